@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+  std::puts("Slide Lab");
+  return 0;
+}
