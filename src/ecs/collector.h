@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "ecs/group.h"
+
+namespace ecs {
+
+enum class GroupEvent { Added, Removed, AddedOrRemoved };
+
+// Gathers, as a set in order of first arrival, the entities for which one of its triggers
+// fired. A replaced component counts as added again. Collected entities are retained so
+// that none is reused before the collector is cleared.
+class Collector final : private GroupObserver {
+ public:
+  struct Trigger {
+    Group* group;
+    GroupEvent event;
+  };
+
+  explicit Collector(std::vector<Trigger> triggers);
+  ~Collector() override;
+  Collector(const Collector&) = delete;
+  Collector& operator=(const Collector&) = delete;
+
+  void Activate();
+  void Deactivate();
+  const std::vector<Entity*>& entities() const { return entities_; }
+  int count() const { return static_cast<int>(entities_.size()); }
+  bool empty() const { return entities_.empty(); }
+  void Clear();
+
+ private:
+  bool Wants(const Group& group, bool added) const;
+  void Collect(Entity& entity);
+  void OnEntityAdded(Group& g, Entity& e, int, const void*) override {
+    if (Wants(g, true)) Collect(e);
+  }
+  void OnEntityUpdated(Group& g, Entity& e, int, const void*, const void*) override {
+    if (Wants(g, true)) Collect(e);
+  }
+  void OnEntityRemoved(Group& g, Entity& e, int, const void*) override {
+    if (Wants(g, false)) Collect(e);
+  }
+
+  std::vector<Trigger> triggers_;
+  std::vector<Entity*> entities_;
+  std::vector<std::uint8_t> collected_;  // by entity slot
+  bool active_ = false;
+};
+
+}  // namespace ecs

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace ecs {
+
+// A component record is a plain struct. The framework stores records type-erased and
+// keeps, per component index, what it needs to make, recycle and free them.
+enum class ComponentKind { DATA, FLAG, UNIQUE, LISTENER };
+
+struct ComponentInfo {
+  std::string_view name;
+  std::string_view typeName;
+  ComponentKind kind;
+  void* (*create)();
+  void (*destroy)(void*);
+  // Flags carry no data: one shared record serves every entity.
+  void* sharedRecord;
+
+  bool isFlag() const { return kind == ComponentKind::FLAG; }
+
+  template <class T>
+  static ComponentInfo Of(std::string_view name, std::string_view typeName, ComponentKind kind) {
+    static T shared{};
+    return ComponentInfo{name,
+                         typeName,
+                         kind,
+                         [] { return static_cast<void*>(new T()); },
+                         [](void* record) { delete static_cast<T*>(record); },
+                         kind == ComponentKind::FLAG ? &shared : nullptr};
+  }
+};
+
+// What a context knows about its components: its name and, in index order, the names,
+// type names and record handling of every component kind.
+struct ContextInfo {
+  std::string_view name;
+  std::vector<std::string_view> componentNames;
+  std::vector<std::string_view> componentTypes;
+  std::vector<ComponentInfo> components;
+
+  int totalComponents() const { return static_cast<int>(components.size()); }
+};
+
+}  // namespace ecs

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "ecs/component_info.h"
+#include "ecs/entity.h"
+#include "ecs/entity_index.h"
+#include "ecs/group.h"
+#include "ecs/matcher.h"
+
+namespace ecs {
+
+// A pool of entities of one type with their component pools, groups and indexes.
+class Context {
+ public:
+  Context(const ContextInfo& info, std::function<Entity*()> makeEntity,
+          std::function<Group*(const Matcher&)> makeGroup);
+  virtual ~Context();
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  const ContextInfo& info() const { return info_; }
+  std::string_view name() const { return info_.name; }
+  int totalComponents() const { return info_.totalComponents(); }
+
+  Entity& CreateEntityBase();
+  // Live entities in creation order.
+  const std::vector<Entity*>& GetEntitiesBase();
+  int count() const { return liveCount_; }
+  bool HasEntity(const Entity& entity) const;
+  void DestroyAllEntities();
+
+  Group& GetGroupBase(const Matcher& matcher);
+  // The cached group of all entities with one component (used for unique components).
+  Group& GroupOf(int index);
+
+  void AddEntityIndex(std::unique_ptr<IEntityIndex> index);
+  IEntityIndex& GetEntityIndex(std::string_view name) const;
+
+  int reusableEntitiesCount() const { return static_cast<int>(reusable_.size()); }
+  int retainedEntitiesCount() const { return retainedCount_; }
+
+ private:
+  friend class Entity;
+
+  void* TakeRecord(int index);
+  void ReturnRecord(int index, void* record);
+  void OnComponentAdded(Entity& e, int index, const void* record);
+  void OnComponentRemoved(Entity& e, int index, const void* record);
+  void OnComponentReplaced(Entity& e, int index, const void* previous, const void* next);
+  void OnEntityDestroyed(Entity& e);
+  void OnEntityReleased(Entity& e);
+
+  const ContextInfo& info_;
+  std::function<Entity*()> makeEntity_;
+  std::function<Group*(const Matcher&)> makeGroup_;
+
+  std::vector<std::unique_ptr<Entity>> allEntities_;  // every entity object ever made
+  std::vector<Entity*> entities_;                     // live, creation order; null = destroyed
+  int holes_ = 0;
+  int liveCount_ = 0;
+  std::vector<Entity*> reusable_;
+  int retainedCount_ = 0;
+  int nextCreationIndex_ = 0;
+
+  std::vector<std::vector<void*>> recordPools_;
+  std::unordered_map<Matcher, std::unique_ptr<Group>, MatcherHash> groups_;
+  std::vector<Group*> allGroups_;
+  std::vector<std::vector<Group*>> groupsForIndex_;
+  std::vector<Group*> singleGroups_;
+  std::vector<std::unique_ptr<IEntityIndex>> indexes_;
+};
+
+// A context of one entity type.
+template <class TEntity>
+class TypedContext : public Context {
+ public:
+  explicit TypedContext(const ContextInfo& info)
+      : Context(
+            info, [] { return static_cast<Entity*>(new TEntity()); },
+            [](const Matcher& m) { return static_cast<Group*>(new TypedGroup<TEntity>(m)); }) {}
+
+  TEntity& CreateEntity() { return static_cast<TEntity&>(CreateEntityBase()); }
+  TypedGroup<TEntity>& GetGroup(const Matcher& matcher) {
+    return static_cast<TypedGroup<TEntity>&>(GetGroupBase(matcher));
+  }
+  // Live entities in creation order, copied into the caller's buffer.
+  void GetEntities(std::vector<TEntity*>& buffer) {
+    buffer.clear();
+    for (Entity* e : GetEntitiesBase()) buffer.push_back(static_cast<TEntity*>(e));
+  }
+  std::vector<TEntity*> GetEntities() {
+    std::vector<TEntity*> out;
+    GetEntities(out);
+    return out;
+  }
+
+ protected:
+  TEntity* SingleEntity(int index) {
+    return static_cast<TEntity*>(GroupOf(index).GetSingleEntityBase());
+  }
+  TEntity& RequireSingle(int index) {
+    TEntity* e = SingleEntity(index);
+    if (!e) {
+      const auto& type = info().componentTypes[static_cast<std::size_t>(index)];
+      throw EcsError(std::string(name()) + " has no entity with " + std::string(type) + "!",
+                     "You should check if the context has the entity before using it.");
+    }
+    return *e;
+  }
+};
+
+}  // namespace ecs

@@ -1,0 +1,142 @@
+#include "ecs/entity.h"
+
+#include "ecs/context.h"
+
+namespace ecs {
+
+bool Entity::HasComponents(const std::vector<int>& indices) const {
+  for (int i : indices) {
+    if (!HasComponent(i)) return false;
+  }
+  return true;
+}
+
+bool Entity::HasAnyComponent(const std::vector<int>& indices) const {
+  for (int i : indices) {
+    if (HasComponent(i)) return true;
+  }
+  return false;
+}
+
+std::vector<int> Entity::GetComponentIndices() const {
+  std::vector<int> out;
+  for (int i = 0; i < totalComponents(); ++i) {
+    if (HasComponent(i)) out.push_back(i);
+  }
+  return out;
+}
+
+const void* Entity::GetComponent(int index) const {
+  if (!HasComponent(index)) {
+    throw EcsError("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
+                   "You should check if an entity has the component before getting it.");
+  }
+  return components_[static_cast<std::size_t>(index)];
+}
+
+void Entity::AddComponent(int index, void* record) {
+  RequireEnabled("add", index, record);
+  if (HasComponent(index)) {
+    context_->ReturnRecord(index, record);
+    throw EcsError(
+        "Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
+        "You should check if an entity already has the component before adding it or use "
+        "entity.ReplaceComponent().");
+  }
+  components_[static_cast<std::size_t>(index)] = record;
+  ++componentCount_;
+  context_->OnComponentAdded(*this, index, record);
+}
+
+void Entity::ReplaceComponent(int index, void* record) {
+  RequireEnabled("replace", index, record);
+  void* previous = components_[static_cast<std::size_t>(index)];
+  if (!previous) {
+    AddComponent(index, record);
+    return;
+  }
+  components_[static_cast<std::size_t>(index)] = record;
+  // Replacing with the very same record still counts as a change.
+  context_->OnComponentReplaced(*this, index, previous, record);
+  if (previous != record) context_->ReturnRecord(index, previous);
+}
+
+void Entity::RemoveComponent(int index) {
+  RequireEnabled("remove", index, nullptr);
+  if (!HasComponent(index)) {
+    throw EcsError(
+        "Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
+        "You should check if an entity has the component before removing it.");
+  }
+  void* previous = components_[static_cast<std::size_t>(index)];
+  components_[static_cast<std::size_t>(index)] = nullptr;
+  --componentCount_;
+  context_->OnComponentRemoved(*this, index, previous);
+  context_->ReturnRecord(index, previous);
+}
+
+void Entity::RemoveAllComponents() {
+  for (int i = 0; i < totalComponents() && componentCount_ > 0; ++i) {
+    if (HasComponent(i)) RemoveComponent(i);
+  }
+}
+
+void Entity::Destroy() {
+  if (!enabled_) {
+    throw EcsError("Cannot destroy " + ToString() + "!", "The entity was destroyed already.");
+  }
+  RemoveAllComponents();
+  enabled_ = false;
+  context_->OnEntityDestroyed(*this);
+}
+
+void Entity::Release() {
+  if (retainCount_ == 0) {
+    throw EcsError("Cannot release " + ToString() + "!", "The entity is not retained.");
+  }
+  if (--retainCount_ == 0) context_->OnEntityReleased(*this);
+}
+
+std::string Entity::ToString() const {
+  std::string out = "Entity_" + std::to_string(creationIndex_) + "(";
+  bool first = true;
+  for (int i = 0; i < totalComponents(); ++i) {
+    if (!HasComponent(i)) continue;
+    if (!first) out += ", ";
+    out += ComponentName(i);
+    first = false;
+  }
+  return out + ")";
+}
+
+void Entity::Reactivate(int creationIndex) {
+  creationIndex_ = creationIndex;
+  enabled_ = true;
+}
+
+std::string Entity::ComponentName(int index) const {
+  const auto& names = context_->info().componentNames;
+  if (index >= 0 && index < static_cast<int>(names.size())) {
+    return std::string(names[static_cast<std::size_t>(index)]);
+  }
+  return std::to_string(index);
+}
+
+void Entity::RequireEnabled(const char* action, int index, void* record) const {
+  const bool known = index >= 0 && index < totalComponents();
+  if (!enabled_) {
+    if (known && record) context_->ReturnRecord(index, record);
+    throw EcsError("Cannot " + std::string(action) + " component '" + ComponentName(index) +
+                       "' on " + ToString() + "!",
+                   "The entity is not enabled: it was destroyed.");
+  }
+  if (!known) {
+    throw EcsError("Component index " + std::to_string(index) + " is out of range for context '" +
+                       std::string(context_->name()) + "'!",
+                   "");
+  }
+}
+
+void* Entity::TakeRecord(int index) { return context_->TakeRecord(index); }
+
+}  // namespace ecs

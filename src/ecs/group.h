@@ -1,0 +1,89 @@
+#pragma once
+
+#include <vector>
+
+#include "ecs/entity.h"
+#include "ecs/matcher.h"
+
+namespace ecs {
+
+class Group;
+
+// Told of every change of a group's membership and of replacements on its members.
+class GroupObserver {
+ public:
+  virtual ~GroupObserver() = default;
+  virtual void OnEntityAdded(Group&, Entity&, int /*index*/, const void* /*record*/) {}
+  virtual void OnEntityRemoved(Group&, Entity&, int /*index*/, const void* /*record*/) {}
+  virtual void OnEntityUpdated(Group&, Entity&, int /*index*/, const void* /*previous*/,
+                               const void* /*next*/) {}
+};
+
+// The entities of one context that match a matcher, kept up to date on every add,
+// replace and remove. Member order is not meaningful; copy before changing membership.
+class Group {
+ public:
+  explicit Group(Matcher matcher) : matcher_(std::move(matcher)) {}
+  virtual ~Group() = default;
+  Group(const Group&) = delete;
+  Group& operator=(const Group&) = delete;
+
+  const Matcher& matcher() const { return matcher_; }
+  int count() const { return static_cast<int>(entities_.size()); }
+  bool empty() const { return entities_.empty(); }
+  bool ContainsEntity(const Entity& entity) const;
+  const std::vector<Entity*>& entities() const { return entities_; }
+  void CopyTo(std::vector<Entity*>& buffer) const { buffer.assign(entities_.begin(), entities_.end()); }
+  // The one member, or null; two or more members is an error.
+  Entity* GetSingleEntityBase() const;
+
+  void AddObserver(GroupObserver* observer);
+  void RemoveObserver(GroupObserver* observer);
+
+  // Called by the context.
+  void HandleEntitySilently(Entity& entity);
+  void HandleEntity(Entity& entity, int index, const void* record);
+  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next);
+  void RemoveEntity(Entity& entity, int index, const void* record);
+
+ private:
+  bool AddSilently(Entity& entity);
+  bool RemoveSilently(Entity& entity);
+
+  Matcher matcher_;
+  std::vector<Entity*> entities_;
+  std::vector<int> positions_;  // by entity slot; -1 when not a member
+  std::vector<GroupObserver*> observers_;
+};
+
+// A group whose members are known to be of one entity type.
+template <class TEntity>
+class TypedGroup : public Group {
+ public:
+  using Group::Group;
+
+  class Iterator {
+   public:
+    explicit Iterator(std::vector<Entity*>::const_iterator it) : it_(it) {}
+    TEntity* operator*() const { return static_cast<TEntity*>(*it_); }
+    Iterator& operator++() {
+      ++it_;
+      return *this;
+    }
+    bool operator!=(const Iterator& other) const { return it_ != other.it_; }
+
+   private:
+    std::vector<Entity*>::const_iterator it_;
+  };
+
+  Iterator begin() const { return Iterator(entities().begin()); }
+  Iterator end() const { return Iterator(entities().end()); }
+  TEntity* operator[](int i) const { return static_cast<TEntity*>(entities()[static_cast<std::size_t>(i)]); }
+  TEntity* GetSingleEntity() const { return static_cast<TEntity*>(GetSingleEntityBase()); }
+  void CopyTo(std::vector<TEntity*>& buffer) const {
+    buffer.clear();
+    for (Entity* e : entities()) buffer.push_back(static_cast<TEntity*>(e));
+  }
+};
+
+}  // namespace ecs
