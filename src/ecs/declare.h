@@ -154,20 +154,22 @@ struct ListenerComponent {
     return m;                                                                       \
   }
 
+// The context information is made at namespace scope, where a component type that shares
+// its name with a component (BoardStatus) still names the type.
 #define ECS_DECLARE_CONTEXT(Prefix, NameText, TABLE)                                            \
+  inline const ::ecs::ContextInfo& Prefix##ContextInfo() {                                      \
+    static const ::ecs::ContextInfo info{                                                       \
+        NameText, {TABLE(ECS_NAME_ENTRY)}, {TABLE(ECS_TYPE_ENTRY)}, {TABLE(ECS_INFO_ENTRY)}};   \
+    return info;                                                                                \
+  }                                                                                             \
+                                                                                                \
   struct Prefix##ComponentsLookup {                                                             \
     enum : int { TABLE(ECS_LOOKUP_ENTRY) TotalComponents };                                     \
     static constexpr std::array<std::string_view, TotalComponents> componentNames{              \
         TABLE(ECS_NAME_ENTRY)};                                                                 \
     static constexpr std::array<std::string_view, TotalComponents> componentTypes{              \
         TABLE(ECS_TYPE_ENTRY)};                                                                 \
-    static const ::ecs::ContextInfo& info() {                                                   \
-      static const ::ecs::ContextInfo i{NameText,                                               \
-                                        {componentNames.begin(), componentNames.end()},         \
-                                        {componentTypes.begin(), componentTypes.end()},         \
-                                        {TABLE(ECS_INFO_ENTRY)}};                               \
-      return i;                                                                                 \
-    }                                                                                           \
+    static const ::ecs::ContextInfo& info() { return Prefix##ContextInfo(); }                   \
   };                                                                                            \
                                                                                                 \
   class Prefix##Entity : public ::ecs::Entity {                                                 \

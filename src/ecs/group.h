@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ecs/entity.h"
+#include "ecs/entity_span.h"
 #include "ecs/matcher.h"
 
 namespace ecs {
@@ -62,22 +63,9 @@ class TypedGroup : public Group {
  public:
   using Group::Group;
 
-  class Iterator {
-   public:
-    explicit Iterator(std::vector<Entity*>::const_iterator it) : it_(it) {}
-    TEntity* operator*() const { return static_cast<TEntity*>(*it_); }
-    Iterator& operator++() {
-      ++it_;
-      return *this;
-    }
-    bool operator!=(const Iterator& other) const { return it_ != other.it_; }
-
-   private:
-    std::vector<Entity*>::const_iterator it_;
-  };
-
-  Iterator begin() const { return Iterator(entities().begin()); }
-  Iterator end() const { return Iterator(entities().end()); }
+  EntitySpan<TEntity> typed() const { return EntitySpan<TEntity>(entities()); }
+  auto begin() const { return typed().begin(); }
+  auto end() const { return typed().end(); }
   TEntity* operator[](int i) const { return static_cast<TEntity*>(entities()[static_cast<std::size_t>(i)]); }
   TEntity* GetSingleEntity() const { return static_cast<TEntity*>(GetSingleEntityBase()); }
   void CopyTo(std::vector<TEntity*>& buffer) const {
