@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/result.h"
+
+namespace replay {
+
+// One line of a replay script.
+struct RunFrames {
+  int count;
+};
+struct WaitSeconds {
+  float seconds;
+};
+struct TapCell {
+  int x, y;
+};
+enum class Direction { Up, Down, Left, Right };
+struct SwipeCell {
+  int x, y;
+  Direction direction;
+};
+struct RawTouch {
+  engine::TouchPhase phase;
+  float px, py;
+};
+struct BackKey {};
+struct ClickButton {
+  std::string path;
+};
+struct ResizeScreen {
+  int width, height;
+};
+
+using Command = std::variant<RunFrames, WaitSeconds, TapCell, SwipeCell, RawTouch, BackKey,
+                             ClickButton, ResizeScreen>;
+
+struct ScriptLine {
+  int number;  // 1-based
+  Command command;
+};
+
+// Reads a whole script; '#' starts a comment, blank lines are skipped. The first line that
+// is not a command fails the whole script with its line number and what is wrong.
+engine::Result<std::vector<ScriptLine>> ParseScript(std::string_view text);
+
+}  // namespace replay
