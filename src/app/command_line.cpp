@@ -1,0 +1,80 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+std::optional<long long> Whole(const std::string& text) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+}  // namespace
+
+const char* const kUsage =
+    "usage: slidelab [--level L] [--data-dir DIR] [--assets DIR]\n"
+    "         play the board in the terminal (the desktop window comes later)\n"
+    "       slidelab --headless [--assets DIR] [--data-dir DIR] [--scene N] [--level L]\n"
+    "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE]\n"
+    "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
+    "         (--dump - writes to standard output)\n";
+
+engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine line;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= args.size()) return std::nullopt;
+      return args[++i];
+    };
+    auto need = [&](const char* what) -> engine::Error {
+      return engine::Error{arg + " needs " + what};
+    };
+    if (arg == "--help" || arg == "-h") {
+      line.help = true;
+    } else if (arg == "--headless") {
+      line.headless = true;
+    } else if (arg == "--assets") {
+      auto v = value();
+      if (!v) return need("a folder");
+      line.options.assetsDir = *v;
+    } else if (arg == "--data-dir") {
+      auto v = value();
+      if (!v) return need("a folder");
+      line.options.dataDir = *v;
+    } else if (arg == "--scene" || arg == "--level" || arg == "--seed") {
+      auto v = value();
+      auto n = v ? Whole(*v) : std::nullopt;
+      if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return need("a whole number, 0 or more");
+      if (arg == "--scene") line.options.scene = static_cast<int>(*n);
+      if (arg == "--level") line.options.level = static_cast<int>(*n);
+      if (arg == "--seed") line.options.seed = static_cast<std::uint32_t>(*n);
+    } else if (arg == "--screen") {
+      auto v = value();
+      const auto x = v ? v->find('x') : std::string::npos;
+      auto w = x != std::string::npos ? Whole(v->substr(0, x)) : std::nullopt;
+      auto h = x != std::string::npos ? Whole(v->substr(x + 1)) : std::nullopt;
+      if (!w || !h || *w <= 0 || *h <= 0 || *w > 100000 || *h > 100000) {
+        return need("a size WxH in pixels, such as 1080x1920");
+      }
+      line.options.screenWidth = static_cast<int>(*w);
+      line.options.screenHeight = static_cast<int>(*h);
+    } else if (arg == "--script") {
+      auto v = value();
+      if (!v) return need("a file");
+      line.scriptFile = *v;
+    } else if (arg == "--dump") {
+      auto v = value();
+      if (!v) return need("a file or -");
+      line.dumpFile = *v;
+    } else {
+      return engine::Error{"unknown argument '" + arg + "'"};
+    }
+  }
+  return line;
+}
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#include "engine/input.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+const Touch& Input::GetTouch(int index) const {
+  if (index < 0 || index >= touchCount()) throw std::out_of_range("touch index out of range");
+  return current_.touches[static_cast<size_t>(index)];
+}
+
+bool Input::GetKeyDown(Key key) const {
+  switch (key) {
+    case Key::Back:
+      return current_.backKeyDown;
+  }
+  return false;
+}
+
+void Input::Take(const FrameInput& frame) {
+  current_.touches.assign(frame.touches.begin(), frame.touches.end());
+  current_.backKeyDown = frame.backKeyDown;
+  current_.quitRequested = frame.quitRequested;
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+  int fingerId = 0;
+  TouchPhase phase = TouchPhase::Began;
+  // Pixels, origin at the bottom-left corner of the screen, y up.
+  Vec2 position;
+  // Movement since the previous frame, in pixels.
+  Vec2 deltaPosition;
+};
+
+enum class Key { Back };
+
+// What the backend delivered for one frame.
+struct FrameInput {
+  std::vector<Touch> touches;
+  bool backKeyDown = false;
+  bool quitRequested = false;
+
+  void Clear() {
+    touches.clear();
+    backKeyDown = false;
+    quitRequested = false;
+  }
+};
+
+// This frame's touches and keys; the same all frame long.
+class Input {
+ public:
+  int touchCount() const { return static_cast<int>(current_.touches.size()); }
+  // Throws std::out_of_range for an index outside [0, touchCount()).
+  const Touch& GetTouch(int index) const;
+  std::span<const Touch> touches() const { return current_.touches; }
+  // The key went down in this frame.
+  bool GetKeyDown(Key key) const;
+
+  // Called by the engine at the start of each frame; reuses its buffers.
+  void Take(const FrameInput& frame);
+
+ private:
+  FrameInput current_;
+};
+
+}  // namespace engine

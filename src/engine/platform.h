@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/screen.h"
+
+namespace engine {
+
+class Log;
+class PreferenceStore;
+
+// All the engine asks of a backend. Calls come from the frame thread only.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Fill in this frame's touches, keys and quit request (the engine has cleared them).
+  virtual void PollInput(FrameInput& input) = 0;
+  virtual ScreenInfo CurrentScreen() const = 0;
+  // The list stays valid until the next frame; draw it, do not keep it.
+  virtual void Present(const DrawList& list) = 0;
+
+  virtual void PlaySound(std::string_view name, float volume) = 0;
+  virtual void PlayMusic(std::string_view name) = 0;
+  virtual void StopMusic() = 0;
+  virtual void SetMusicMuted(bool muted) = 0;
+
+  // Screen::NeverSleep, Screen::SystemSetting or seconds.
+  virtual void SetSleepTimeout(int timeout) = 0;
+  // In the system browser, never through a shell.
+  virtual void OpenURL(std::string_view url) = 0;
+  virtual void Quit() = 0;
+
+  // The preference store of this platform; called once per engine, errors go to the log.
+  virtual std::unique_ptr<PreferenceStore> OpenPreferences(Log& log) = 0;
+};
+
+}  // namespace engine

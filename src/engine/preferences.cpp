@@ -1,0 +1,169 @@
+#include "engine/preferences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  return values_.contains(key);
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view def) const {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->is_string()) return std::string(def);
+  return it->get<std::string>();
+}
+
+int PreferenceStore::GetInt(std::string_view key, int def) const {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->is_number_integer()) return def;
+  return it->get<int>();
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float def) const {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->is_number()) return def;
+  return it->get<float>();
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Set(key, std::string(value));
+}
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+  Set(key, value);
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  Changed();
+}
+
+void PreferenceStore::DeleteAll() {
+  values_ = nlohmann::json::object();
+  Changed();
+}
+
+void PreferenceStore::Set(std::string_view key, nlohmann::json value) {
+  values_[std::string(key)] = std::move(value);
+  Changed();
+}
+
+namespace {
+
+std::string ErrnoText() {
+  return std::strerror(errno);
+}
+
+// Writes the text to the file and makes it durable; false with a reason on failure.
+bool WriteDurably(const fs::path& file, const std::string& text, std::string& reason) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  if (!f) {
+    reason = ErrnoText();
+    return false;
+  }
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
+                       std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
+  if (!written) reason = ErrnoText();
+  if (std::fclose(f) != 0 && written) {
+    reason = ErrnoText();
+    return false;
+  }
+  return written;
+}
+
+// So that the rename itself survives a power cut.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log)
+    : path_(std::move(path)), log_(log) {
+  Load();
+}
+
+void FilePreferenceStore::Load() {
+  std::error_code ec;
+  if (!fs::exists(path_, ec)) return;
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    SetAside("cannot be opened");
+    return;
+  }
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  in.close();
+  nlohmann::json parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
+  if (parsed.is_discarded()) {
+    SetAside("is not valid JSON");
+  } else if (!parsed.is_object()) {
+    SetAside("does not hold a JSON object");
+  } else {
+    values_ = std::move(parsed);
+  }
+}
+
+void FilePreferenceStore::SetAside(const std::string& reason) {
+  fs::path backup = path_;
+  backup += ".corrupt";
+  std::error_code ec;
+  for (int n = 1; fs::exists(backup, ec); ++n) {
+    backup = path_;
+    backup += ".corrupt." + std::to_string(n);
+  }
+  // A copy, not a rename: the original stays in place until the first write replaces it.
+  if (!fs::copy_file(path_, backup, ec)) {
+    writable_ = false;
+    log_.Error("preferences file " + path_.string() + " " + reason +
+               " and could not be backed up (" + ec.message() +
+               "); starting empty without writing to it");
+    return;
+  }
+  log_.Error("preferences file " + path_.string() + " " + reason + "; kept as " + backup.string() +
+             ", starting empty");
+}
+
+void FilePreferenceStore::Changed() {
+  if (!writable_) return;
+  const fs::path folder = path_.parent_path();
+  std::error_code ec;
+  if (!folder.empty()) fs::create_directories(folder, ec);
+
+  fs::path temp = path_;
+  temp += ".tmp";
+  std::string reason;
+  if (!WriteDurably(temp, values_.dump(2), reason)) {
+    log_.Error("cannot write preferences file " + temp.string() + ": " + reason);
+    fs::remove(temp, ec);
+    return;
+  }
+  if (beforeReplace_) beforeReplace_(temp);
+  if (std::rename(temp.c_str(), path_.c_str()) != 0) {
+    log_.Error("cannot replace preferences file " + path_.string() + ": " + ErrnoText());
+    fs::remove(temp, ec);
+    return;
+  }
+  SyncFolder(folder);
+}
+
+}  // namespace engine

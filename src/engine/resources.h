@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/result.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+class Engine;
+class SceneObject;
+
+// Fills in a freshly made root object (named after the last part of the path) with its
+// children and components.
+using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+// Resources by path, e.g. "Map/M1" or "Popups/PopupResult". A missing path is an error
+// whose message names it: "resource not found: Map/M9".
+class Resources {
+ public:
+  Resources(Engine& engine, std::vector<std::filesystem::path> roots);
+
+  // Folders searched in order; the first that has the file wins.
+  const std::vector<std::filesystem::path>& roots() const { return roots_; }
+  void AddRoot(std::filesystem::path root) { roots_.push_back(std::move(root)); }
+  void SetRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
+
+  // A registered text, else "<root>/<path>.txt" (then ".json") from the first root that
+  // has it.
+  Result<std::string> LoadText(std::string_view path) const;
+  void RegisterText(std::string_view path, std::string text);
+
+  void RegisterTemplate(std::string_view path, TemplateBuilder builder);
+  bool HasTemplate(std::string_view path) const;
+  // Builds an instance under the parent (null: a root), at the parent's origin with no
+  // rotation. Awake runs for the whole instance after it is built. A builder that throws
+  // gives an error naming the path; the partial instance is destroyed.
+  Result<SceneObject*> Instantiate(std::string_view path, SceneObject* parent = nullptr);
+
+  void RegisterSprite(std::string_view path, Sprite sprite);
+  // The pointer stays valid for the life of the engine.
+  Result<const Sprite*> LoadSprite(std::string_view path) const;
+
+ private:
+  Engine& engine_;
+  std::vector<std::filesystem::path> roots_;
+  std::map<std::string, std::string, std::less<>> texts_;
+  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  std::map<std::string, Sprite, std::less<>> sprites_;  // map nodes keep their address
+};
+
+}  // namespace engine

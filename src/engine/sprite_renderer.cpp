@@ -1,0 +1,45 @@
+#include "engine/sprite_renderer.h"
+
+#include <algorithm>
+
+#include "engine/draw_list.h"
+#include "engine/scene_object.h"
+
+namespace engine {
+
+void SpriteRenderer::WorldCorners(Vec3 (&corners)[4]) const {
+  const float hw = sprite->width / sprite->pixelsPerUnit / 2;
+  const float hh = sprite->height / sprite->pixelsPerUnit / 2;
+  const SceneObject& o = gameObject();
+  corners[0] = o.TransformPoint({-hw, -hh, 0});
+  corners[1] = o.TransformPoint({-hw, hh, 0});
+  corners[2] = o.TransformPoint({hw, hh, 0});
+  corners[3] = o.TransformPoint({hw, -hh, 0});
+}
+
+Bounds SpriteRenderer::bounds() const {
+  if (!sprite || sprite->pixelsPerUnit <= 0) return {gameObject().position(), {}};
+  Vec3 c[4];
+  WorldCorners(c);
+  Vec3 lo = c[0], hi = c[0];
+  for (const Vec3& p : c) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  return {(lo + hi) * 0.5f, hi - lo};
+}
+
+void SpriteRenderer::Draw(DrawContext& context) const {
+  if (!sprite || sprite->pixelsPerUnit <= 0) return;
+  DrawItem item;
+  item.kind = DrawKind::Sprite;
+  item.space = DrawSpace::World;
+  WorldCorners(item.corners);
+  item.sprite = sprite;
+  item.color = color;
+  item.sortingOrder = sortingOrder;
+  item.objectId = gameObject().id();
+  context.Add(item);
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/draw_list.h"
+#include "engine/math.h"
+#include "engine/sprite.h"
+
+namespace engine {
+
+// The rectangle of a user-interface object. The rectangle's size is sizeDelta plus, on an
+// axis where the anchors differ, that share of the parent's rectangle. The object's local
+// position places its pivot relative to the anchor point in the parent's rectangle.
+class RectTransform : public Behaviour {
+ public:
+  Vec2 sizeDelta{100, 100};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+
+  Vec2 size() const;
+  // In local units, relative to the pivot.
+  Rect rect() const;
+  // Bottom-left, top-left, top-right, bottom-right, in world space (pixels for an overlay
+  // canvas).
+  void GetWorldCorners(Vec3 (&corners)[4]) const;
+  // Where the anchors put the pivot's origin in the parent's space.
+  Vec3 AnchorOffset() const;
+};
+
+class CanvasScaler;
+
+// The root of a user interface. An overlay canvas covers the screen: the engine sets its
+// placement every frame so that one unit is one pixel times the scale factor. A world
+// canvas is placed like any object and drawn in world space.
+class Canvas : public Behaviour {
+ public:
+  enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+  RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder = 0;
+
+  float scaleFactor() const { return scaleFactor_; }
+  // The canvas area in screen pixels.
+  Rect pixelRect() const;
+  // Engine side: places an overlay canvas on the current screen.
+  void Refresh();
+
+ protected:
+  void Awake() override;
+
+ private:
+  float scaleFactor_ = 1;
+};
+
+// Scales an overlay canvas on its object to the screen.
+class CanvasScaler : public Behaviour {
+ public:
+  enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+  ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+  Vec2 referenceResolution{800, 600};
+  // 0 follows the width, 1 the height, in between a mix.
+  float matchWidthOrHeight = 0;
+  float scaleFactor = 1;  // for ConstantPixelSize
+
+  float ScaleFactorFor(int screenWidth, int screenHeight) const;
+};
+
+class Image : public Behaviour {
+ public:
+  const Sprite* sprite = nullptr;
+  // Tint; with no sprite the image is a filled rectangle of this colour.
+  Color color = Color::White();
+
+ protected:
+  void Draw(DrawContext& context) const override;
+};
+
+class TextLabel : public Behaviour {
+ public:
+  std::string text;
+  float fontSize = 14;
+  Color color = Color::Black();
+  TextAlignment alignment = TextAlignment::UpperLeft;
+  bool richText = true;
+
+ protected:
+  void Draw(DrawContext& context) const override;
+};
+
+// Listeners in order of addition.
+class ClickEvent {
+ public:
+  void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+  void RemoveAllListeners() { listeners_.clear(); }
+  int listenerCount() const { return static_cast<int>(listeners_.size()); }
+  // Each listener runs even if an earlier one fails; failures go to the log. Listeners
+  // added or removed during the call take effect at the next call.
+  void Invoke(class Log& log) const;
+
+ private:
+  std::vector<std::function<void()>> listeners_;
+};
+
+class Button : public Behaviour {
+ public:
+  ClickEvent onClick;
+  bool interactable = true;
+
+  // What a tap does: invoke the listeners, if the button is interactable and active.
+  void Click();
+};
+
+}  // namespace engine

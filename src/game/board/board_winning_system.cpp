@@ -1,0 +1,71 @@
+#include "game/board/board_winning_system.h"
+
+#include <cstdlib>
+
+#include "game/board/game_contexts_extension.h"
+#include "game/frame/config_constants.h"
+#include "game/frame/scene/scene_extensions.h"
+#include "game/services/analytics_events.h"
+
+namespace slidelab {
+
+BoardWinningSystem::BoardWinningSystem(Contexts& contexts, engine::Engine& engine)
+    : ecs::ReactiveSystem<InputEntity>(
+          contexts.input, {ecs::Trigger{InputMatcher::Input(), ecs::GroupEvent::Added}}),
+      _contexts(contexts),
+      _engine(engine),
+      _players(contexts.game.GetGroup(
+          GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Player()}))),
+      _playerEnds(contexts.game.GetGroup(
+          GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::PlayerEnd()}))) {}
+
+bool BoardWinningSystem::Filter(InputEntity& entity) {
+  // Open windows do not matter here. Without a board there is nothing to win.
+  return entity.hasInput() &&
+         SceneContextsExtension::CheckIfCurrentSceneMatched(_contexts.scene, SceneType::GAME) &&
+         _contexts.game.hasBoard() && _contexts.game.hasLevel() &&
+         !GameContextsExtension::CheckIfBoardHasCompleted(_contexts.game);
+}
+
+void BoardWinningSystem::Execute(std::vector<InputEntity*>&) {
+  int matched = 0;
+  for (const GameEntity* end : _playerEnds) {
+    for (const GameEntity* character : _players) {
+      if (character->hasTile() && end->hasTile() && character->tile().value == end->tile().value &&
+          character->player().type == std::abs(end->playerEnd().type)) {
+        ++matched;
+      }
+    }
+  }
+  if (matched != _playerEnds.count()) return;
+  doGameSave();
+  showWinningPopup();
+}
+
+void BoardWinningSystem::doGameSave() {
+  const int moves = _contexts.gameScore.hasScore() ? _contexts.gameScore.score().currentMove : 0;
+  _contexts.gameSave.CreateEntity().AddLevelOverrideSave(
+      OverrideSaveEntity{moves, _contexts.game.level().value});
+  doEventTracking();
+}
+
+void BoardWinningSystem::doEventTracking() {
+  RaiseAnalyticsEvent(_contexts.eventTracker, "score");
+}
+
+void BoardWinningSystem::showWinningPopup() {
+  GameContextsExtension::markBoardStatusCompleted(_contexts.game);
+  const ScoreComponent score =
+      _contexts.gameScore.hasScore() ? _contexts.gameScore.score() : ScoreComponent{};
+  PopupEntity& popup = _contexts.popup.CreateEntity();
+  if (score.currentMove > score.bestMove) {
+    popup.AddPopupWindow(PopupWindowComponent::Window::BEST_MOVE);
+    _engine.audio().PlaySound(ConfigConstants::SFX_GAME_RESULT_RETRY);
+  } else {
+    popup.AddPopupWindow(PopupWindowComponent::Window::LEVEL_COMPLETE);
+    _engine.audio().PlaySound(ConfigConstants::SFX_GAME_RESULT_SUCCESS);
+  }
+  _engine.log().Info("Yeah, You have complete this level");
+}
+
+}  // namespace slidelab

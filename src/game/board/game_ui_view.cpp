@@ -1,0 +1,56 @@
+#include "game/board/game_ui_view.h"
+
+#include "engine/engine.h"
+#include "game/board/game_contexts_extension.h"
+#include "game/frame/views/entity_link.h"
+#include "game/popups/popup_contexts_extension.h"
+#include "game/services/ads_manager.h"
+
+namespace slidelab {
+namespace {
+
+void OpenWindow(PopupWindowComponent::Window window) {
+  Contexts::sharedInstance().popup.CreateEntity().AddPopupWindow(window);
+}
+
+}  // namespace
+
+void GameUiView::Link(ecs::Entity& entity) {
+  EntityLink::Link(gameObject(), entity);
+  auto wire = [this](engine::Button* button, void (GameUiView::*handler)()) {
+    if (!button) return;
+    button->onClick.AddListener([this, handler, alive = _alive] {
+      if (*alive) (this->*handler)();
+    });
+  };
+  wire(btnMenu, &GameUiView::showTips);
+  wire(btnReset, &GameUiView::ResetBoard);
+  wire(btnNext, &GameUiView::showSettings);
+}
+
+void GameUiView::showTips() { OpenWindow(PopupWindowComponent::Window::BUY_TIPS); }
+
+void GameUiView::showSettings() { OpenWindow(PopupWindowComponent::Window::PAUSE); }
+
+void GameUiView::ResetBoard() {
+  GameContextsExtension::ResetCurrentLevel(Contexts::sharedInstance());
+  ShowAvailableAdsGuarded(engine().log());
+}
+
+void GameUiView::NextLevel() {
+  Contexts& contexts = Contexts::sharedInstance();
+  if (contexts.game.hasBoard()) GameContextsExtension::PlayNextLevel(contexts.game, engine().log());
+  PopupContextsExtension::Clear(contexts.popup);
+}
+
+void GameUiView::BackToMenu() {
+  EntityLink* link = EntityLink::Of(gameObject());
+  auto* scene = link ? dynamic_cast<SceneEntity*>(link->entity()) : nullptr;
+  if (scene) {
+    scene->ReplaceScene(SceneType::MENU);
+  } else {
+    Contexts::sharedInstance().scene.ReplaceScene(SceneType::MENU);
+  }
+}
+
+}  // namespace slidelab

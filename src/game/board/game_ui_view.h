@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui.h"
+#include "game/frame/views/view.h"
+
+namespace slidelab {
+
+// The board scene's interface: tips, reset and pause buttons, linked to the scene entity.
+class GameUiView : public MenuUiView {
+ public:
+  // Each may be left unset in the scene.
+  engine::Button* btnMenu = nullptr;
+  engine::Button* btnReset = nullptr;
+  engine::Button* btnNext = nullptr;
+
+  // btnMenu opens the tips shop, btnReset resets the board, btnNext opens the pause window.
+  void Link(ecs::Entity& entity) override;
+
+  void showTips();
+  void showSettings();
+  // Resets the board, then offers an ad; a failing ad never stops the reset.
+  void ResetBoard();
+  // Not wired by Link; for controls of the scene.
+  void NextLevel();
+  void BackToMenu();
+
+ protected:
+  void OnBeforeDestroy() override { *_alive = false; }
+
+ private:
+  // The buttons may outlive this view; their handlers check it first.
+  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace slidelab

@@ -1,0 +1,54 @@
+#include "game/board/process_input_system.h"
+
+#include "game/board/game_contexts_extension.h"
+#include "game/frame/scene/scene_extensions.h"
+
+namespace slidelab {
+
+ProcessInputSystem::ProcessInputSystem(Contexts& contexts)
+    : ecs::ReactiveSystem<InputEntity>(
+          contexts.input, {ecs::Trigger{InputMatcher::Input(), ecs::GroupEvent::Added}}),
+      _contexts(contexts),
+      _players(contexts.game.GetGroup(GameMatcher::AllOf(
+          {GameMatcher::Position(), GameMatcher::Piece(), GameMatcher::Interactive()}))) {}
+
+bool ProcessInputSystem::Filter(InputEntity& entity) {
+  return entity.hasInput() &&
+         SceneContextsExtension::CheckIfCurrentSceneMatched(_contexts.scene, SceneType::GAME) &&
+         !GameContextsExtension::CheckIfBoardHasCompleted(_contexts.game) &&
+         GameContextsExtension::CheckIfNoPopupsAppear(_contexts);
+}
+
+void ProcessInputSystem::Execute(std::vector<InputEntity*>& entities) {
+  // One input per frame; at a release after a swipe the swipe comes first.
+  const InputComponent input = entities.front()->input();
+  GameContext& game = _contexts.game;
+  const CellPair a =
+      GameContextsExtension::GetTileXYByPosition(game, Float3{input.point.x, input.point.y, 0});
+
+  _players.CopyTo(_buffer);
+  for (GameEntity* character : _buffer) {
+    if (!character->hasTile() || character->tile().value != a) continue;
+    markBoardStatusPlaying();
+    // From the cell the character's view stands on, its own once the view has caught up.
+    const CellPair s =
+        character->hasGlobalPosition()
+            ? GameContextsExtension::GetTileXYByPosition(game, character->globalPosition().value)
+            : character->tile().value;
+    const CellPair d = GameContextsExtension::GetAvailableTileXYByDirection(_contexts,
+                                                                             input.value, s);
+    character->ReplacePlayerState(PlayerStateComponent::State::BUSY);
+    // Replaced even when unchanged, so that the view hears of every handled touch.
+    character->ReplaceTile(d);
+    // Between whole cells any distance of one cell or more is simply a different cell.
+    if (d != a) game.CreateEntity().AddTileMoved(d);
+  }
+}
+
+void ProcessInputSystem::markBoardStatusPlaying() {
+  if (GameEntity* board = _contexts.game.boardEntity()) {
+    board->ReplaceBoardStatus(BoardStatus::State::PLAYING);
+  }
+}
+
+}  // namespace slidelab

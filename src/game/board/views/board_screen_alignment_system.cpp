@@ -1,0 +1,66 @@
+#include "game/board/views/board_screen_alignment_system.h"
+
+#include "engine/ui.h"
+#include "game/board/onboarding/tips_guide_step_view.h"
+#include "game/board/views/overlay_view.h"
+#include "game/board/views/screen_size_change_view.h"
+
+namespace slidelab {
+
+namespace {
+
+engine::SceneObject* FittingTarget(engine::Engine& engine) {
+  auto* view = engine.FindObjectOfType<ScreenSizeChangeView>();
+  if (!view) {
+    engine.log().Warning("The scene has no ScreenSizeChangeView: the board is not scaled");
+    return nullptr;
+  }
+  return &view->gameObject();
+}
+
+}  // namespace
+
+BoardScreenAlignmentSystem::BoardScreenAlignmentSystem(Contexts& contexts, engine::Engine& engine)
+    : ReactiveSystem(contexts.game,
+                     {ecs::Trigger{GameMatcher::ScreenSizeChange(), ecs::GroupEvent::Added}}),
+      _contexts(contexts),
+      _engine(engine),
+      _transform(FittingTarget(engine)),
+      _overlayGradient(engine.FindObjectsOfType<OverlayView>()) {}
+
+void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
+  for (GameEntity* entity : entities) {
+    if (entity->hasScreenSizeChange()) {
+      const ScreenSizeChangeComponent notice = entity->screenSizeChange();
+      const CellPair pixels = notice.value;
+      if (_transform && pixels.y > 0) {
+        const float ratio = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
+        const float scale = ratio < kReferenceRatio ? ratio / kReferenceRatio : 1.0f;
+        _transform->localScale = {scale, scale, 1};
+      }
+      AlignCameraBottom(notice.size);
+      UpdateCanvasTipsGuideScaleRatio(pixels);
+    }
+    entity->isDestroyed(true);
+  }
+}
+
+void BoardScreenAlignmentSystem::AlignCameraBottom(Float2 size) {
+  for (OverlayView* overlay : _overlayGradient) {
+    GameEntity& entity = _contexts.game.CreateEntity();
+    entity.AddPosition(Float2{0, size.y * 0.5f});
+    overlay->Link(entity);
+    entity.isDestroyed(true);
+  }
+}
+
+void BoardScreenAlignmentSystem::UpdateCanvasTipsGuideScaleRatio(CellPair size) {
+  auto* guide = _engine.FindObjectOfType<TipsGuideStepView>();
+  if (!guide || size.x <= 0) return;
+  auto* scaler = guide->GetComponent<engine::CanvasScaler>();
+  if (!scaler) return;
+  const float ratio = static_cast<float>(size.y) / static_cast<float>(size.x);
+  scaler->referenceResolution = ratio > kTallGuideRatio ? Float2{800, 600} : Float2{1024, 768};
+}
+
+}  // namespace slidelab

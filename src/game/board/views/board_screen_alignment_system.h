@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "ecs/reactive_system.h"
+#include "engine/engine.h"
+#include "game/frame/contexts/contexts.h"
+
+namespace slidelab {
+
+class OverlayView;
+
+// Fits the board to the screen on every screen-change notice: shrinks the fitting target
+// on screens narrower than 9:16, puts the overlay objects against the bottom of the
+// visible area and picks the tips guide's reference resolution.
+class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
+ public:
+  // Narrower screens than this width over height shrink the board.
+  static constexpr float kReferenceRatio = 0.5625f;
+  // Taller guides than this height over width use the smaller reference resolution.
+  static constexpr float kTallGuideRatio = 1.5f;
+
+  // Finds the scene's ScreenSizeChangeView and every OverlayView, once.
+  BoardScreenAlignmentSystem(Contexts& contexts, engine::Engine& engine);
+
+  void AlignCameraBottom(Float2 size);
+  // `size` is the screen in pixels.
+  void UpdateCanvasTipsGuideScaleRatio(CellPair size);
+
+ protected:
+  bool Filter(GameEntity& entity) override { return entity.hasScreenSizeChange(); }
+  void Execute(std::vector<GameEntity*>& entities) override;
+
+ private:
+  Contexts& _contexts;
+  engine::Engine& _engine;
+  engine::SceneObject* _transform;
+  std::vector<OverlayView*> _overlayGradient;
+};
+
+}  // namespace slidelab

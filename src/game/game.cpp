@@ -1,0 +1,32 @@
+#include "game/game.h"
+
+#include "game/scenes/scenes.h"
+
+namespace slidelab {
+
+Game::Game(engine::Engine& engine) : engine_(engine) {
+  LoadConfiguration();
+  scenes::RegisterSprites(engine);
+  scenes::RegisterTemplates(engine);
+  scenes::RegisterScenes(engine, *this);
+}
+
+void Game::LoadConfiguration() {
+  // A broken asset is reported and the built-in defaults serve, so the game still runs.
+  if (auto text = engine_.resources().LoadText("config/GameConfig"); !text) {
+    engine_.log().Error(text.error());
+  } else if (auto config = ScriptableGameConfig::FromJson(*text); !config) {
+    engine_.log().Error(config.error());
+  } else {
+    gameConfig_ = *config;
+  }
+  if (auto text = engine_.resources().LoadText("config/GameLevelConfig"); !text) {
+    engine_.log().Error(text.error());
+  } else if (auto config = ScriptableGameLevelConfig::FromJson(*text); !config) {
+    engine_.log().Error(config.error());
+  } else {
+    levelConfig_ = *config;
+  }
+}
+
+}  // namespace slidelab

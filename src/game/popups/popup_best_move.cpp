@@ -1,0 +1,36 @@
+#include "game/popups/popup_best_move.h"
+
+#include "engine/engine.h"
+#include "game/board/game_contexts_extension.h"
+#include "game/services/ads_manager.h"
+
+namespace slidelab {
+
+void PopupBestMove::Start() {
+  PopupView::Start();
+  if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
+}
+
+void PopupBestMove::retry() {
+  ResetBoard();
+  DestroyEntity();
+}
+
+void PopupBestMove::ResetBoard() {
+  // Only the board's own flag: no analytics event and no closing of other windows here.
+  if (GameEntity* board = Contexts::sharedInstance().game.boardEntity()) board->isReset(true);
+  ShowAvailableAdsGuarded(engine().log());
+}
+
+void PopupBestMove::Close() {
+  nextLevel();
+  DestroyEntity();
+}
+
+void PopupBestMove::nextLevel() {
+  GameContext& game = Contexts::sharedInstance().game;
+  if (game.boardEntity()) GameContextsExtension::PlayNextLevel(game, engine().log());
+  ShowAvailableAdsGuarded(engine().log());
+}
+
+}  // namespace slidelab

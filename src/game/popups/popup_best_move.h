@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/popups/popup_view.h"
+
+namespace slidelab {
+
+// The best-move window (solved above the target): retry the level or go on. Both act at
+// the press and remove the window without a slide.
+class PopupBestMove : public PopupView {
+ public:
+  // Set on the template.
+  engine::Button* btnRetry = nullptr;
+
+  // Resets the board, then flags the entity.
+  void retry();
+  void ResetBoard();
+  void nextLevel();
+  // Also the close button's: the next level, then the entity is flagged.
+  void Close() override;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace slidelab

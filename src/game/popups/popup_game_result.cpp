@@ -1,0 +1,45 @@
+#include "game/popups/popup_game_result.h"
+
+#include "engine/engine.h"
+#include "game/board/game_contexts_extension.h"
+#include "game/services/ads_manager.h"
+
+namespace slidelab {
+
+void PopupGameResult::Start() {
+  PopupView::Start();
+  if (btnContinue) {
+    btnContinue->onClick.AddListener([this] {
+      resetGame = false;
+      Close();
+    });
+  }
+  if (btnTryAgain) {
+    btnTryAgain->onClick.AddListener([this] {
+      resetGame = true;
+      Close();
+    });
+  }
+  randomChemical();
+}
+
+void PopupGameResult::randomChemical() {
+  const int r = engine().random().Range(0, static_cast<int>(kChemicalStates.size()));
+  if (animatorChemical) animatorChemical->Play(kChemicalStates[static_cast<std::size_t>(r)]);
+}
+
+void PopupGameResult::Destroy() {
+  engine::Engine& engine = this->engine();
+  PopupView::Destroy();
+  Contexts& contexts = Contexts::sharedInstance();
+  if (contexts.game.boardEntity()) {
+    if (resetGame) {
+      GameContextsExtension::ResetCurrentLevel(contexts);
+    } else {
+      GameContextsExtension::PlayNextLevel(contexts.game, engine.log());
+    }
+  }
+  ShowAvailableAdsGuarded(engine.log());
+}
+
+}  // namespace slidelab

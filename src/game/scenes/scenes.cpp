@@ -1,0 +1,85 @@
+#include "game/scenes/scenes.h"
+
+#include "engine/camera.h"
+#include "engine/ui.h"
+#include "game/game.h"
+
+namespace slidelab::scenes {
+namespace {
+
+// Sprites are drawn at 64 pixels to a cell of 0.625 units.
+constexpr float kPixelsPerUnit = 102.4f;
+
+// A scene whose content comes with a later part of the game: a camera and a title.
+void BuildPlaceholder(engine::Engine& engine, const char* title) {
+  MakeCamera(engine);
+  auto& canvas = MakeCanvas(engine, "Canvas");
+  auto* label = engine.CreateObject("Title", &canvas);
+  auto* text = label->AddComponent<engine::TextLabel>();
+  text->text = title;
+  text->fontSize = 48;
+  text->alignment = engine::TextAlignment::MiddleCenter;
+}
+
+}  // namespace
+
+engine::SceneObject& MakeCamera(engine::Engine& engine) {
+  auto* object = engine.CreateObject("Main Camera");
+  object->tag = engine::Camera::kMainCameraTag;
+  object->localPosition = {0, 0, -10};
+  object->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
+  return *object;
+}
+
+engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name) {
+  auto* object = engine.CreateObject(name);
+  object->AddComponent<engine::RectTransform>();
+  object->AddComponent<engine::Canvas>();
+  auto* scaler = object->AddComponent<engine::CanvasScaler>();
+  scaler->referenceResolution = {1080, 1920};
+  scaler->matchWidthOrHeight = 0.5f;
+  return *object;
+}
+
+engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
+                           engine::Vec3 position, const char* label) {
+  auto* object = engine.CreateObject(name, &parent);
+  object->localPosition = position;
+  object->AddComponent<engine::RectTransform>()->sizeDelta = {220, 120};
+  object->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(40, 120, 200);
+  auto* text = engine.CreateObject("Label", object)->AddComponent<engine::TextLabel>();
+  text->text = label;
+  text->fontSize = 40;
+  text->color = engine::Color::White();
+  text->alignment = engine::TextAlignment::MiddleCenter;
+  return *object->AddComponent<engine::Button>();
+}
+
+void RegisterSprites(engine::Engine& engine) {
+  const char* names[] = {
+      "decocube-1",   "decocube-2",   "decocube-curve", "decocube-curve-2", "obstacle-l1",
+      "obstacle-l2",  "obstacle-l3",  "obstacle-l4",    "obstacle-single",  "player-c",
+      "player-h",     "player-n",     "player-o",       "player-s",         "end-c",
+      "end-h",        "end-n",        "end-o",          "end-s",            "overlay-gradient",
+  };
+  for (const char* name : names) {
+    engine.resources().RegisterSprite(name, engine::Sprite{name, 64, 64, kPixelsPerUnit});
+  }
+}
+
+void RegisterTemplates(engine::Engine& engine) {
+  RegisterPieceTemplates(engine);
+  RegisterPopupTemplates(engine);
+}
+
+void RegisterScenes(engine::Engine& engine, Game& game) {
+  auto& scenes = engine.scenes();
+  scenes.Add("Consent", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
+  scenes.Add("MainMenu", [](engine::Engine& e) { BuildPlaceholder(e, "Main menu"); });
+  scenes.Add("Lab", [](engine::Engine& e) { BuildPlaceholder(e, "Monster lab"); });
+  scenes.Add("LevelBook", [](engine::Engine& e) { BuildPlaceholder(e, "Level book"); });
+  scenes.Add("Game", [&game](engine::Engine& e) { BuildBoardScene(e, game); });
+  scenes.Add("Splash", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
+}
+
+}  // namespace slidelab::scenes

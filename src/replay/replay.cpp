@@ -1,0 +1,236 @@
+#include "replay/replay.h"
+
+#include <cmath>
+
+#include "engine/camera.h"
+#include "engine/ui.h"
+#include "game/config/scriptable_game_config.h"
+
+namespace replay {
+namespace {
+
+using slidelab::BoardStatus;
+using slidelab::Contexts;
+using slidelab::GameLevel;
+
+// A swipe moves this far, in pixels, towards its direction.
+constexpr float kSwipeTravel = 100;
+
+const char* SceneName(slidelab::SceneType type) {
+  switch (type) {
+    case slidelab::SceneType::MENU: return "MENU";
+    case slidelab::SceneType::LAB: return "LAB";
+    case slidelab::SceneType::LEVEL: return "LEVEL";
+    case slidelab::SceneType::GAME: return "GAME";
+    case slidelab::SceneType::SPLASH: return "SPLASH";
+  }
+  return "UNKNOWN";
+}
+
+const char* StatusName(BoardStatus::State state) {
+  switch (state) {
+    case BoardStatus::State::STARTED: return "STARTED";
+    case BoardStatus::State::PLAYING: return "PLAYING";
+    case BoardStatus::State::COMPLETED: return "COMPLETED";
+  }
+  return "UNKNOWN";
+}
+
+const char* WindowName(slidelab::PopupWindowComponent::Window window) {
+  static const char* names[] = {"LEVEL_COMPLETE", "SETTINGS", "PAUSE",     "ALERT",     "NEW_ITEM",
+                                "BUY_TIPS",       "USE_TIPS", "BEST_MOVE", "ALERT_QUIT"};
+  const auto v = static_cast<int>(window);
+  return v >= 0 && v < 9 ? names[v] : nullptr;
+}
+
+engine::Vec2 Towards(Direction d) {
+  switch (d) {
+    case Direction::Up: return {0, kSwipeTravel};
+    case Direction::Down: return {0, -kSwipeTravel};
+    case Direction::Left: return {-kSwipeTravel, 0};
+    case Direction::Right: return {kSwipeTravel, 0};
+  }
+  return {};
+}
+
+engine::Status Fail(const ScriptLine& line, const std::string& why) {
+  return engine::Error{"script line " + std::to_string(line.number) + ": " + why};
+}
+
+}  // namespace
+
+Replay::Replay(const ReplayOptions& options) {
+  // A replay is a fresh process state: nothing of an earlier game in the contexts.
+  Contexts::ResetSharedInstance();
+  if (options.dataDir) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*options.dataDir, ignored);
+    platform_ = std::make_unique<headless::HeadlessPlatform>(*options.dataDir / "prefs.json");
+  } else {
+    platform_ = std::make_unique<headless::HeadlessPlatform>();
+  }
+  platform_->SetScreenSize(options.screenWidth, options.screenHeight);
+
+  engine::EngineOptions engineOptions;
+  if (options.assetsDir) engineOptions.resourceRoots.push_back(*options.assetsDir);
+  engineOptions.resourceRoots.push_back(SLIDELAB_ASSETS_DIR);
+  engineOptions.randomSeed = options.seed;
+  engineOptions.logToConsole = false;
+  log_ = std::make_shared<engine::MemoryLogSink>();
+  engineOptions.logSinks.push_back(log_);
+  engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
+  game_ = std::make_unique<slidelab::Game>(*engine_);
+  runner_ = std::make_unique<headless::HeadlessRunner>(*engine_);
+
+  if (options.level) {
+    if (!slidelab::IsGameLevel(*options.level)) {
+      startError_ = "level " + std::to_string(*options.level) + " is not a level (101 to 805)";
+      return;
+    }
+    // The level chosen before the board starts, as the level book does.
+    contexts().game.ReplaceLevel(static_cast<GameLevel>(*options.level));
+  }
+  if (options.scene < 0 || options.scene >= engine_->scenes().sceneCount()) {
+    startError_ = "scene " + std::to_string(options.scene) + " is not in the build list (0 to " +
+                  std::to_string(engine_->scenes().sceneCount() - 1) + ")";
+    return;
+  }
+  engine_->scenes().LoadSceneNow(options.scene);
+}
+
+Replay::~Replay() {
+  // Scene objects first: their views still hold entity links.
+  runner_.reset();
+  engine_.reset();
+  game_.reset();
+  Contexts::ResetSharedInstance();
+}
+
+engine::Status Replay::Run(const std::vector<ScriptLine>& lines) {
+  for (const ScriptLine& line : lines) {
+    if (auto status = Run(line); !status) return status;
+  }
+  return {};
+}
+
+engine::Status Replay::Run(const ScriptLine& line) {
+  using engine::TouchPhase;
+  const Command& command = line.command;
+  if (auto* c = std::get_if<RunFrames>(&command)) {
+    runner_->RunFrames(c->count);
+  } else if (auto* c = std::get_if<WaitSeconds>(&command)) {
+    runner_->RunSeconds(c->seconds);
+  } else if (auto* c = std::get_if<TapCell>(&command)) {
+    auto at = CellCenter(c->x, c->y);
+    if (!at) return Fail(line, at.error());
+    platform_->QueueTap(*at);
+    runner_->RunFrames(2);
+  } else if (auto* c = std::get_if<SwipeCell>(&command)) {
+    auto at = CellCenter(c->x, c->y);
+    if (!at) return Fail(line, at.error());
+    platform_->QueueSwipe(*at, *at + Towards(c->direction), 2);
+    runner_->RunFrames(3);
+  } else if (auto* c = std::get_if<RawTouch>(&command)) {
+    platform_->QueueTouch(c->phase, engine::Vec2{c->px, c->py});
+    runner_->RunFrames(1);
+  } else if (std::get_if<BackKey>(&command)) {
+    platform_->QueueBackKey();
+    runner_->RunFrames(1);
+  } else if (auto* c = std::get_if<ClickButton>(&command)) {
+    engine::SceneObject* object = engine_->FindByPath(c->path);
+    engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) return Fail(line, "no active button at '" + c->path + "'");
+    // Between frames, as a button handler runs.
+    engine_->Guard([button] { button->Click(); });
+  } else if (auto* c = std::get_if<ResizeScreen>(&command)) {
+    platform_->SetScreenSize(c->width, c->height);
+  }
+  return {};
+}
+
+engine::Result<engine::Vec2> Replay::CellCenter(int x, int y) const {
+  const engine::SceneObject* board = engine_->Find("Board");
+  const engine::Camera* camera = engine::Camera::Main(*engine_);
+  if (!board || !camera) return engine::Error{"there is no board on the screen"};
+  const float w = slidelab::ScriptableGameConfig::kTileWidth;
+  const engine::Vec3 world =
+      board->TransformPoint({w * static_cast<float>(x), w * static_cast<float>(y), 0});
+  const engine::Vec3 screen = camera->WorldToScreenPoint(world);
+  return engine::Vec2{screen.x, screen.y};
+}
+
+std::string Replay::FormatDump(const nlohmann::ordered_json& dump) {
+  std::string out = "{\n";
+  std::size_t i = 0;
+  for (const auto& [key, value] : dump.items()) {
+    out += "  " + nlohmann::ordered_json(key).dump() + ": ";
+    if (value.is_array() && !value.empty()) {
+      out += "[\n";
+      for (std::size_t k = 0; k < value.size(); ++k) {
+        out += "    " + value[k].dump() + (k + 1 < value.size() ? ",\n" : "\n");
+      }
+      out += "  ]";
+    } else {
+      out += value.dump();
+    }
+    out += ++i < dump.size() ? ",\n" : "\n";
+  }
+  return out + "}\n";
+}
+
+nlohmann::ordered_json Replay::Dump() {
+  using nlohmann::ordered_json;
+  Contexts& c = contexts();
+  ordered_json out;
+  out["scene"] = c.scene.hasScene() ? ordered_json(SceneName(c.scene.scene().sceneType)) : nullptr;
+  out["frame"] = engine_->time().frameCount();
+  out["time"] = std::round(engine_->time().timeAsDouble() * 1e6) / 1e6;
+  slidelab::GameEntity* levelEntity = c.game.levelEntity();
+  out["level"] = levelEntity ? ordered_json(slidelab::ToInt(levelEntity->level().value)) : nullptr;
+  slidelab::GameEntity* board = c.game.boardEntity();
+  out["boardStatus"] = board && board->hasBoardStatus()
+                           ? ordered_json(StatusName(board->boardStatus().state))
+                           : nullptr;
+  if (c.gameScore.hasScore()) {
+    out["score"] = {{"currentMove", c.gameScore.score().currentMove},
+                    {"bestMove", c.gameScore.score().bestMove}};
+  } else {
+    out["score"] = nullptr;
+  }
+
+  ordered_json pieces = ordered_json::array();
+  for (slidelab::GameEntity* e : c.game.GetEntities()) {
+    if (!e->isPiece()) continue;
+    ordered_json piece;
+    piece["asset"] = e->hasAsset() ? e->asset().value : std::string();
+    if (e->hasTile()) piece["tile"] = {e->tile().value.x, e->tile().value.y};
+    if (e->hasPosition()) piece["position"] = {e->position().value.x, e->position().value.y};
+    pieces.push_back(piece);
+  }
+  out["pieces"] = pieces;
+
+  ordered_json popups = ordered_json::array();
+  for (slidelab::PopupEntity* e : c.popup.GetEntities()) {
+    ordered_json popup;
+    if (e->hasPopupWindow()) {
+      const char* name = WindowName(e->popupWindow().value);
+      popup["window"] = name ? ordered_json(name) : ordered_json(static_cast<int>(e->popupWindow().value));
+    } else {
+      popup["window"] = nullptr;
+    }
+    popup["destroyed"] = e->isDestroyed();
+    popups.push_back(popup);
+  }
+  out["popups"] = popups;
+  out["prefs"] = engine_->prefs().Entries();
+
+  ordered_json log = ordered_json::array();
+  for (const engine::LogEntry& entry : log_->entries()) {
+    log.push_back({{"level", std::string(engine::ToString(entry.level))}, {"text", entry.text}});
+  }
+  out["log"] = log;
+  out["events"] = ordered_json::array();
+  return out;
+}
+
+}  // namespace replay

@@ -1,0 +1,142 @@
+#include "engine/preferences.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/log.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::FilePreferenceStore;
+using engine::LogLevel;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+class PreferencesTest : public ::testing::Test {
+ protected:
+  PreferencesTest() {
+    log_.AddSink(sink_);
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("slidelab-prefs-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(folder_);
+    file_ = folder_ / "data" / "prefs.json";
+  }
+  ~PreferencesTest() override { fs::remove_all(folder_); }
+
+  engine::Log log_;
+  std::shared_ptr<engine::MemoryLogSink> sink_ = std::make_shared<engine::MemoryLogSink>();
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(PreferencesTest, EveryChangeIsOnDiskBeforeTheCallReturns) {
+  FilePreferenceStore store(file_, log_);
+  store.SetString("pref_game_save", R"([{"level":101}])");
+  store.SetInt("personalised_ads", 1);
+  store.SetFloat("volume", 0.5f);
+  {
+    FilePreferenceStore reader(file_, log_);
+    EXPECT_EQ(reader.GetString("pref_game_save"), R"([{"level":101}])");
+    EXPECT_EQ(reader.GetInt("personalised_ads", -1), 1);
+    EXPECT_EQ(reader.GetFloat("volume"), 0.5f);
+  }
+  store.DeleteKey("personalised_ads");
+  FilePreferenceStore reader(file_, log_);
+  EXPECT_FALSE(reader.HasKey("personalised_ads"));
+  EXPECT_EQ(reader.GetInt("personalised_ads", -1), -1);
+  EXPECT_EQ(reader.Entries().size(), 2u);
+  EXPECT_TRUE(sink_->entries().empty());
+}
+
+TEST_F(PreferencesTest, MissingOrMistypedKeysGiveTheDefault) {
+  engine::MemoryPreferenceStore store;
+  store.SetString("text", "7");
+  store.SetInt("number", 3);
+  EXPECT_EQ(store.GetInt("text", -1), -1);
+  EXPECT_EQ(store.GetString("number", "none"), "none");
+  EXPECT_EQ(store.GetFloat("number"), 3.0f);
+  EXPECT_EQ(store.GetInt("missing", 42), 42);
+  EXPECT_EQ(store.Entries(), nlohmann::json::parse(R"({"text":"7","number":3})"));
+}
+
+TEST_F(PreferencesTest, ACrashInTheMiddleOfAWriteLeavesThePreviousContents) {
+  {
+    FilePreferenceStore store(file_, log_);
+    store.SetInt("personalised_ads", 1);
+    store.SetString("pref_game_save", "old");
+    store.SetBeforeReplaceHookForTesting([](const fs::path& temp) {
+      // The new contents are complete in the temporary file at this point.
+      EXPECT_NE(ReadFile(temp).find("new"), std::string::npos);
+      throw std::runtime_error("power cut");
+    });
+    EXPECT_THROW(store.SetString("pref_game_save", "new"), std::runtime_error);
+  }
+  FilePreferenceStore restarted(file_, log_);
+  EXPECT_EQ(restarted.GetString("pref_game_save"), "old");
+  EXPECT_EQ(restarted.GetInt("personalised_ads"), 1);
+  EXPECT_TRUE(sink_->entries().empty());
+
+  // The leftover temporary file does not get in the way of the next write.
+  restarted.SetString("pref_game_save", "new");
+  EXPECT_EQ(FilePreferenceStore(file_, log_).GetString("pref_game_save"), "new");
+}
+
+class UnreadablePreferencesTest : public PreferencesTest,
+                                  public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadablePreferencesTest, IsLoggedKeptAsABackupAndTheStoreStartsEmpty) {
+  fs::create_directories(file_.parent_path());
+  WriteFile(file_, GetParam());
+
+  FilePreferenceStore store(file_, log_);
+  EXPECT_TRUE(store.Entries().empty());
+  ASSERT_EQ(sink_->Count(LogLevel::Error), 1);
+  EXPECT_TRUE(sink_->Contains(LogLevel::Error, file_.string()));
+  fs::path backup = file_;
+  backup += ".corrupt";
+  EXPECT_EQ(ReadFile(backup), GetParam());
+  EXPECT_EQ(ReadFile(file_), GetParam());  // untouched until the first write
+
+  store.SetInt("personalised_ads", 0);
+  EXPECT_EQ(FilePreferenceStore(file_, log_).GetInt("personalised_ads", -1), 0);
+  EXPECT_EQ(ReadFile(backup), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Contents, UnreadablePreferencesTest,
+                         ::testing::Values("{\"personalised_ads\": 1", "[1, 2, 3]", "",
+                                           std::string("\0\xff\xfe", 3)));
+
+TEST_F(PreferencesTest, AnEarlierBackupIsNeverOverwritten) {
+  fs::create_directories(file_.parent_path());
+  WriteFile(file_, "first broken");
+  { FilePreferenceStore store(file_, log_); }
+  WriteFile(file_, "second broken");
+  { FilePreferenceStore store(file_, log_); }
+
+  fs::path first = file_, second = file_;
+  first += ".corrupt";
+  second += ".corrupt.1";
+  EXPECT_EQ(ReadFile(first), "first broken");
+  EXPECT_EQ(ReadFile(second), "second broken");
+  EXPECT_TRUE(sink_->Contains(LogLevel::Error, second.string()));
+}
+
+}  // namespace
+}  // namespace enginetest

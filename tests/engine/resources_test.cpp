@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine_fixture.h"
+
+namespace enginetest {
+namespace {
+
+namespace fs = std::filesystem;
+using engine::SceneObject;
+using ::testing::ElementsAre;
+
+class ResourcesTest : public EngineTest {
+ protected:
+  ResourcesTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::temp_directory_path() /
+              ("slidelab-res-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(folder_);
+  }
+  ~ResourcesTest() override { fs::remove_all(folder_); }
+
+  void Write(const fs::path& relative, const std::string& text) {
+    fs::create_directories((folder_ / relative).parent_path());
+    std::ofstream(folder_ / relative) << text;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ResourcesTest, MissingResourcesAreErrorsNamingThePath) {
+  EXPECT_EQ(engine().resources().LoadText("Map/M9").error(), "resource not found: Map/M9");
+  EXPECT_EQ(engine().resources().LoadSprite("decocube-9").error(),
+            "resource not found: decocube-9");
+  EXPECT_EQ(engine().resources().Instantiate("Popups/PopupNone", nullptr).error(),
+            "resource not found: Popups/PopupNone");
+  EXPECT_EQ(engine().resources().LoadText("../secret").error(), "invalid resource path: ../secret");
+  EXPECT_THROW(engine().resources().LoadText("Map/M9").value(), std::logic_error);
+}
+
+TEST_F(ResourcesTest, TextComesFromTheFirstRootThatHasIt) {
+  Write("designer/Map/M1.txt", "designer M1");
+  Write("assets/Map/M1.txt", "shipped M1");
+  Write("assets/Map/M2.txt", "shipped M2");
+  Write("assets/config/levels.json", "{}");
+  engine().resources().SetRoots({folder_ / "designer", folder_ / "assets"});
+
+  EXPECT_EQ(engine().resources().LoadText("Map/M1").value(), "designer M1");
+  EXPECT_EQ(engine().resources().LoadText("Map/M2").value(), "shipped M2");
+  EXPECT_EQ(engine().resources().LoadText("config/levels").value(), "{}");
+  engine().resources().RegisterText("Map/M2", "registered M2");
+  EXPECT_EQ(engine().resources().LoadText("Map/M2").value(), "registered M2");
+}
+
+TEST_F(ResourcesTest, SpritesKeepTheirAddress) {
+  engine().resources().RegisterSprite("decocube-1", {"decocube-1", 64, 64, 100});
+  const engine::Sprite* sprite = engine().resources().LoadSprite("decocube-1").value();
+  for (int i = 0; i < 50; ++i) {
+    engine().resources().RegisterSprite("s" + std::to_string(i), {"s", 1, 1, 1});
+  }
+  EXPECT_EQ(engine().resources().LoadSprite("decocube-1").value(), sprite);
+  EXPECT_EQ(sprite->width, 64);
+}
+
+// Remembers, in Awake, whether its build already made the panel.
+class SeesPanel : public engine::Behaviour {
+ public:
+  explicit SeesPanel(bool& saw) : saw_(saw) {}
+
+ protected:
+  void Awake() override { saw_ = gameObject().FindChild("Panel") != nullptr; }
+
+ private:
+  bool& saw_;
+};
+
+TEST_F(ResourcesTest, TemplatesBuildAWholeInstanceBeforeAwake) {
+  bool sawPanel = false;
+  engine().resources().RegisterTemplate("Popups/PopupPause", [&](SceneObject& root) {
+    root.AddComponent<SeesPanel>(sawPanel);
+    auto* panel = root.engine().CreateObject("Panel", &root);
+    panel->localPosition = {0, -600, 0};
+  });
+  auto* parent = engine().CreateObject("PopupRoot");
+  parent->localPosition = {5, 5, 0};
+
+  auto instance = engine().resources().Instantiate("Popups/PopupPause", parent);
+  ASSERT_TRUE(instance.ok()) << instance.error();
+  EXPECT_EQ((*instance)->name, "PopupPause");
+  EXPECT_EQ((*instance)->parent(), parent);
+  EXPECT_EQ((*instance)->position(), (engine::Vec3{5, 5, 0}));
+  EXPECT_TRUE(sawPanel);
+  EXPECT_THAT(parent->children(), ElementsAre(*instance));
+}
+
+TEST_F(ResourcesTest, AFailingTemplateGivesAnErrorAndLeavesNothing) {
+  engine().resources().RegisterTemplate("Broken", [](SceneObject& root) {
+    root.engine().CreateObject("Half", &root);
+    throw std::runtime_error("no view on it");
+  });
+  auto instance = engine().resources().Instantiate("Broken");
+  EXPECT_EQ(instance.error(), "cannot instantiate Broken: no view on it");
+  RunFrames(1);
+  EXPECT_TRUE(engine().roots().empty());
+}
+
+TEST_F(ResourcesTest, LocalizedPhrasesFallBackToTheKey) {
+  auto& phrases = engine().localization();
+  EXPECT_TRUE(phrases.LoadJson(R"({"level/experiment": "Experiment"})").ok());
+  EXPECT_EQ(phrases.Get("level/experiment"), "Experiment");
+  EXPECT_EQ(phrases.Get("level/unknown"), "level/unknown");
+  EXPECT_FALSE(phrases.LoadJson(R"({"a": 1})").ok());
+  EXPECT_FALSE(phrases.LoadJson("not json").ok());
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -1,0 +1,51 @@
+#include "levels/level_source.hpp"
+
+#include <gtest/gtest.h>
+
+#include "levels/solver.hpp"
+
+namespace levels {
+namespace {
+
+// tests/data/levels holds chapter 1's files for levels 101 (good) and 102 (a bad field).
+ResourceReader Fixtures() { return DirectoryReader(SLIDELAB_TEST_DATA_DIR "/levels"); }
+
+TEST(LevelSourceTest, LoadsTheThreeGridsOfALevel) {
+  const auto data = LoadLevel(101, Fixtures());
+  ASSERT_TRUE(data) << data.error().resource << ": " << data.error().reason;
+  EXPECT_EQ(data->map.at(2, 14), 1);
+  EXPECT_EQ(data->block.at(2, 15), 9);
+  EXPECT_EQ(data->setup.at(0, 15), 4);
+  EXPECT_EQ(data->setup.at(2, 14), -4);
+  EXPECT_EQ(data->setup_text, "4 0 0\n0 0 -4\n");
+
+  // O at (0,15): down to (0,14), right to the end cell at (2,14).
+  const auto board = LoadBoard(101, Fixtures());
+  ASSERT_TRUE(board);
+  EXPECT_EQ(Solve(*board).length(), 2);
+}
+
+TEST(LevelSourceTest, NamesTheFileAndLineAtFault) {
+  struct Case {
+    int level;
+    const char* resource;
+    int line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {102, "Setup/102", 3, "field 2 is not a whole number: \"x\""},
+      {103, "Setup/103", 0, "cannot be read"},
+      {201, "Map/M2", 0, "cannot be read"},
+      {106, "", 0, "level 106 does not exist"},
+  };
+  for (const Case& c : cases) {
+    const auto data = LoadLevel(c.level, Fixtures());
+    ASSERT_FALSE(data) << c.level;
+    EXPECT_EQ(data.error().resource, c.resource) << c.level;
+    EXPECT_EQ(data.error().line, c.line) << c.level;
+    EXPECT_EQ(data.error().reason, c.reason) << c.level;
+  }
+}
+
+}  // namespace
+}  // namespace levels

@@ -1,0 +1,260 @@
+#include "levels/solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <queue>
+#include <random>
+#include <unordered_map>
+#include <vector>
+
+#include "board_builder.hpp"
+
+namespace levels {
+namespace {
+
+using testing::BuildBoard;
+using testing::Draw;
+using testing::Grids;
+
+// Plays the moves on the board and tells whether each one is the slide it claims to be.
+void ExpectValidSolution(const Board& board, const State& start, const Solution& solution) {
+  State state = start;
+  for (const Move& move : solution.moves) {
+    ASSERT_EQ(state.cell(move.character), move.from);
+    ASSERT_EQ(board.character_code(move.character), move.code);
+    ASSERT_EQ(board.Slide(state, move.character, move.direction), move.to);
+    ASSERT_NE(move.from, move.to) << "a move that moves nothing";
+    state.set(move.character, move.to);
+  }
+  EXPECT_TRUE(board.IsSolved(state));
+}
+
+std::optional<int> OptimalLength(const std::vector<std::string_view>& rows) {
+  const Board board = BuildBoard(rows);
+  const Solution solution = Solve(board);
+  if (!solution.solvable) return std::nullopt;
+  ExpectValidSolution(board, board.initial_state(), solution);
+  return solution.length();
+}
+
+TEST(SolverTest, HandMadeBoardsWithKnownOptimalLengths) {
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> rows;
+    std::optional<int> length;
+  };
+  const Case cases[] = {
+      {"no end cells: solved with no move", {"O #"}, 0},
+      {"onto the end cell where the floor ends", {"O o"}, 1},
+      {"a spiral corridor, one move per leg",
+       {"O # # # #",  //
+        ". . . . #",  //
+        "# # o . #",  //
+        "# . . . #",  //
+        "# # # # #"},
+       5},
+      {"a second character as the stop",
+       {"H . . . .",  //
+        "# o # # O"},
+       2},
+      {"no stop on a plain row", {"O # o # #"}, std::nullopt},
+      {"a stop that the other character cannot reach",
+       {". . . . H",  //
+        "O # o # #"},
+       std::nullopt},
+      {"entering obstacle 2 moving right", {"O # # 2o # #"}, 1},
+      {"entering obstacle 1 moving left", {"# # 1o # # O"}, 1},
+      {"entering obstacle 3 moving down",
+       {"O",  //
+        "#",  //
+        "3o",  //
+        "#"},
+       1},
+      {"entering obstacle 4 moving down",
+       {"O",  //
+        "4o",  //
+        "#"},
+       1},
+      {"entering obstacle 2 moving up",
+       {"#",  //
+        "2o",  //
+        "#",  //
+        "O"},
+       1},
+      {"obstacle 1 is closed to a character coming from the left", {"O # 1o # #"},
+       std::nullopt},
+      {"obstacle 3 is closed to a character coming from below",
+       {"#",  //
+        "3o",  //
+        "O"},
+       std::nullopt},
+      {"around to the open side of obstacle 1",
+       {"O # 1o # #",  //
+        "# . . . #",  //
+        "# # # # #"},
+       4},
+      {"a character inside obstacle 2 stops another before it", {"O # o 2H #"}, 1},
+      {"the same obstacle empty is entered, and the end cell passed", {"O # o 2 #"},
+       std::nullopt},
+      {"two of a kind: whichever stands where", {"o O # O o"}, 2},
+      {"two kinds that would have to cross", {"h O # H o"}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OptimalLength(c.rows), c.length) << c.name;
+  }
+}
+
+TEST(SolverTest, BlockersInsideCornerObstacles) {
+  // O must stop on (1,0): only H, resting inside obstacle 1 at (0,0) after sliding left, can
+  // stop it there. H leaves (3,1) down to (3,0), then left into the obstacle; O slides left.
+  const std::vector<std::string_view> rows = {
+      ". . . H #",  //
+      "1 o # # O"};
+  EXPECT_EQ(OptimalLength(rows), 3);
+}
+
+TEST(SolverTest, CharactersOfOneKindAreOneState) {
+  // In a 2 x 2 box two O's can take any two of the four cells: 6 positions, not 12. The end cell
+  // off to the side cannot be reached, so the search sees them all.
+  const Board board = BuildBoard({"O O . o_",  //
+                                  "# # . ."});
+  const Solution solution = Solve(board);
+  EXPECT_FALSE(solution.solvable);
+  EXPECT_FALSE(solution.limit_reached);
+  EXPECT_EQ(solution.states_explored, 6u);
+
+  const Board mixed = BuildBoard({"O H . o_",  //
+                                  "# # . ."});
+  EXPECT_EQ(Solve(mixed).states_explored, 12u);
+}
+
+TEST(SolverTest, StateLimitLeavesTheSearchUndecided) {
+  const Board board = BuildBoard({"O O . o_",  //
+                                  "# # . ."});
+  const Solution solution = Solve(board, board.initial_state(), 3);
+  EXPECT_FALSE(solution.solvable);
+  EXPECT_TRUE(solution.limit_reached);
+}
+
+// A plain breadth-first search over ordered positions with the literal walk, to hold the fast
+// solver against.
+std::optional<int> ReferenceLength(const Board& board) {
+  const auto key_of = [](const State& s) {
+    std::uint64_t key = 0;
+    for (int k = 0; k < s.size(); ++k) key = key * 256 + static_cast<std::uint64_t>(s.indices()[k]);
+    return key;
+  };
+  std::unordered_map<std::uint64_t, int> depth;
+  std::queue<State> queue;
+  depth[key_of(board.initial_state())] = 0;
+  queue.push(board.initial_state());
+  while (!queue.empty()) {
+    const State state = queue.front();
+    queue.pop();
+    const int here = depth[key_of(state)];
+    if (board.IsSolved(state)) return here;
+    for (int k = 0; k < state.size(); ++k) {
+      for (const Direction d : kDirections) {
+        State next = state;
+        next.set(k, board.WalkSlide(state, k, d));
+        if (depth.emplace(key_of(next), here + 1).second) queue.push(next);
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+Board RandomBoard(std::mt19937& random) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  // A 5 x 5 corner with holes and obstacles; two or three characters of one or two kinds.
+  constexpr int kSide = 5;
+  Grids grids;
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      if (percent(random) < 85) grids.map.set(x, y, 1);
+      if (percent(random) < 20) grids.block.set(x, y, std::array{1, 2, 3, 4, 9}[percent(random) % 5]);
+    }
+  }
+  const int characters = 2 + percent(random) % 2;
+  const std::int32_t kinds = 1 + percent(random) % 2;
+  for (int k = 0; k < characters; ++k) {
+    const std::int32_t code = 1 + k % kinds;
+    for (std::int32_t sign : {1, -1}) {
+      while (true) {
+        const int x = percent(random) % kSide;
+        const int y = percent(random) % kSide;
+        if (grids.setup.at(x, y) != 0 || grids.block.at(x, y) == 9) continue;
+        grids.setup.set(x, y, sign * code);
+        break;
+      }
+    }
+  }
+  return BuildBoard(grids);
+}
+
+TEST(SolverTest, AgreesWithAPlainSearchOnRandomBoards) {
+  std::mt19937 random(7);
+  int solvable = 0;
+  for (int round = 0; round < 100; ++round) {
+    const Board board = RandomBoard(random);
+    const Solution solution = Solve(board);
+    const std::optional<int> reference = ReferenceLength(board);
+    ASSERT_EQ(solution.solvable, reference.has_value()) << "round " << round;
+    if (!reference) continue;
+    ++solvable;
+    ASSERT_EQ(solution.length(), *reference) << "round " << round;
+    ExpectValidSolution(board, board.initial_state(), solution);
+  }
+  EXPECT_GT(solvable, 20) << "too few solvable boards to compare";
+}
+
+TEST(HintTest, FollowingHintsSolvesInTheOptimalNumberOfMoves) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> percent(0, 99);
+  int followed = 0;
+  for (int round = 0; round < 60; ++round) {
+    const Board board = RandomBoard(random);
+    Solver solver(board);
+    State state = board.initial_state();
+    // Wander off the optimal path first: hints must work from any position.
+    for (int k = 0; k < 3 && state.size() > 0; ++k) {
+      const int character = percent(random) % state.size();
+      const Direction d = kDirections[static_cast<std::size_t>(percent(random) % 4)];
+      state.set(character, board.Slide(state, character, d));
+    }
+    const Solution best = solver.Solve(state);
+    if (!best.solvable) {
+      EXPECT_EQ(solver.Hint(state).kind, HintResult::Kind::kUnsolvable);
+      continue;
+    }
+    int moves = 0;
+    for (HintResult hint = solver.Hint(state); hint.kind == HintResult::Kind::kMove;
+         hint = solver.Hint(state)) {
+      ASSERT_EQ(hint.moves_left, best.length() - moves);
+      ASSERT_EQ(state.cell(hint.move.character), hint.move.from);
+      state.set(hint.move.character, board.Slide(state, hint.move.character, hint.move.direction));
+      ASSERT_EQ(state.cell(hint.move.character), hint.move.to);
+      ASSERT_LE(++moves, best.length());
+    }
+    EXPECT_EQ(moves, best.length());
+    EXPECT_EQ(solver.Hint(state).kind, HintResult::Kind::kAlreadySolved);
+    followed += moves;
+  }
+  EXPECT_GT(followed, 50);
+}
+
+TEST(HintTest, NamesTheCharacterByTheCallersNumbering) {
+  // Two O's numbered against the order the search keeps them in.
+  const Board board = BuildBoard({"o O # O o"});
+  State state = board.initial_state();
+  state.set(0, {3, 0});
+  state.set(1, {1, 0});
+  const HintResult hint = Hint(board, state);
+  ASSERT_EQ(hint.kind, HintResult::Kind::kMove);
+  EXPECT_EQ(state.cell(hint.move.character), hint.move.from);
+  EXPECT_EQ(hint.moves_left, 2);
+}
+
+}  // namespace
+}  // namespace levels

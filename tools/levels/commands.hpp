@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "levels/board.hpp"
+#include "levels/level_source.hpp"
+#include "levels/solver.hpp"
+
+namespace levels::tool {
+
+struct Options {
+  std::filesystem::path assets;
+};
+
+int Check(const Options& options, std::ostream& out, std::ostream& err);
+int SolveLevel(const Options& options, int level, std::ostream& out, std::ostream& err);
+int Show(const Options& options, int level, std::ostream& out, std::ostream& err);
+
+struct GenerateRequest {
+  int level = 0;
+  int min_moves = 0;
+  int max_moves = 0;
+  std::uint64_t seed = 1;
+  int tries = 20000;
+  // Placements whose search grows past this are dropped: a large search makes a slow hint.
+  std::size_t max_states = 50000;
+};
+int Generate(const Options& options, const GenerateRequest& request, std::ostream& out,
+             std::ostream& err);
+
+// Shared by the commands.
+char CharacterLetter(std::int32_t code);
+std::string CellText(Cell cell);
+std::string FileOf(std::string_view resource);  // "Setup/203" -> "Setup/203.txt"
+std::string ErrorText(const LevelError& error);
+// The characters of a chapter's molecule, as character codes.
+std::vector<std::int32_t> MoleculeOf(int chapter);
+// Draws the board, top row first: floor '#', no piece '.', characters as upper-case letters,
+// end cells as lower-case ones, followed by the obstacle code when there is one.
+std::string DrawBoard(const Board& board, const State& state);
+
+}  // namespace levels::tool

@@ -1,0 +1,118 @@
+// slidelab-levels: the level designer's tool. See Usage() for the commands.
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "commands.hpp"
+#include "levels/level_files.hpp"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage: slidelab-levels [--assets DIR] COMMAND\n"
+    "commands:\n"
+    "  check                   verify every level of the book; exits 1 on any fault\n"
+    "  solve LEVEL             print an optimal solution of LEVEL (101 .. 805)\n"
+    "  show LEVEL              draw the board of LEVEL\n"
+    "  generate LEVEL MIN MAX [--seed N] [--tries N] [--max-states N]\n"
+    "                          propose a Setup grid on LEVEL's Map and Block files, with the\n"
+    "                          molecule of its chapter, whose optimal solution takes MIN to MAX\n"
+    "                          moves and whose search stays within N states\n"
+    "DIR is the folder holding Map/, Block/, Setup/ and Default/ (the game's assets by "
+    "default).\n";
+
+int UsageError(std::string_view message) {
+  std::cerr << "slidelab-levels: " << message << "\n" << kUsage;
+  return 2;
+}
+
+template <typename T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+std::optional<int> ParseLevel(std::string_view text) {
+  const auto level = ParseNumber<int>(text);
+  if (!level || !levels::IsLevel(*level)) return std::nullopt;
+  return level;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  levels::tool::Options options{SLIDELAB_DEFAULT_ASSETS_DIR};
+  std::vector<std::string_view> args;
+  std::optional<std::uint64_t> seed;
+  std::optional<int> tries;
+  std::optional<std::size_t> max_states;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return 0;
+    }
+    if (arg == "--assets" || arg == "--seed" || arg == "--tries" || arg == "--max-states") {
+      if (i + 1 >= argc) return UsageError(std::string(arg) + " needs a value");
+      const std::string_view value = argv[++i];
+      if (arg == "--assets") {
+        options.assets = value;
+      } else if (arg == "--seed") {
+        seed = ParseNumber<std::uint64_t>(value);
+        if (!seed) return UsageError("--seed needs a whole number");
+      } else if (arg == "--max-states") {
+        max_states = ParseNumber<std::size_t>(value);
+        if (!max_states || *max_states < 1) {
+          return UsageError("--max-states needs a positive whole number");
+        }
+      } else {
+        tries = ParseNumber<int>(value);
+        if (!tries || *tries < 1) return UsageError("--tries needs a positive whole number");
+      }
+      continue;
+    }
+    if (arg.starts_with("--")) return UsageError("unknown option " + std::string(arg));
+    args.push_back(arg);
+  }
+  if (args.empty()) return UsageError("no command given");
+
+  const std::string_view command = args.front();
+  if ((seed || tries || max_states) && command != "generate") {
+    return UsageError("--seed, --tries and --max-states belong to generate");
+  }
+  if (command == "check") {
+    if (args.size() != 1) return UsageError("check takes no arguments");
+    return levels::tool::Check(options, std::cout, std::cerr);
+  }
+  if (command == "solve" || command == "show") {
+    if (args.size() != 2) return UsageError(std::string(command) + " takes one level");
+    const auto level = ParseLevel(args[1]);
+    if (!level) return UsageError("not a level: " + std::string(args[1]));
+    return command == "solve" ? levels::tool::SolveLevel(options, *level, std::cout, std::cerr)
+                              : levels::tool::Show(options, *level, std::cout, std::cerr);
+  }
+  if (command == "generate") {
+    if (args.size() != 4) return UsageError("generate takes a level, MIN and MAX");
+    levels::tool::GenerateRequest request;
+    const auto level = ParseLevel(args[1]);
+    if (!level) return UsageError("not a level: " + std::string(args[1]));
+    const auto min_moves = ParseNumber<int>(args[2]);
+    const auto max_moves = ParseNumber<int>(args[3]);
+    if (!min_moves || !max_moves || *min_moves < 1 || *max_moves < *min_moves) {
+      return UsageError("MIN and MAX must be whole numbers with 1 <= MIN <= MAX");
+    }
+    request.level = *level;
+    request.min_moves = *min_moves;
+    request.max_moves = *max_moves;
+    if (seed) request.seed = *seed;
+    if (tries) request.tries = *tries;
+    if (max_states) request.max_states = *max_states;
+    return levels::tool::Generate(options, request, std::cout, std::cerr);
+  }
+  return UsageError("unknown command " + std::string(command));
+}

@@ -1,0 +1,40 @@
+#include <ostream>
+
+#include "commands.hpp"
+#include "levels/level_files.hpp"
+
+namespace levels::tool {
+
+int SolveLevel(const Options& options, int level, std::ostream& out, std::ostream& err) {
+  const auto board = LoadBoard(level, DirectoryReader(options.assets));
+  if (!board) {
+    err << ErrorText(board.error()) << "\n";
+    return 1;
+  }
+  const Solution solution = Solve(*board);
+  if (!solution.solvable) {
+    err << "level " << level << " cannot be solved (" << solution.states_explored
+        << " states explored)\n";
+    return 1;
+  }
+  for (const Move& move : solution.moves) {
+    out << CharacterLetter(move.code) << ' ' << CellText(move.from) << ' '
+        << DirectionName(move.direction) << " -> " << CellText(move.to) << '\n';
+  }
+  out << "level " << level << " (" << LevelName(level) << "): " << solution.length() << " moves, "
+      << solution.states_explored << " states explored\n";
+  return 0;
+}
+
+int Show(const Options& options, int level, std::ostream& out, std::ostream& err) {
+  const auto board = LoadBoard(level, DirectoryReader(options.assets));
+  if (!board) {
+    err << ErrorText(board.error()) << "\n";
+    return 1;
+  }
+  out << "level " << level << " (" << LevelName(level) << ")\n"
+      << DrawBoard(*board, board->initial_state());
+  return 0;
+}
+
+}  // namespace levels::tool
