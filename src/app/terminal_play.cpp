@@ -31,10 +31,14 @@ void DrawBoard(slidelab::Contexts& contexts, std::ostream& out) {
     if (t.x < 0 || t.x >= kColumns || t.y < 0 || t.y >= kRows) continue;
     std::string& cell = cells[static_cast<std::size_t>(t.y)][static_cast<std::size_t>(t.x)];
     if (e->hasPlayer()) {
-      const bool home = cell.size() == 2 && cell[0] == static_cast<char>(std::tolower(ElementLetter(e->player().type)));
+      const bool home = cell.size() == 2 &&
+                        cell[0] == static_cast<char>(std::tolower(ElementLetter(e->player().type)));
       cell = std::string(1, ElementLetter(e->player().type)) + (home ? "*" : " ");
     } else if (e->hasPlayerEnd()) {
-      if (cell[0] == ' ' || cell[0] == '.') cell = std::string(1, static_cast<char>(std::tolower(ElementLetter(-e->playerEnd().type)))) + " ";
+      if (cell[0] == ' ' || cell[0] == '.')
+        cell =
+            std::string(1, static_cast<char>(std::tolower(ElementLetter(-e->playerEnd().type)))) +
+            " ";
     } else if (e->hasObstacle()) {
       cell = e->obstacle().value == 9 ? "# " : std::to_string(e->obstacle().value) + " ";
     } else if (cell == "  ") {

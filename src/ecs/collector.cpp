@@ -2,7 +2,9 @@
 
 namespace ecs {
 
-Collector::Collector(std::vector<Trigger> triggers) : triggers_(std::move(triggers)) { Activate(); }
+Collector::Collector(std::vector<Trigger> triggers) : triggers_(std::move(triggers)) {
+  Activate();
+}
 
 Collector::~Collector() {
   Deactivate();

@@ -80,7 +80,8 @@ Group& Context::GetGroupBase(const Matcher& matcher) {
   groups_.emplace(matcher, std::unique_ptr<Group>(group));
   allGroups_.push_back(group);
   for (Entity* e : GetEntitiesBase()) group->HandleEntitySilently(*e);
-  for (int index : matcher.indices()) groupsForIndex_[static_cast<std::size_t>(index)].push_back(group);
+  for (int index : matcher.indices())
+    groupsForIndex_[static_cast<std::size_t>(index)].push_back(group);
   return *group;
 }
 
@@ -126,11 +127,13 @@ void Context::ReturnRecord(int index, void* record) {
 }
 
 void Context::OnComponentAdded(Entity& e, int index, const void* record) {
-  for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)]) g->HandleEntity(e, index, record);
+  for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)])
+    g->HandleEntity(e, index, record);
 }
 
 void Context::OnComponentRemoved(Entity& e, int index, const void* record) {
-  for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)]) g->HandleEntity(e, index, record);
+  for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)])
+    g->HandleEntity(e, index, record);
 }
 
 void Context::OnComponentReplaced(Entity& e, int index, const void* previous, const void* next) {

@@ -137,6 +137,8 @@ void Entity::RequireEnabled(const char* action, int index, void* record) const {
   }
 }
 
-void* Entity::TakeRecord(int index) { return context_->TakeRecord(index); }
+void* Entity::TakeRecord(int index) {
+  return context_->TakeRecord(index);
+}
 
 }  // namespace ecs

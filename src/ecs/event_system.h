@@ -23,8 +23,8 @@ class EventSystem final : public ReactiveSystem<typename Traits::EntityType> {
 
  public:
   explicit EventSystem(TypedContext<EntityType>& context)
-      : ReactiveSystem<EntityType>(context,
-                                   {Trigger{Matcher::AllOf({Traits::kComponent}), GroupEvent::Added}}) {
+      : ReactiveSystem<EntityType>(
+            context, {Trigger{Matcher::AllOf({Traits::kComponent}), GroupEvent::Added}}) {
     listeners_.reserve(4);
   }
 
@@ -59,8 +59,8 @@ class AnyEventSystem final : public ReactiveSystem<typename Traits::EntityType> 
 
  public:
   explicit AnyEventSystem(TypedContext<EntityType>& context)
-      : ReactiveSystem<EntityType>(context,
-                                   {Trigger{Matcher::AllOf({Traits::kComponent}), GroupEvent::Added}}),
+      : ReactiveSystem<EntityType>(
+            context, {Trigger{Matcher::AllOf({Traits::kComponent}), GroupEvent::Added}}),
         listenerEntities_(context.GetGroup(Matcher::AllOf({Traits::kListener}))) {
     listeners_.reserve(4);
   }

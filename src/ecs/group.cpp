@@ -15,12 +15,14 @@ Entity* Group::GetSingleEntityBase() const {
   if (entities_.size() == 1) return entities_.front();
   std::string list;
   for (const Entity* e : entities_) list += "\n" + e->ToString();
-  throw EcsError("Cannot get the single entity from " + matcher_.ToString() +
-                     "!\nGroup contains " + std::to_string(entities_.size()) + " entities:" + list,
+  throw EcsError("Cannot get the single entity from " + matcher_.ToString() + "!\nGroup contains " +
+                     std::to_string(entities_.size()) + " entities:" + list,
                  "Make sure a matcher will only ever match one entity.");
 }
 
-void Group::AddObserver(GroupObserver* observer) { observers_.push_back(observer); }
+void Group::AddObserver(GroupObserver* observer) {
+  observers_.push_back(observer);
+}
 
 void Group::RemoveObserver(GroupObserver* observer) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());

@@ -34,7 +34,9 @@ class Group {
   bool empty() const { return entities_.empty(); }
   bool ContainsEntity(const Entity& entity) const;
   const std::vector<Entity*>& entities() const { return entities_; }
-  void CopyTo(std::vector<Entity*>& buffer) const { buffer.assign(entities_.begin(), entities_.end()); }
+  void CopyTo(std::vector<Entity*>& buffer) const {
+    buffer.assign(entities_.begin(), entities_.end());
+  }
   // The one member, or null; two or more members is an error.
   Entity* GetSingleEntityBase() const;
 
@@ -66,7 +68,9 @@ class TypedGroup : public Group {
   EntitySpan<TEntity> typed() const { return EntitySpan<TEntity>(entities()); }
   auto begin() const { return typed().begin(); }
   auto end() const { return typed().end(); }
-  TEntity* operator[](int i) const { return static_cast<TEntity*>(entities()[static_cast<std::size_t>(i)]); }
+  TEntity* operator[](int i) const {
+    return static_cast<TEntity*>(entities()[static_cast<std::size_t>(i)]);
+  }
   TEntity* GetSingleEntity() const { return static_cast<TEntity*>(GetSingleEntityBase()); }
   void CopyTo(std::vector<TEntity*>& buffer) const {
     buffer.clear();

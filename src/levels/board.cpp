@@ -189,42 +189,6 @@ Cell Board::WalkSlide(const State& state, int character, Direction direction) co
       [this](Cell c) { return Contains(c); });
 }
 
-std::uint8_t Board::SlideIndex(const std::uint8_t* cells, int count, int character,
-                               Direction direction) const {
-  const int s = cells[character];
-  int stop = stop_[static_cast<std::size_t>(s) * 4 + static_cast<std::size_t>(direction)];
-  if (stop == s) return static_cast<std::uint8_t>(s);
-  // The path s..stop holds no other piece that stops the slide; another character on it stops
-  // the slide on the cell before it, whether that cell is an obstacle or plain floor.
-  switch (direction) {
-    case Direction::kRight:
-      for (int k = 0; k < count; ++k) {
-        const int c = cells[k];
-        if (c > s && c <= stop) stop = c - 1;
-      }
-      break;
-    case Direction::kLeft:
-      for (int k = 0; k < count; ++k) {
-        const int c = cells[k];
-        if (c < s && c >= stop) stop = c + 1;
-      }
-      break;
-    case Direction::kUp:
-      for (int k = 0; k < count; ++k) {
-        const int c = cells[k];
-        if (c > s && c <= stop && (c - s) % kGridColumns == 0) stop = c - kGridColumns;
-      }
-      break;
-    case Direction::kDown:
-      for (int k = 0; k < count; ++k) {
-        const int c = cells[k];
-        if (c < s && c >= stop && (s - c) % kGridColumns == 0) stop = c + kGridColumns;
-      }
-      break;
-  }
-  return static_cast<std::uint8_t>(stop);
-}
-
 bool Board::IsSolved(const State& state) const { return IsSolvedIndices(state.indices()); }
 
 bool Board::IsSolvedIndices(const std::uint8_t* cells) const {

@@ -94,6 +94,12 @@ class Board {
   Cell Slide(const State& state, int character, Direction direction) const;
   // The same rule followed cell by cell with the game's cell queries; Slide must agree with it.
   Cell WalkSlide(const State& state, int character, Direction direction) const;
+  // Where a slide from `from` ends when no other character is on the board: the farthest a
+  // slide can go, since other characters only cut it short.
+  Cell StopAlone(Cell from, Direction direction) const {
+    const int index = stop_[StopIndex(static_cast<int>(Index(from)), direction)];
+    return {index % kGridColumns, index / kGridColumns};
+  }
   // The slide on raw cell indices (y * 9 + x), for the solver's inner loop.
   std::uint8_t SlideIndex(const std::uint8_t* cells, int count, int character,
                           Direction direction) const;
@@ -106,6 +112,9 @@ class Board {
  private:
   static constexpr int kCells = kGridColumns * kGridRows;
   static std::size_t Index(Cell c) { return static_cast<std::size_t>(c.y * kGridColumns + c.x); }
+  static constexpr std::size_t StopIndex(int cell, Direction direction) {
+    return static_cast<std::size_t>(cell) * 4 + static_cast<std::size_t>(direction);
+  }
 
   BoardSize size_;
   std::array<bool, kCells> floor_{};
@@ -118,5 +127,42 @@ class Board {
   std::vector<std::uint8_t> end_indices_;
   State initial_;
 };
+
+// Inline: this is the solver's inner loop.
+inline std::uint8_t Board::SlideIndex(const std::uint8_t* cells, int count, int character,
+                               Direction direction) const {
+  const int s = cells[character];
+  int stop = stop_[StopIndex(s, direction)];
+  if (stop == s) return static_cast<std::uint8_t>(s);
+  // The path s..stop holds no other piece that stops the slide; another character on it stops
+  // the slide on the cell before it, whether that cell is an obstacle or plain floor.
+  switch (direction) {
+    case Direction::kRight:
+      for (int k = 0; k < count; ++k) {
+        const int c = cells[k];
+        if (c > s && c <= stop) stop = c - 1;
+      }
+      break;
+    case Direction::kLeft:
+      for (int k = 0; k < count; ++k) {
+        const int c = cells[k];
+        if (c < s && c >= stop) stop = c + 1;
+      }
+      break;
+    case Direction::kUp:
+      for (int k = 0; k < count; ++k) {
+        const int c = cells[k];
+        if (c > s && c <= stop && (c - s) % kGridColumns == 0) stop = c - kGridColumns;
+      }
+      break;
+    case Direction::kDown:
+      for (int k = 0; k < count; ++k) {
+        const int c = cells[k];
+        if (c < s && c >= stop && (s - c) % kGridColumns == 0) stop = c + kGridColumns;
+      }
+      break;
+  }
+  return static_cast<std::uint8_t>(stop);
+}
 
 }  // namespace levels

@@ -1,5 +1,6 @@
 #include "levels/solver.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace levels {
@@ -8,6 +9,7 @@ namespace {
 // No position packs to this: a cell index is at most 143.
 constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
 constexpr int kInitialTableLog2 = 12;
+constexpr std::uint8_t kMaxBound = 254;
 
 std::uint64_t Pack(const std::uint8_t* cells, int count) {
   std::uint64_t key = 0;
@@ -19,28 +21,85 @@ void Unpack(std::uint64_t key, std::uint8_t* cells, int count) {
   for (int k = 0; k < count; ++k) cells[k] = static_cast<std::uint8_t>(key >> (8 * k));
 }
 
-std::size_t Slot(std::uint64_t key, int shift) {
+std::size_t Hash(std::uint64_t key, int shift) {
   return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+}
+
+// Cells from `from` to `to` along `direction`; negative when `to` lies behind.
+int StepsAlong(Cell from, Cell to, Direction direction) {
+  switch (direction) {
+    case Direction::kRight:
+      return from.y == to.y ? to.x - from.x : -1;
+    case Direction::kLeft:
+      return from.y == to.y ? from.x - to.x : -1;
+    case Direction::kUp:
+      return from.x == to.x ? to.y - from.y : -1;
+    case Direction::kDown:
+      return from.x == to.x ? from.y - to.y : -1;
+  }
+  return -1;
 }
 
 }  // namespace
 
 Solver::Solver(const Board& board) : board_(board), count_(board.character_count()) {
-  for (int k = 0; k < count_; ++k) {
-    int begin = k;
-    while (begin > 0 && board.character_code(begin - 1) == board.character_code(k)) --begin;
-    int end = k + 1;
-    while (end < count_ && board.character_code(end) == board.character_code(k)) ++end;
-    group_begin_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(begin);
-    group_end_[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(end);
+  for (int k = 0; k < count_;) {
+    Group group{k, k, 0, board.character_code(k)};
+    while (group.end < count_ && board.character_code(group.end) == group.code) ++group.end;
+    for (const EndCell& end : board.end_cells()) group.ends += end.code == -group.code ? 1 : 0;
+    for (int j = group.begin; j < group.end; ++j) {
+      group_begin_[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(group.begin);
+      group_end_[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>(group.end);
+    }
+    groups_.push_back(group);
+    k = group.end;
   }
-  table_.assign(std::size_t{1} << kInitialTableLog2, kEmpty);
-  table_shift_ = 64 - kInitialTableLog2;
+  // End cells of a code no character has: never solvable. A group that cannot fill them is
+  // added so that Bound sees it.
+  for (const EndCell& end : board.end_cells()) {
+    const bool covered = std::any_of(groups_.begin(), groups_.end(),
+                                     [&](const Group& g) { return g.code == -end.code; });
+    if (!covered) groups_.push_back({0, 0, 1, -end.code});
+  }
+
+  // Distances backwards from the end cells: c is one move from x when x lies on the slide from
+  // c in some direction, up to where that slide would end alone.
+  for (auto& distances : distance_) distances.fill(kHopeless);
+  for (const Group& group : groups_) {
+    if (group.ends == 0) continue;
+    auto& distance = distance_[static_cast<std::size_t>(group.code)];
+    std::vector<Cell> frontier;
+    for (const EndCell& end : board.end_cells()) {
+      if (end.code != -group.code) continue;
+      distance[static_cast<std::size_t>(end.cell.y * kGridColumns + end.cell.x)] = 0;
+      frontier.push_back(end.cell);
+    }
+    for (std::size_t next = 0; next < frontier.size(); ++next) {
+      const Cell x = frontier[next];
+      const std::uint8_t here = distance[static_cast<std::size_t>(x.y * kGridColumns + x.x)];
+      for (const Direction d : kDirections) {
+        const Cell step = Step(d);
+        for (int k = 1;; ++k) {
+          const Cell c{x.x - k * step.x, x.y - k * step.y};
+          if (c.x < 0 || c.x >= kGridColumns || c.y < 0 || c.y >= kGridRows) break;
+          auto& known = distance[static_cast<std::size_t>(c.y * kGridColumns + c.x)];
+          if (known != kHopeless) continue;
+          if (StepsAlong(c, board.StopAlone(c, d), d) < k) continue;
+          known = static_cast<std::uint8_t>(std::min<int>(here + 1, kMaxBound));
+          frontier.push_back(c);
+        }
+      }
+    }
+  }
+
+  keys_.assign(std::size_t{1} << kInitialTableLog2, kEmpty);
+  slots_.assign(keys_.size(), 0);
+  shift_ = 64 - kInitialTableLog2;
 }
 
 // Characters of one code are interchangeable, so a position is keyed with each code's cells in
 // ascending order. Only `moved` is out of place; it bubbles to its spot within its code.
-std::uint64_t Solver::Canonical(std::uint8_t* cells, int moved) const {
+inline std::uint64_t Solver::Canonical(std::uint8_t* cells, int moved) const {
   const int begin = group_begin_[static_cast<std::size_t>(moved)];
   const int end = group_end_[static_cast<std::size_t>(moved)];
   int k = moved;
@@ -56,36 +115,90 @@ std::uint64_t Solver::Canonical(std::uint8_t* cells, int moved) const {
   return Pack(cells, count_);
 }
 
-bool Solver::Insert(std::uint64_t key) {
-  if ((table_used_ + 1) * 2 > table_.size()) Grow();
-  const std::size_t mask = table_.size() - 1;
-  for (std::size_t slot = Slot(key, table_shift_);; slot = (slot + 1) & mask) {
-    if (table_[slot] == key) return false;
-    if (table_[slot] == kEmpty) {
-      table_[slot] = key;
-      ++table_used_;
-      return true;
+// Each move shifts one character, and lowers its own count by at most one, so the sum is a
+// lower bound that never drops by more than one a move: the first solved position taken up is
+// an optimal one. It is 0 exactly when every end cell holds a character of its kind.
+inline std::uint8_t Solver::Bound(const std::uint8_t* cells) const {
+  int total = 0;
+  for (const Group& group : groups_) {
+    if (group.ends == 0) continue;
+    const auto& distance = distance_[static_cast<std::size_t>(group.code)];
+    const int characters = group.end - group.begin;
+    if (characters < group.ends) return kHopeless;
+    if (characters == group.ends) {
+      for (int k = group.begin; k < group.end; ++k) {
+        const std::uint8_t d = distance[cells[k]];
+        if (d == kHopeless) return kHopeless;
+        total += d;
+      }
+      continue;
+    }
+    // More characters than end cells: the nearest ones fill them.
+    std::array<std::uint8_t, kMaxCharacters> nearest{};
+    for (int k = 0; k < characters; ++k) {
+      // Insertion sort: a handful of characters.
+      int j = k;
+      for (const std::uint8_t d = distance[cells[group.begin + k]]; j > 0 && nearest[j - 1] > d;
+           --j) {
+        nearest[static_cast<std::size_t>(j)] = nearest[static_cast<std::size_t>(j - 1)];
+      }
+      nearest[static_cast<std::size_t>(j)] = distance[cells[group.begin + k]];
+    }
+    for (int k = 0; k < group.ends; ++k) {
+      if (nearest[static_cast<std::size_t>(k)] == kHopeless) return kHopeless;
+      total += nearest[static_cast<std::size_t>(k)];
     }
   }
+  return static_cast<std::uint8_t>(std::min<int>(total, kMaxBound));
+}
+
+std::uint32_t Solver::FindOrAdd(std::uint64_t key, std::uint32_t parent, std::uint16_t moves,
+                                std::uint8_t bound, std::uint8_t move, bool* added) {
+  const std::size_t mask = keys_.size() - 1;
+  std::size_t slot = Hash(key, shift_);
+  while (keys_[slot] != kEmpty) {
+    if (keys_[slot] == key) {
+      *added = false;
+      return slots_[slot];
+    }
+    slot = (slot + 1) & mask;
+  }
+  *added = true;
+  const auto node = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.push_back({key, parent, moves, bound, move});
+  keys_[slot] = key;
+  slots_[slot] = node;
+  if (++used_ * 2 > keys_.size()) Grow();
+  return node;
 }
 
 void Solver::Grow() {
-  std::vector<std::uint64_t> old(table_.size() * 2, kEmpty);
-  old.swap(table_);
-  --table_shift_;
-  const std::size_t mask = table_.size() - 1;
-  for (const std::uint64_t key : old) {
-    if (key == kEmpty) continue;
-    std::size_t slot = Slot(key, table_shift_);
-    while (table_[slot] != kEmpty) slot = (slot + 1) & mask;
-    table_[slot] = key;
+  std::vector<std::uint64_t> old_keys(keys_.size() * 2, kEmpty);
+  std::vector<std::uint32_t> old_slots(keys_.size() * 2, 0);
+  old_keys.swap(keys_);
+  old_slots.swap(slots_);
+  --shift_;
+  const std::size_t mask = keys_.size() - 1;
+  for (std::size_t k = 0; k < old_keys.size(); ++k) {
+    if (old_keys[k] == kEmpty) continue;
+    std::size_t slot = Hash(old_keys[k], shift_);
+    while (keys_[slot] != kEmpty) slot = (slot + 1) & mask;
+    keys_[slot] = old_keys[k];
+    slots_[slot] = old_slots[k];
   }
+}
+
+void Solver::Queue(std::uint32_t node) {
+  const std::size_t total = std::size_t{nodes_[node].moves} + nodes_[node].bound;
+  if (total >= queue_.size()) queue_.resize(total + 1);
+  queue_[total].push_back(node);
 }
 
 std::size_t Solver::Search(const State& start, std::size_t max_states) {
   nodes_.clear();
-  std::fill(table_.begin(), table_.end(), kEmpty);
-  table_used_ = 0;
+  for (auto& level : queue_) level.clear();
+  std::fill(keys_.begin(), keys_.end(), kEmpty);
+  used_ = 0;
 
   std::array<std::uint8_t, kMaxCharacters> cells{};
   for (int k = 0; k < count_; ++k) cells[static_cast<std::size_t>(k)] = start.indices()[k];
@@ -95,27 +208,46 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
       std::swap(cells[j - 1], cells[j]);
     }
   }
-  const std::uint64_t root = Pack(cells.data(), count_);
-  Insert(root);
-  nodes_.push_back({root, 0, 0, Direction::kRight});
-  if (board_.IsSolvedIndices(cells.data())) return 0;
+  bool added = false;
+  const std::uint8_t root_bound = Bound(cells.data());
+  FindOrAdd(Pack(cells.data(), count_), 0, 0, root_bound, 0, &added);
+  if (root_bound == 0) return 0;
+  if (root_bound == kHopeless) return nodes_.size();
+  Queue(0);
 
-  for (std::size_t head = 0; head < nodes_.size(); ++head) {
-    if (max_states != 0 && nodes_.size() >= max_states) break;
-    std::array<std::uint8_t, kMaxCharacters> here{};
-    Unpack(nodes_[head].key, here.data(), count_);
-    for (int k = 0; k < count_; ++k) {
-      for (const Direction d : kDirections) {
-        const std::uint8_t to = board_.SlideIndex(here.data(), count_, k, d);
-        if (to == here[static_cast<std::size_t>(k)]) continue;
-        std::array<std::uint8_t, kMaxCharacters> next = here;
-        next[static_cast<std::size_t>(k)] = to;
-        const bool solved = board_.IsSolvedIndices(next.data());
-        const std::uint64_t key = Canonical(next.data(), k);
-        if (!Insert(key)) continue;
-        nodes_.push_back(
-            {key, static_cast<std::uint32_t>(head), static_cast<std::uint8_t>(k), d});
-        if (solved) return nodes_.size() - 1;
+  for (std::size_t total = root_bound; total < queue_.size(); ++total) {
+    for (std::size_t i = 0; i < queue_[total].size(); ++i) {
+      const std::uint32_t index = queue_[total][i];
+      const Node node = nodes_[index];
+      if (std::size_t{node.moves} + node.bound != total) continue;  // queued again, shorter
+      if (node.bound == 0) return index;
+      if (max_states != 0 && nodes_.size() >= max_states) return nodes_.size();
+
+      std::array<std::uint8_t, kMaxCharacters> here{};
+      Unpack(node.key, here.data(), count_);
+      const auto moves = static_cast<std::uint16_t>(node.moves + 1);
+      for (int k = 0; k < count_; ++k) {
+        for (const Direction d : kDirections) {
+          const std::uint8_t to = board_.SlideIndex(here.data(), count_, k, d);
+          if (to == here[static_cast<std::size_t>(k)]) continue;
+          std::array<std::uint8_t, kMaxCharacters> next = here;
+          next[static_cast<std::size_t>(k)] = to;
+          const std::uint64_t key = Canonical(next.data(), k);
+          const auto move = static_cast<std::uint8_t>(k * 4 + static_cast<int>(d));
+          const std::uint8_t bound = Bound(next.data());
+          const std::uint32_t found = FindOrAdd(key, index, moves, bound, move, &added);
+          if (bound == kHopeless) continue;
+          if (!added) {
+            Node& known = nodes_[found];
+            if (known.moves <= moves) continue;
+            known.moves = moves;
+            known.parent = index;
+            known.move = move;
+          }
+          Queue(found);
+          // Nothing still queued can be shorter than `total`.
+          if (bound == 0 && moves == total) return found;
+        }
       }
     }
   }
@@ -135,17 +267,18 @@ Solution Solver::Solve(const State& start, std::size_t max_states) {
   std::vector<std::size_t> path;
   for (std::size_t n = goal; n != 0; n = nodes_[n].parent) path.push_back(n);
 
-  // Replay on the caller's numbering: a canonical move names its character by cell.
+  // Replay on the caller's numbering: a move in key order names its character by cell.
   State state = start;
   for (auto it = path.rbegin(); it != path.rend(); ++it) {
     const Node& node = nodes_[*it];
     std::array<std::uint8_t, kMaxCharacters> parent{};
     Unpack(nodes_[node.parent].key, parent.data(), count_);
-    const int from_index = parent[node.character];
+    const int from_index = parent[static_cast<std::size_t>(node.move / 4)];
     const Cell from{from_index % kGridColumns, from_index / kGridColumns};
+    const auto direction = static_cast<Direction>(node.move % 4);
     const int character = *board_.CharacterAt(state, from);
-    const Cell to = board_.Slide(state, character, node.direction);
-    solution.moves.push_back({character, board_.character_code(character), from, node.direction, to});
+    const Cell to = board_.Slide(state, character, direction);
+    solution.moves.push_back({character, board_.character_code(character), from, direction, to});
     state.set(character, to);
   }
   return solution;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -32,41 +33,70 @@ struct HintResult {
   int moves_left = 0;  // the optimal length from the position, for kMove
 };
 
-// Breadth-first search over positions, with characters of one code taken as interchangeable.
-// Keeps its search buffers between calls, so repeated hints on one board reuse them. The board
-// must outlive the solver.
+// Finds optimal solutions. The search is breadth-first in the order of a lower bound on the
+// total length (A* with unit moves): a position is taken up only when no shorter solution can
+// pass through a position not yet taken up, so the first solved position is an optimal one.
+// Characters of one code are interchangeable and share one position key.
+//
+// The bound counts, for each character, the moves it needs alone if it could stop anywhere
+// along its slides (other characters only ever shorten a slide); a character that cannot reach
+// an end cell of its kind even so makes the position hopeless, and it is dropped.
+//
+// The solver keeps its buffers between calls, so that repeated hints on one board reuse them.
+// The board must outlive the solver.
 class Solver {
  public:
   explicit Solver(const Board& board);
 
   // An optimal move list from `start`; character indices refer to the positions the moves are
-  // made from, numbered as in `start`.
-  // `max_states` bounds the search (0: none); a search that reaches it is left undecided.
+  // made from, numbered as in `start`. `max_states` bounds the search (0: no bound); a search
+  // that reaches it is left undecided.
   Solution Solve(const State& start, std::size_t max_states = 0);
   HintResult Hint(const State& state);
 
  private:
+  static constexpr int kCells = kGridColumns * kGridRows;
+  static constexpr std::uint8_t kHopeless = 255;
+
   struct Node {
     std::uint64_t key;
     std::uint32_t parent;
-    std::uint8_t character;  // in the parent's canonical order
-    Direction direction;
+    std::uint16_t moves;  // from the start
+    std::uint8_t bound;   // moves still needed at least
+    std::uint8_t move;    // character (in the parent's key order) * 4 + direction
   };
 
   std::uint64_t Canonical(std::uint8_t* cells, int moved) const;
-  bool Insert(std::uint64_t key);
+  std::uint8_t Bound(const std::uint8_t* cells) const;
+  // The node of `key`, made with `moves` and `bound` when it is new.
+  std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t parent, std::uint16_t moves,
+                          std::uint8_t bound, std::uint8_t move, bool* added);
   void Grow();
-  // Index of the first solved node, or nodes_.size() when none is reachable.
+  void Queue(std::uint32_t node);
+  // The first solved node, or nodes_.size() when none was found.
   std::size_t Search(const State& start, std::size_t max_states);
 
   const Board& board_;
   int count_ = 0;
   std::array<std::uint8_t, kMaxCharacters> group_begin_{};
   std::array<std::uint8_t, kMaxCharacters> group_end_{};
+  struct Group {
+    int begin;
+    int end;
+    int ends;  // end cells of this code
+    std::int32_t code;
+  };
+  std::vector<Group> groups_;
+  // Per code and cell, the moves a lone character that may stop anywhere needs to reach an end
+  // cell of its code; kHopeless when it cannot.
+  std::array<std::array<std::uint8_t, kCells>, 6> distance_{};
+
   std::vector<Node> nodes_;
-  std::vector<std::uint64_t> table_;  // open addressing, kEmpty marks a free slot
-  std::size_t table_used_ = 0;
-  int table_shift_ = 0;
+  std::vector<std::vector<std::uint32_t>> queue_;  // nodes by moves + bound
+  std::vector<std::uint64_t> keys_;                // open addressing, kEmpty marks a free slot
+  std::vector<std::uint32_t> slots_;               // node of each key
+  std::size_t used_ = 0;
+  int shift_ = 0;
 };
 
 Solution Solve(const Board& board, const State& start, std::size_t max_states = 0);

@@ -18,20 +18,28 @@ constexpr float kSwipeTravel = 100;
 
 const char* SceneName(slidelab::SceneType type) {
   switch (type) {
-    case slidelab::SceneType::MENU: return "MENU";
-    case slidelab::SceneType::LAB: return "LAB";
-    case slidelab::SceneType::LEVEL: return "LEVEL";
-    case slidelab::SceneType::GAME: return "GAME";
-    case slidelab::SceneType::SPLASH: return "SPLASH";
+    case slidelab::SceneType::MENU:
+      return "MENU";
+    case slidelab::SceneType::LAB:
+      return "LAB";
+    case slidelab::SceneType::LEVEL:
+      return "LEVEL";
+    case slidelab::SceneType::GAME:
+      return "GAME";
+    case slidelab::SceneType::SPLASH:
+      return "SPLASH";
   }
   return "UNKNOWN";
 }
 
 const char* StatusName(BoardStatus::State state) {
   switch (state) {
-    case BoardStatus::State::STARTED: return "STARTED";
-    case BoardStatus::State::PLAYING: return "PLAYING";
-    case BoardStatus::State::COMPLETED: return "COMPLETED";
+    case BoardStatus::State::STARTED:
+      return "STARTED";
+    case BoardStatus::State::PLAYING:
+      return "PLAYING";
+    case BoardStatus::State::COMPLETED:
+      return "COMPLETED";
   }
   return "UNKNOWN";
 }
@@ -45,10 +53,14 @@ const char* WindowName(slidelab::PopupWindowComponent::Window window) {
 
 engine::Vec2 Towards(Direction d) {
   switch (d) {
-    case Direction::Up: return {0, kSwipeTravel};
-    case Direction::Down: return {0, -kSwipeTravel};
-    case Direction::Left: return {-kSwipeTravel, 0};
-    case Direction::Right: return {kSwipeTravel, 0};
+    case Direction::Up:
+      return {0, kSwipeTravel};
+    case Direction::Down:
+      return {0, -kSwipeTravel};
+    case Direction::Left:
+      return {-kSwipeTravel, 0};
+    case Direction::Right:
+      return {kSwipeTravel, 0};
   }
   return {};
 }
@@ -214,7 +226,8 @@ nlohmann::ordered_json Replay::Dump() {
     ordered_json popup;
     if (e->hasPopupWindow()) {
       const char* name = WindowName(e->popupWindow().value);
-      popup["window"] = name ? ordered_json(name) : ordered_json(static_cast<int>(e->popupWindow().value));
+      popup["window"] =
+          name ? ordered_json(name) : ordered_json(static_cast<int>(e->popupWindow().value));
     } else {
       popup["window"] = nullptr;
     }

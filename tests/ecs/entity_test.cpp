@@ -47,7 +47,8 @@ TEST(Entity, FlagSetTwiceNotifiesOnceAndClearingAnAbsentFlagDoesNothing) {
   EXPECT_FALSE(b.isMarked());
   // One shared record serves every flagged entity.
   b.isMarked(true);
-  EXPECT_EQ(a.GetComponent(TestComponentsLookup::Marked), b.GetComponent(TestComponentsLookup::Marked));
+  EXPECT_EQ(a.GetComponent(TestComponentsLookup::Marked),
+            b.GetComponent(TestComponentsLookup::Marked));
 }
 
 TEST(Entity, AddListenerCreatesTheComponentThenReplacesIt) {
@@ -82,7 +83,8 @@ TEST(Entity, MisuseRaisesClearErrors) {
   };
   const Case cases[] = {
       {"add present", [&] { e.AddCell(Cell{}); }, "Cannot add component 'Cell' to Entity_0(Cell)!"},
-      {"remove absent", [&] { e.RemoveName(); }, "Cannot remove component 'Name' from Entity_0(Cell)!"},
+      {"remove absent", [&] { e.RemoveName(); },
+       "Cannot remove component 'Name' from Entity_0(Cell)!"},
       {"read absent", [&] { (void)e.name(); }, "Cannot get component 'Name' from Entity_0(Cell)!"},
   };
   for (const Case& c : cases) {
@@ -139,7 +141,8 @@ TEST(Context, UniqueComponentAccessors) {
     ctx.SetScore(0, 0);
     ADD_FAILURE() << "SetScore twice did not raise";
   } catch (const ecs::EcsError& error) {
-    EXPECT_EQ(error.message(), "Could not set Score!\nTest already has an entity with ScoreComponent!");
+    EXPECT_EQ(error.message(),
+              "Could not set Score!\nTest already has an entity with ScoreComponent!");
     EXPECT_EQ(error.hint(),
               "You should check if the context already has a scoreEntity before setting it or use "
               "context.ReplaceScore().");

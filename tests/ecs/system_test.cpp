@@ -12,7 +12,9 @@ namespace ecs_test {
 namespace {
 
 // A reactive system's own Execute(entities) hides the phase; run it as a schedule does.
-void RunPhase(ecs::IExecuteSystem& system) { system.Execute(); }
+void RunPhase(ecs::IExecuteSystem& system) {
+  system.Execute();
+}
 
 // Records what it is given and can be told to fail.
 class CellSystem : public ecs::ReactiveSystem<TestEntity> {
@@ -54,7 +56,8 @@ TEST(ReactiveSystem, CollectsAtTheChangeAndFiltersAtTheRun) {
   RunPhase(system);
   ASSERT_EQ(system.runs.size(), 1u);
   EXPECT_EQ(system.runs[0], (std::vector<int>{3}));
-  EXPECT_EQ(system.retainsSeen[0], 2) << "the context and the work list hold it; the collector is empty";
+  EXPECT_EQ(system.retainsSeen[0], 2)
+      << "the context and the work list hold it; the collector is empty";
   EXPECT_EQ(a.retainCount(), 1) << "released after the run";
 
   // A change made during Execute is collected for the next run.
@@ -115,7 +118,9 @@ struct CellEvent {
   using ListenerComponent = CellListenerComponent;
   static constexpr int kComponent = TestComponentsLookup::Cell;
   static constexpr int kListener = TestComponentsLookup::CellListener;
-  static void Notify(ICellListener& l, TestEntity& e, const CellComponent& c) { l.OnCell(e, c.value); }
+  static void Notify(ICellListener& l, TestEntity& e, const CellComponent& c) {
+    l.OnCell(e, c.value);
+  }
 };
 
 struct Recorder : ICellListener {

@@ -39,11 +39,11 @@ struct ScoreComponent {
 struct MarkedComponent {};
 using CellListenerComponent = ecs::ListenerComponent<ICellListener>;
 
-#define TEST_COMPONENTS(X)                                         \
-  X(DATA, Cell, cell, CellComponent)                               \
-  X(DATA, Name, name, NameComponent)                               \
-  X(FLAG, Marked, marked, MarkedComponent)                         \
-  X(UNIQUE, Score, score, ScoreComponent)                          \
+#define TEST_COMPONENTS(X)                 \
+  X(DATA, Cell, cell, CellComponent)       \
+  X(DATA, Name, name, NameComponent)       \
+  X(FLAG, Marked, marked, MarkedComponent) \
+  X(UNIQUE, Score, score, ScoreComponent)  \
   X(LISTENER, CellListener, cellListener, CellListenerComponent)
 
 ECS_DECLARE_CONTEXT(Test, "Test", TEST_COMPONENTS)

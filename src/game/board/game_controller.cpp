@@ -21,8 +21,8 @@
 
 namespace slidelab {
 
-GameController::GameController(Contexts& contexts, engine::Engine& engine,
-                               IGameConfig& gameConfig, IGameLevelConfig& levelConfig)
+GameController::GameController(Contexts& contexts, engine::Engine& engine, IGameConfig& gameConfig,
+                               IGameLevelConfig& levelConfig)
     : SceneController(contexts) {
   contexts.config.ReplaceGameConfig(&gameConfig);
   contexts.config.ReplaceGameLevelConfig(&levelConfig);

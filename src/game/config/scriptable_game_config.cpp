@@ -1,17 +1,18 @@
 #include "game/config/scriptable_game_config.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 namespace slidelab {
 namespace {
 
 constexpr std::array<std::string_view, 20> kChemicalNames = {
-    "O2",  "H2",   "CO",   "N2",    "H2O",  "CO2",  "N2O",  "H2S",   "O4",    "NH3",
+    "O2",   "H2",  "CO",  "N2",  "H2O",  "CO2",   "N2O",  "H2S",  "O4",    "NH3",
     "HNCO", "SO3", "H4O", "CH4", "HNO3", "H2SO4", "C2H6", "S4N4", "H3NO4", "C2H6O"};
 
-engine::Error Fail(std::string what) { return engine::Error{std::move(what)}; }
+engine::Error Fail(std::string what) {
+  return engine::Error{std::move(what)};
+}
 
 }  // namespace
 
@@ -64,8 +65,9 @@ engine::Result<ScriptableGameLevelConfig> ScriptableGameLevelConfig::FromJson(
   }
   ScriptableGameLevelConfig config;
   for (const auto& entry : json["gameLevels"]) {
-    if (!entry.is_object() || !entry.contains("chemicalType") || !entry["chemicalType"].is_string() ||
-        !entry.contains("levels") || !entry["levels"].is_array()) {
+    if (!entry.is_object() || !entry.contains("chemicalType") ||
+        !entry["chemicalType"].is_string() || !entry.contains("levels") ||
+        !entry["levels"].is_array()) {
       return Fail("level config: each experiment needs chemicalType and levels");
     }
     GameSetting setting;

@@ -46,6 +46,14 @@ void PopupView::DestroyEntity() {
   if (popup && popup->isEnabled()) popup->isDestroyed(true);
 }
 
+void PopupView::OnBeforeDestroy() {
+  EntityLink* link = EntityLink::Of(gameObject());
+  auto* popup = link ? dynamic_cast<PopupEntity*>(link->entity()) : nullptr;
+  if (popup && popup->isEnabled() && popup->hasPopupDestroyedListener()) {
+    popup->RemovePopupDestroyedListener(this, true);
+  }
+}
+
 void PopupView::Destroy() {
   if (EntityLink* link = EntityLink::Of(gameObject())) link->Unlink();
   gameObject().Destroy();

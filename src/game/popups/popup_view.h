@@ -30,6 +30,10 @@ class PopupView : public BaseView, public IView, public IPopupDestroyedListener 
   // Unlinks and destroys the window's object.
   virtual void Destroy();
 
+  // A window that goes while its entity stays (a scene load) takes itself off the entity's
+  // listeners, so that flagging the entity later tells no dead window.
+  void OnBeforeDestroy() override;
+
  protected:
   // Wires the close button (failing without one, before a derived window wires its own
   // buttons), then slides the panel in. Overrides run this first.

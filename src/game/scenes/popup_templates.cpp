@@ -53,18 +53,21 @@ void RegisterPopupTemplates(engine::Engine& engine) {
   });
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
     auto& window = Window<PopupBestMove>(root, "Solved! Fewer moves?");
-    window.btnRetry = &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -350, 0}, "Retry");
+    window.btnRetry =
+        &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -350, 0}, "Retry");
   });
   // Windows whose own buttons come with their issue show the base behaviour meanwhile.
   const std::pair<const char*, const char*> plain[] = {
-      {"Popups/PopupSetting", "Settings"},     {"Popups/PopupPause", "Pause"},
-      {"Popups/PopupAlert", "Alert"},          {"Popups/PopupNewItem", "New item"},
-      {"Popups/PopupTipsBuy", "Tips"},         {"Popups/PopupTipsUse", "Use a tip"},
+      {"Popups/PopupSetting", "Settings"},
+      {"Popups/PopupPause", "Pause"},
+      {"Popups/PopupAlert", "Alert"},
+      {"Popups/PopupNewItem", "New item"},
+      {"Popups/PopupTipsBuy", "Tips"},
+      {"Popups/PopupTipsUse", "Use a tip"},
       {"Popups/PopupAlertAppQuit", "Quit the game?"}};
   for (const auto& [path, title] : plain) {
-    resources.RegisterTemplate(path, [title = title](engine::SceneObject& root) {
-      Window<PopupView>(root, title);
-    });
+    resources.RegisterTemplate(
+        path, [title = title](engine::SceneObject& root) { Window<PopupView>(root, title); });
   }
 }
 

@@ -57,10 +57,11 @@ engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, 
 
 void RegisterSprites(engine::Engine& engine) {
   const char* names[] = {
-      "decocube-1",   "decocube-2",   "decocube-curve", "decocube-curve-2", "obstacle-l1",
-      "obstacle-l2",  "obstacle-l3",  "obstacle-l4",    "obstacle-single",  "player-c",
-      "player-h",     "player-n",     "player-o",       "player-s",         "end-c",
-      "end-h",        "end-n",        "end-o",          "end-s",            "overlay-gradient",
+      "decocube-1",      "decocube-2",  "decocube-curve", "decocube-curve-2",
+      "obstacle-l1",     "obstacle-l2", "obstacle-l3",    "obstacle-l4",
+      "obstacle-single", "player-c",    "player-h",       "player-n",
+      "player-o",        "player-s",    "end-c",          "end-h",
+      "end-n",           "end-o",       "end-s",          "overlay-gradient",
   };
   for (const char* name : names) {
     engine.resources().RegisterSprite(name, engine::Sprite{name, 64, 64, kPixelsPerUnit});

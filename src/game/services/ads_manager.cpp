@@ -12,7 +12,9 @@ AdsManager& AdsManager::GetInstance() {
   return *instance_;
 }
 
-void AdsManager::Awake() { instance_ = this; }
+void AdsManager::Awake() {
+  instance_ = this;
+}
 
 void AdsManager::OnDestroy() {
   if (instance_ == this) instance_ = nullptr;

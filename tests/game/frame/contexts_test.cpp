@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "game/frame/contexts/contexts.h"
+
+#include <gtest/gtest.h>
 
 namespace slidelab {
 namespace {
@@ -17,12 +17,12 @@ TEST(Contexts, DeclareEveryComponentAtItsIndex) {
     int total;
   };
   Contexts c;
-  const Row rows[] = {{c.config.name(), 2},    {c.eventTracker.name(), 3}, {c.game.name(), 25},
-                      {c.gameSave.name(), 4},  {c.gameScore.name(), 4},    {c.goLab.name(), 6},
-                      {c.input.name(), 1},     {c.level.name(), 5},        {c.popup.name(), 4},
+  const Row rows[] = {{c.config.name(), 2},   {c.eventTracker.name(), 3}, {c.game.name(), 25},
+                      {c.gameSave.name(), 4}, {c.gameScore.name(), 4},    {c.goLab.name(), 6},
+                      {c.input.name(), 1},    {c.level.name(), 5},        {c.popup.name(), 4},
                       {c.scene.name(), 3}};
-  const char* names[] = {"Config",    "EventTracker", "Game",  "GameSave", "GameScore",
-                         "GoLab",     "Input",        "Level", "Popup",    "Scene"};
+  const char* names[] = {"Config", "EventTracker", "Game",  "GameSave", "GameScore",
+                         "GoLab",  "Input",        "Level", "Popup",    "Scene"};
   for (std::size_t i = 0; i < std::size(rows); ++i) {
     EXPECT_EQ(rows[i].name, names[i]);
   }
@@ -42,10 +42,15 @@ TEST(Contexts, SetOnAUniqueComponentTwiceRaisesItsError) {
     std::string lower;
   };
   const Case cases[] = {
-      {[&] { c.game.SetBoard(CellPair{9, 16}); }, "Board", "Game", "board"},
+      {[&] {
+         c.game.SetBoard(CellPair{9, 16});
+       },
+       "Board", "Game", "board"},
       {[&] { c.game.SetLevel(GameLevel::LEVEL_1_1); }, "Level", "Game", "level"},
-      {[&] { c.game.SetScreenSizeChange(CellPair{1, 1}, Float2{}); }, "ScreenSizeChange", "Game",
-       "screenSizeChange"},
+      {[&] {
+         c.game.SetScreenSizeChange(CellPair{1, 1}, Float2{});
+       },
+       "ScreenSizeChange", "Game", "screenSizeChange"},
       {[&] { c.gameScore.SetScore(0, 0); }, "Score", "GameScore", "score"},
       {[&] { c.config.SetGameConfig(nullptr); }, "GameConfig", "Config", "gameConfig"},
       {[&] { c.config.SetGameLevelConfig(nullptr); }, "GameLevelConfig", "Config",
@@ -70,7 +75,9 @@ TEST(Contexts, SetOnAUniqueComponentTwiceRaisesItsError) {
 TEST(Contexts, RemoveBoardDestroysTheWholeLevelEntity) {
   Contexts c;
   auto& e = c.game.CreateEntity();
-  e.AddLevel(GameLevel::LEVEL_2_3).AddBoard(CellPair{9, 16}).AddBoardStatus(BoardStatus::State::STARTED);
+  e.AddLevel(GameLevel::LEVEL_2_3)
+      .AddBoard(CellPair{9, 16})
+      .AddBoardStatus(BoardStatus::State::STARTED);
   EXPECT_EQ(c.game.levelEntity(), &e);
   EXPECT_EQ(c.game.boardEntity(), &e);
   c.game.RemoveBoard();

@@ -9,7 +9,9 @@
 namespace slidelab {
 namespace {
 
-void RunPhase(ecs::IExecuteSystem& system) { system.Execute(); }
+void RunPhase(ecs::IExecuteSystem& system) {
+  system.Execute();
+}
 
 struct TileRecorder : ITileListener {
   std::vector<CellPair> calls;
@@ -77,8 +79,9 @@ TEST(GameCleanup, DestroysOneFrameAndFlaggedEntities) {
   lab.Cleanup();
   EXPECT_EQ(contexts.game.count(), 1);
   EXPECT_TRUE(kept.isEnabled());
-  for (int count : {contexts.gameScore.count(), contexts.gameSave.count(),
-                    contexts.eventTracker.count(), contexts.popup.count(), contexts.input.count()}) {
+  for (int count :
+       {contexts.gameScore.count(), contexts.gameSave.count(), contexts.eventTracker.count(),
+        contexts.popup.count(), contexts.input.count()}) {
     EXPECT_EQ(count, 0);
   }
   EXPECT_EQ(contexts.goLab.count(), 1);

@@ -155,5 +155,21 @@ TEST_F(PopupManager, PanelSlidesInAndOutBeforeTheEntityIsFlagged) {
   EXPECT_EQ(contexts().popup.count(), 0);
 }
 
+TEST_F(PopupManager, WindowGoneWithItsSceneLeavesItsEntityWithoutAListener) {
+  RegisterWindow<PopupView>("Popups/PopupPause", true);
+  PopupEntity& pause = Request(Window::PAUSE);
+  RunFrames(2);
+  // A scene load destroys the window but keeps the pop-up entity.
+  WindowOf(pause)->Destroy();
+  RunFrames(1);
+  EXPECT_EQ(WindowCount(), 0);
+  ASSERT_TRUE(pause.isEnabled());
+  EXPECT_FALSE(pause.hasPopupDestroyedListener());
+  // Closing all windows later finds nobody to tell and removes the entity.
+  PopupContextsExtension::Clear(contexts().popup);
+  RunFrames(1);
+  EXPECT_EQ(contexts().popup.count(), 0);
+}
+
 }  // namespace
 }  // namespace slidelab

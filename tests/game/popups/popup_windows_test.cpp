@@ -129,15 +129,14 @@ TEST_F(ResultWindows, BestMoveWindowActsAtThePressAndLeavesWithoutASlide) {
     GameEntity* board = row.withBoard ? &Board(GameLevel::LEVEL_1_5) : nullptr;
     atAd_.clear();
     engine::SceneObject& window = Open(Window::BEST_MOVE);
-    engine::SceneObject& panel = *window.FindChild("Panel");
     Click(window, row.button);
     EXPECT_TRUE(popup_->isDestroyed());
+    EXPECT_EQ(engine().tweens().activeCount(), 0);  // no slide-out
     ASSERT_EQ(atAd_.size(), 1u);
     EXPECT_EQ(atAd_[0].level, row.atAd.level);
     EXPECT_EQ(atAd_[0].reset, row.atAd.reset);
     EXPECT_EQ(atAd_[0].windowFlagged, row.atAd.windowFlagged);
     RunFrames(1);
-    EXPECT_FLOAT_EQ(panel.localPosition.y, 0.0f);
     EXPECT_EQ(WindowCount(), 0);
     if (board) board->Destroy();
   }

@@ -35,8 +35,13 @@ engine::SceneObject& AddViewSystem::ParentOf(GameEntity& entity) {
   if (!entity.hasAssignParent()) return *_parent;
   const AssignParentComponent assign = entity.assignParent();
   entity.RemoveAssignParent();
-  // A container made for an earlier piece keeps its first position.
-  if (engine::SceneObject* existing = _engine.Find(assign.value)) return *existing;
+  // A container made for an earlier piece keeps its first position. The board's own
+  // containers are looked at first: a whole board asks for them hundreds of times.
+  engine::SceneObject* existing = _parent->FindChild(assign.value);
+  if (!existing || existing->isDestroyed() || !existing->activeInHierarchy()) {
+    existing = _engine.Find(assign.value);
+  }
+  if (existing) return *existing;
   engine::SceneObject* container = _engine.CreateObject(assign.value, _parent);
   container->localScale = {1, 1, 1};
   container->localPosition = assign.position;

@@ -20,9 +20,13 @@ Contexts& Contexts::sharedInstance() {
   return *holder;
 }
 
-void Contexts::ResetSharedInstance() { Holder().reset(); }
+void Contexts::ResetSharedInstance() {
+  Holder().reset();
+}
 
-Contexts::Contexts() { InitializeEntityIndices(); }
+Contexts::Contexts() {
+  InitializeEntityIndices();
+}
 
 void Contexts::InitializeEntityIndices() {
   game.AddEntityIndex(std::make_unique<TileIndex>(

@@ -9,17 +9,17 @@
 
 namespace slidelab {
 
-#define SLIDELAB_EVENT(Traits, Prefix, Name, ListenerName, Call)                           \
-  struct Traits {                                                                           \
-    using EntityType = Prefix##Entity;                                                      \
-    using Component = Name##Component;                                                      \
-    using ListenerComponent = ListenerName##Component;                                      \
-    static constexpr int kComponent = Prefix##ComponentsLookup::Name;                       \
-    static constexpr int kListener = Prefix##ComponentsLookup::ListenerName;                \
-    static void Notify(ListenerComponent::Listener& listener, EntityType& entity,           \
-                       [[maybe_unused]] const Component& component) {                       \
-      listener.Call;                                                                        \
-    }                                                                                       \
+#define SLIDELAB_EVENT(Traits, Prefix, Name, ListenerName, Call)                  \
+  struct Traits {                                                                 \
+    using EntityType = Prefix##Entity;                                            \
+    using Component = Name##Component;                                            \
+    using ListenerComponent = ListenerName##Component;                            \
+    static constexpr int kComponent = Prefix##ComponentsLookup::Name;             \
+    static constexpr int kListener = Prefix##ComponentsLookup::ListenerName;      \
+    static void Notify(ListenerComponent::Listener& listener, EntityType& entity, \
+                       [[maybe_unused]] const Component& component) {             \
+      listener.Call;                                                              \
+    }                                                                             \
   };
 
 // clang-format off

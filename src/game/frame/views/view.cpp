@@ -24,7 +24,9 @@ void View::OnPosition(GameEntity& entity, Float2 value) {
   UpdateLocalPosition(entity, p);
 }
 
-void View::OnDestroyed(GameEntity&) { Destroy(); }
+void View::OnDestroyed(GameEntity&) {
+  Destroy();
+}
 
 void View::OnTile(GameEntity& entity, CellPair value) {
   entity.ReplacePosition(CellPosition(value));
@@ -38,7 +40,9 @@ void View::UpdateGlobalPosition(GameEntity& entity, Float3 position) {
   entity.ReplaceGlobalPosition(position);
 }
 
-void View::Destroy() { gameObject().Destroy(); }
+void View::Destroy() {
+  gameObject().Destroy();
+}
 
 Float2 View::CellPosition(CellPair cell) {
   const float w = Contexts::sharedInstance().config.gameConfig().value->Tile_W();

@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "replay/script.h"
+
+namespace replay {
+namespace {
+
+TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
+  auto script = ParseScript(
+      "# a comment\n\nframes 3\nwait 0.5\ntap 2 5\nswipe 2 5 left  # trailing comment\n"
+      "touch began 10.5 20\nback\nclick Canvas/GameUiView/BtnReset\nscreen 1080 2400\n");
+  ASSERT_TRUE(script.ok()) << script.error();
+  ASSERT_EQ(script->size(), 8u);
+  EXPECT_EQ((*script)[0].number, 3);
+  EXPECT_EQ(std::get<RunFrames>((*script)[0].command).count, 3);
+  EXPECT_EQ(std::get<SwipeCell>((*script)[3].command).direction, Direction::Left);
+  EXPECT_EQ(std::get<RawTouch>((*script)[4].command).px, 10.5f);
+  EXPECT_EQ(std::get<ClickButton>((*script)[6].command).path, "Canvas/GameUiView/BtnReset");
+  EXPECT_EQ(std::get<ResizeScreen>((*script)[7].command).height, 2400);
+}
+
+TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
+  struct Case {
+    const char* text;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"frames 1\njump 2 3\n", "script line 2: unknown command 'jump'"},
+      {"frames -1", "script line 1: frames needs a whole number of frames, 0 or more"},
+      {"swipe 1 2 sideways",
+       "script line 1: swipe direction must be up, down, left or right, not 'sideways'"},
+      {"tap 1", "script line 1: expected 'tap X Y'"},
+      {"touch pressed 1 2",
+       "script line 1: touch phase must be began, moved, stationary, ended or cancelled"},
+      {"\n\nscreen 0 100",
+       "script line 3: screen needs a width and a height in pixels, both above 0"},
+  };
+  for (const Case& c : cases) {
+    auto script = ParseScript(c.text);
+    ASSERT_FALSE(script.ok()) << c.text;
+    EXPECT_EQ(script.error(), c.error);
+  }
+}
+
+}  // namespace
+}  // namespace replay
