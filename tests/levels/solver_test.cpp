@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <queue>
+#include <string_view>
 #include <random>
 #include <unordered_map>
 #include <vector>
@@ -114,27 +115,38 @@ TEST(SolverTest, BlockersInsideCornerObstacles) {
   EXPECT_EQ(OptimalLength(rows), 3);
 }
 
-TEST(SolverTest, CharactersOfOneKindAreOneState) {
-  // In a 2 x 2 box two O's can take any two of the four cells: 6 positions, not 12. The end cell
-  // off to the side cannot be reached, so the search sees them all.
-  const Board board = BuildBoard({"O O . o_",  //
-                                  "# # . ."});
-  const Solution solution = Solve(board);
-  EXPECT_FALSE(solution.solvable);
-  EXPECT_FALSE(solution.limit_reached);
-  EXPECT_EQ(solution.states_explored, 6u);
+// A 2 x 2 box with a dead-end tail. With two characters nothing can stop on (3,1): that needs
+// a stop on (2,1) or (4,1), and each of those needs the other character on the far side. So
+// the search sees every reachable position: both in the box (6), one in the box and one at the
+// tail's end (4) or on (2,1) against it (4), both at the tail's end (1).
+constexpr std::string_view kBoxTop = "O O # o # #";
+constexpr std::string_view kBoxBottom = "# # . . . .";
 
-  const Board mixed = BuildBoard({"O H . o_",  //
-                                  "# # . ."});
-  EXPECT_EQ(Solve(mixed).states_explored, 12u);
+TEST(SolverTest, CharactersOfOneKindAreOneState) {
+  const Solution same = Solve(BuildBoard({kBoxTop, kBoxBottom}));
+  EXPECT_FALSE(same.solvable);
+  EXPECT_FALSE(same.limit_reached);
+  EXPECT_EQ(same.states_explored, 15u);
+
+  // An O and an H: each position comes in both orders.
+  const Solution mixed = Solve(BuildBoard({"O H # o # #", kBoxBottom}));
+  EXPECT_FALSE(mixed.solvable);
+  EXPECT_EQ(mixed.states_explored, 30u);
 }
 
 TEST(SolverTest, StateLimitLeavesTheSearchUndecided) {
-  const Board board = BuildBoard({"O O . o_",  //
-                                  "# # . ."});
+  const Board board = BuildBoard({kBoxTop, kBoxBottom});
   const Solution solution = Solve(board, board.initial_state(), 3);
   EXPECT_FALSE(solution.solvable);
   EXPECT_TRUE(solution.limit_reached);
+  EXPECT_LE(solution.states_explored, 3u + 4 * 4);
+}
+
+TEST(SolverTest, HopelessPositionsAreNotSearched) {
+  // The end cell lies beyond a solid obstacle that no slide passes.
+  const Solution solution = Solve(BuildBoard({"O # # 9 o"}));
+  EXPECT_FALSE(solution.solvable);
+  EXPECT_EQ(solution.states_explored, 1u);
 }
 
 // A plain breadth-first search over ordered positions with the literal walk, to hold the fast
@@ -167,7 +179,8 @@ std::optional<int> ReferenceLength(const Board& board) {
 
 Board RandomBoard(std::mt19937& random) {
   std::uniform_int_distribution<int> percent(0, 99);
-  // A 5 x 5 corner with holes and obstacles; two or three characters of one or two kinds.
+  // A 5 x 5 corner with holes and obstacles; two or three characters of one or two kinds, most
+  // with an end cell.
   constexpr int kSide = 5;
   Grids grids;
   for (int y = 0; y < kSide; ++y) {
@@ -180,7 +193,10 @@ Board RandomBoard(std::mt19937& random) {
   const std::int32_t kinds = 1 + percent(random) % 2;
   for (int k = 0; k < characters; ++k) {
     const std::int32_t code = 1 + k % kinds;
+    // Now and then a character without an end cell: it may only help.
+    const bool with_end = k == 0 || percent(random) < 75;
     for (std::int32_t sign : {1, -1}) {
+      if (sign < 0 && !with_end) break;
       while (true) {
         const int x = percent(random) % kSide;
         const int y = percent(random) % kSide;

@@ -32,7 +32,9 @@ BoardSystem::BoardSystem(Contexts& contexts, engine::Engine& engine)
       _pieces(contexts.game.GetGroup(
           GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Piece()}))) {}
 
-void BoardSystem::Initialize() { RaiseAnalyticsEvent(_contexts.eventTracker, "board_started"); }
+void BoardSystem::Initialize() {
+  RaiseAnalyticsEvent(_contexts.eventTracker, "board_started");
+}
 
 void BoardSystem::Execute(std::vector<GameEntity*>& entities) {
   // Board is unique, so at most one entity passes the filter.
@@ -99,8 +101,8 @@ engine::Result<levels::LevelGrid> BoardSystem::FetchData(GameLevel gameLevel,
   if (!text) return engine::Error{"Level file " + resource + ": " + text.error()};
   auto grid = levels::ParseLevelGrid(*text);
   if (!grid) {
-    return engine::Error{"Level file " + resource + ", line " +
-                         std::to_string(grid.error().line) + ": " + grid.error().reason};
+    return engine::Error{"Level file " + resource + ", line " + std::to_string(grid.error().line) +
+                         ": " + grid.error().reason};
   }
   return *grid;
 }
@@ -154,8 +156,14 @@ GameEntity* BoardSystem::Create(int x, int y, int type, std::string_view parent,
   return &e;
 }
 
-std::string_view BoardSystem::GetPieceType(int type) { return levels::GetPieceType(type); }
-std::string_view BoardSystem::GetObstacleType(int type) { return levels::GetObstacleType(type); }
-std::string_view BoardSystem::GetPlayerType(int type) { return levels::GetPlayerType(type); }
+std::string_view BoardSystem::GetPieceType(int type) {
+  return levels::GetPieceType(type);
+}
+std::string_view BoardSystem::GetObstacleType(int type) {
+  return levels::GetObstacleType(type);
+}
+std::string_view BoardSystem::GetPlayerType(int type) {
+  return levels::GetPlayerType(type);
+}
 
 }  // namespace slidelab

@@ -16,7 +16,7 @@ std::string BoardSystemExtensions::GetLevelFileName(GameLevel gameLevel, engine:
   std::string name = levels::GetLevelFileName(ToInt(gameLevel));
   if (name.empty()) {
     log.Warning("Something went wrong!!! " + std::to_string(ToInt(gameLevel)) +
-             " of file couldn't be found");
+                " of file couldn't be found");
   }
   return name;
 }

@@ -157,8 +157,7 @@ GameLevel GameContextsExtension::CurrentLevel(GameContext& game) {
   return game.hasLevel() ? game.level().value : GameLevel::LEVEL_1_1;
 }
 
-engine::SceneObject& GameContextsExtension::ActiveChild(engine::SceneObject& object,
-                                                        bool active) {
+engine::SceneObject& GameContextsExtension::ActiveChild(engine::SceneObject& object, bool active) {
   for (engine::SceneObject* child : object.children()) child->SetActive(active);
   return object;
 }

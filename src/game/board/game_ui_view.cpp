@@ -28,9 +28,13 @@ void GameUiView::Link(ecs::Entity& entity) {
   wire(btnNext, &GameUiView::showSettings);
 }
 
-void GameUiView::showTips() { OpenWindow(PopupWindowComponent::Window::BUY_TIPS); }
+void GameUiView::showTips() {
+  OpenWindow(PopupWindowComponent::Window::BUY_TIPS);
+}
 
-void GameUiView::showSettings() { OpenWindow(PopupWindowComponent::Window::PAUSE); }
+void GameUiView::showSettings() {
+  OpenWindow(PopupWindowComponent::Window::PAUSE);
+}
 
 void GameUiView::ResetBoard() {
   GameContextsExtension::ResetCurrentLevel(Contexts::sharedInstance());

@@ -64,9 +64,13 @@ void InputSystem::CheckSwipe(InputAction action) {
   }
 }
 
-float InputSystem::VerticalMove() const { return std::fabs(fingerDown.y - fingerUp.y); }
+float InputSystem::VerticalMove() const {
+  return std::fabs(fingerDown.y - fingerUp.y);
+}
 
-float InputSystem::HorizontalValMove() const { return std::fabs(fingerDown.x - fingerUp.x); }
+float InputSystem::HorizontalValMove() const {
+  return std::fabs(fingerDown.x - fingerUp.x);
+}
 
 Float3 InputSystem::GetMousePositionOnScreen() const {
   const engine::Camera* camera = engine::Camera::Main(_engine);

@@ -31,12 +31,11 @@ void ProcessInputSystem::Execute(std::vector<InputEntity*>& entities) {
     if (!character->hasTile() || character->tile().value != a) continue;
     markBoardStatusPlaying();
     // From the cell the character's view stands on, its own once the view has caught up.
-    const CellPair s =
-        character->hasGlobalPosition()
-            ? GameContextsExtension::GetTileXYByPosition(game, character->globalPosition().value)
-            : character->tile().value;
-    const CellPair d = GameContextsExtension::GetAvailableTileXYByDirection(_contexts,
-                                                                             input.value, s);
+    const CellPair s = character->hasGlobalPosition() ? GameContextsExtension::GetTileXYByPosition(
+                                                            game, character->globalPosition().value)
+                                                      : character->tile().value;
+    const CellPair d =
+        GameContextsExtension::GetAvailableTileXYByDirection(_contexts, input.value, s);
     character->ReplacePlayerState(PlayerStateComponent::State::BUSY);
     // Replaced even when unchanged, so that the view hears of every handled touch.
     character->ReplaceTile(d);

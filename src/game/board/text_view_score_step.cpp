@@ -18,7 +18,9 @@ void TextViewScoreStep::OnScore(GameScoreEntity&, int currentMove, int bestMove)
   if (textView) textView->text = std::to_string(currentMove) + "/" + std::to_string(bestMove);
 }
 
-void TextViewScoreStep::OnDestroyed(GameScoreEntity&) { gameObject().Destroy(); }
+void TextViewScoreStep::OnDestroyed(GameScoreEntity&) {
+  gameObject().Destroy();
+}
 
 void TextViewScoreStep::OnBeforeDestroy() {
   EntityLink* link = EntityLink::Of(gameObject());

@@ -44,9 +44,8 @@ void GameLoadLevelSystem::readSavedFile(std::vector<std::shared_ptr<LevelSavedEn
     reason = records.error();
   }
   const std::string backup = KeepUnreadable(text);
-  _engine.log().Error("Saved progress under \"" + std::string(key) +
-                      "\" could not be read (" + reason + "); it is kept under \"" + backup +
-                      "\" and progress starts empty");
+  _engine.log().Error("Saved progress under \"" + std::string(key) + "\" could not be read (" +
+                      reason + "); it is kept under \"" + backup + "\" and progress starts empty");
 }
 
 std::string GameLoadLevelSystem::KeepUnreadable(const std::string& text) {

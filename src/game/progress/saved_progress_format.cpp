@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <limits>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 namespace slidelab {
 namespace {
@@ -44,7 +43,7 @@ std::string SavedProgressFormat::Serialize(const LevelSavedComponent& component)
 
 engine::Result<std::vector<LevelSavedEntity>> SavedProgressFormat::Parse(std::string_view text) {
   const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr,
-                                                   /*allow_exceptions=*/false);
+                                                    /*allow_exceptions=*/false);
   if (root.is_discarded()) return engine::Error{"not a JSON text"};
   if (!root.is_object() || !root.contains("value") || !root["value"].is_array()) {
     return engine::Error{"not an object with a \"value\" list"};

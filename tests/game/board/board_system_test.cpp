@@ -33,8 +33,8 @@ struct PieceView {
   float depth;
   friend bool operator==(const PieceView&, const PieceView&) = default;
   friend std::ostream& operator<<(std::ostream& os, const PieceView& p) {
-    return os << p.asset << "@(" << p.tile.x << "," << p.tile.y << ") in " << p.container
-              << " z" << p.depth;
+    return os << p.asset << "@(" << p.tile.x << "," << p.tile.y << ") in " << p.container << " z"
+              << p.depth;
   }
 };
 
@@ -153,8 +153,9 @@ TEST_F(BoardBuild, EndsWithTheTargetAFreshCountTheStartedStatusAndTheEvents) {
   EXPECT_EQ(board.boardStatus().state, BoardStatus::State::STARTED);
   EXPECT_FALSE(board.isReset());
   EXPECT_THAT(Events(), ElementsAre("board_started", "playing_board_1-1"));
-  EXPECT_THAT(Lines(engine::LogLevel::Info),
-              ElementsAre("Loading file Map/M1", "Loading file Block/B1", "Loading file Setup/101"));
+  EXPECT_THAT(
+      Lines(engine::LogLevel::Info),
+      ElementsAre("Loading file Map/M1", "Loading file Block/B1", "Loading file Setup/101"));
 }
 
 TEST_F(BoardBuild, RebuildsOnResetAndOnANewLevelReplacingThePiecesThatHaveViews) {

@@ -16,7 +16,9 @@
 namespace slidelab::testing {
 
 // The execute phase of one system, as its schedule runs it.
-inline void RunSystem(ecs::IExecuteSystem& system) { system.Execute(); }
+inline void RunSystem(ecs::IExecuteSystem& system) {
+  system.Execute();
+}
 
 // The shared contexts and a headless engine with its log in memory and a main camera, for
 // driving the board's systems one by one. The contexts outlive the engine, whose objects

@@ -32,7 +32,9 @@ struct SwipeCase {
 };
 
 constexpr Float2 p0{500, 900};
-constexpr Float2 At(float dx, float dy) { return Float2{p0.x + dx, p0.y + dy}; }
+constexpr Float2 At(float dx, float dy) {
+  return Float2{p0.x + dx, p0.y + dy};
+}
 constexpr CellPair kTap{0, 0};
 constexpr auto DOWN = InputAction::DOWN, MOVE = InputAction::MOVE, UP = InputAction::UP;
 
@@ -56,7 +58,8 @@ class SwipeInput : public testing::GameWorld {
   }
 
   Float2 World(Float2 screen) {
-    const Float3 w = engine::Camera::Main(engine())->ScreenToWorldPoint(Float3{screen.x, screen.y, 0});
+    const Float3 w =
+        engine::Camera::Main(engine())->ScreenToWorldPoint(Float3{screen.x, screen.y, 0});
     return Float2{w.x, w.y};
   }
 
@@ -76,31 +79,53 @@ class SwipeInput : public testing::GameWorld {
 TEST_F(SwipeInput, ClassifiesTheTravelOfOneFinger) {
   const Touch began{TouchPhase::Began, p0};
   const SwipeCase cases[] = {
-      {"15 pixels is no swipe", true, {began, {TouchPhase::Ended, At(15, 0)}},
+      {"15 pixels is no swipe",
+       true,
+       {began, {TouchPhase::Ended, At(15, 0)}},
        {{kTap, DOWN, p0}, {kTap, UP, p0}}},
-      {"exactly 20 pixels is no swipe", true, {began, {TouchPhase::Ended, At(0, 20)}},
+      {"exactly 20 pixels is no swipe",
+       true,
+       {began, {TouchPhase::Ended, At(0, 20)}},
        {{kTap, DOWN, p0}, {kTap, UP, p0}}},
-      {"30 right and 25 up is right", true, {began, {TouchPhase::Ended, At(30, 25)}},
+      {"30 right and 25 up is right",
+       true,
+       {began, {TouchPhase::Ended, At(30, 25)}},
        {{kTap, DOWN, p0}, {{1, 0}, UP, p0}, {kTap, UP, At(30, 25)}}},
-      {"25 right and 30 up is up", true, {began, {TouchPhase::Ended, At(25, 30)}},
+      {"25 right and 30 up is up",
+       true,
+       {began, {TouchPhase::Ended, At(25, 30)}},
        {{kTap, DOWN, p0}, {{0, 1}, UP, p0}, {kTap, UP, At(25, 30)}}},
-      {"30 and 30 is no swipe", true, {began, {TouchPhase::Ended, At(30, 30)}},
+      {"30 and 30 is no swipe",
+       true,
+       {began, {TouchPhase::Ended, At(30, 30)}},
        {{kTap, DOWN, p0}, {kTap, UP, p0}}},
-      {"40 down and 10 sideways is down", true, {began, {TouchPhase::Ended, At(-10, -40)}},
+      {"40 down and 10 sideways is down",
+       true,
+       {began, {TouchPhase::Ended, At(-10, -40)}},
        {{kTap, DOWN, p0}, {{0, -1}, UP, p0}, {kTap, UP, At(-10, -40)}}},
-      {"21 left is left", true, {began, {TouchPhase::Ended, At(-21, 0)}},
+      {"21 left is left",
+       true,
+       {began, {TouchPhase::Ended, At(-21, 0)}},
        {{kTap, DOWN, p0}, {{-1, 0}, UP, p0}, {kTap, UP, At(-21, 0)}}},
-      {"a cancelled touch has no release", true, {began, {TouchPhase::Cancelled, At(50, 0)}},
+      {"a cancelled touch has no release",
+       true,
+       {began, {TouchPhase::Cancelled, At(50, 0)}},
        {{kTap, DOWN, p0}}},
-      {"moving changes nothing when only the release counts", true,
+      {"moving changes nothing when only the release counts",
+       true,
        {began, {TouchPhase::Moved, At(100, 0)}, {TouchPhase::Ended, At(10, 0)}},
        {{kTap, DOWN, p0}, {kTap, UP, p0}}},
-      {"swipes while moving restart the measure", false,
+      {"swipes while moving restart the measure",
+       false,
        {began, {TouchPhase::Moved, At(100, 0)}, {TouchPhase::Ended, At(10, 0)}},
        {{kTap, DOWN, p0}, {{1, 0}, MOVE, p0}, {{-1, 0}, UP, At(100, 0)}, {kTap, UP, At(10, 0)}}},
-      {"a long drag gives a swipe per stretch", false,
-       {began, {TouchPhase::Moved, At(0, 30)}, {TouchPhase::Moved, At(0, 45)},
-        {TouchPhase::Moved, At(0, 60)}, {TouchPhase::Ended, At(0, 60)}},
+      {"a long drag gives a swipe per stretch",
+       false,
+       {began,
+        {TouchPhase::Moved, At(0, 30)},
+        {TouchPhase::Moved, At(0, 45)},
+        {TouchPhase::Moved, At(0, 60)},
+        {TouchPhase::Ended, At(0, 60)}},
        {{kTap, DOWN, p0}, {{0, 1}, MOVE, p0}, {{0, 1}, MOVE, At(0, 30)}, {kTap, UP, At(0, 60)}}},
   };
   for (const SwipeCase& c : cases) {

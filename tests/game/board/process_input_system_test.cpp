@@ -24,7 +24,11 @@ class MoveHandling : public testing::GameWorld {
         .AddBoardStatus(BoardStatus::State::STARTED);
   }
 
+  // Replaces whatever stood on the board before.
   void BuildRow(std::vector<int> holes = {}) {
+    for (GameEntity* e : contexts.game.GetEntities()) {
+      if (e != &board) e->Destroy();
+    }
     BoardSystem pieces(contexts, engine());
     for (int x = 0; x < 9; ++x) {
       if (std::find(holes.begin(), holes.end(), x) == holes.end()) pieces.CreateBlocker(x, 5, 1);
@@ -39,8 +43,7 @@ class MoveHandling : public testing::GameWorld {
     }
   }
 
-  void Touch(CellPair cell, CellPair direction,
-             InputAction action = InputAction::UP) {
+  void Touch(CellPair cell, CellPair direction, InputAction action = InputAction::UP) {
     contexts.input.CreateEntity().AddInput(
         direction, Float2{0.625f * static_cast<float>(cell.x), 0.625f * static_cast<float>(cell.y)},
         action);
@@ -71,20 +74,41 @@ TEST_F(MoveHandling, TheTouchedCharacterSlidesAndBecomesBusy) {
     State state;
   };
   const Case cases[] = {
-      {"a swipe slides to the last floor cell", {2, 5}, {1, 0}, {}, {8, 5}, {{8, 5}},
-       BoardStatus::State::PLAYING, State::BUSY},
-      {"a slide of no cell is no move, yet counts as play", {2, 5}, {1, 0}, {3}, {2, 5}, {},
-       BoardStatus::State::PLAYING, State::BUSY},
-      {"a press reaches the character", {2, 5}, {0, 0}, {}, {2, 5}, {},
-       BoardStatus::State::PLAYING, State::BUSY},
-      {"a swipe from floor without a character does nothing", {5, 5}, {1, 0}, {}, {2, 5}, {},
-       BoardStatus::State::STARTED, State::DEFAULT},
+      {"a swipe slides to the last floor cell",
+       {2, 5},
+       {1, 0},
+       {},
+       {8, 5},
+       {{8, 5}},
+       BoardStatus::State::PLAYING,
+       State::BUSY},
+      {"a slide of no cell is no move, yet counts as play",
+       {2, 5},
+       {1, 0},
+       {3},
+       {2, 5},
+       {},
+       BoardStatus::State::PLAYING,
+       State::BUSY},
+      {"a press reaches the character",
+       {2, 5},
+       {0, 0},
+       {},
+       {2, 5},
+       {},
+       BoardStatus::State::PLAYING,
+       State::BUSY},
+      {"a swipe from floor without a character does nothing",
+       {5, 5},
+       {1, 0},
+       {},
+       {2, 5},
+       {},
+       BoardStatus::State::STARTED,
+       State::DEFAULT},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (GameEntity* e : contexts.game.GetEntities()) {
-      if (e != &board) e->Destroy();
-    }
     board.ReplaceBoardStatus(BoardStatus::State::STARTED);
     BuildRow(c.holes);
     Touch(c.touched, c.direction);
@@ -93,7 +117,7 @@ TEST_F(MoveHandling, TheTouchedCharacterSlidesAndBecomesBusy) {
     EXPECT_EQ(Moves(), c.moves);
     EXPECT_EQ(board.boardStatus().state, c.status);
     EXPECT_EQ(character->playerState().state, c.state);
-    for (InputEntity* e : contexts.input.GetEntities()) e->Destroy();
+    contexts.input.DestroyAllEntities();
   }
 }
 
@@ -116,33 +140,29 @@ TEST_F(MoveHandling, TouchesMoveNothingWhileAWindowIsOpenAfterTheWinOrOutsideThe
       {"a window is open", [](Contexts& c) { c.popup.CreateEntity(); }},
       {"a window is closing",
        [](Contexts& c) {
-         c.popup.CreateEntity().AddPopupWindow(PopupWindowComponent::Window::PAUSE).isDestroyed(
-             true);
+         c.popup.CreateEntity()
+             .AddPopupWindow(PopupWindowComponent::Window::PAUSE)
+             .isDestroyed(true);
        }},
       {"the level is solved",
-       [](Contexts& c) { c.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::COMPLETED); }},
+       [](Contexts& c) {
+         c.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::COMPLETED);
+       }},
       {"another scene", [](Contexts& c) { c.scene.ReplaceScene(SceneType::LEVEL); }},
   };
-  BuildRow();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Contexts fresh;
-    fresh.config.ReplaceGameConfig(&config);
-    fresh.scene.ReplaceScene(SceneType::GAME);
-    ProcessInputSystem gated(fresh);
-    BoardSystem pieces(fresh, engine());
-    GameEntity& b = fresh.game.CreateEntity();
-    b.AddBoard(CellPair{9, 16}).AddLevel(GameLevel::LEVEL_1_1).AddBoardStatus(
-        BoardStatus::State::PLAYING);
-    for (int x = 0; x < 9; ++x) pieces.CreateBlocker(x, 5, 1)->ReplaceGlobalPosition(
-        Float3{0.625f * static_cast<float>(x), 3.125f, 0}).ReplacePosition(Float2{});
-    GameEntity* p = pieces.CreatePlayer(2, 5, 1);
-    p->ReplaceGlobalPosition(Float3{1.25f, 3.125f, -1.2f}).ReplacePosition(Float2{});
-    c.arrange(fresh);
-    fresh.input.CreateEntity().AddInput(CellPair{1, 0}, Float2{1.25f, 3.125f}, InputAction::UP);
-    RunSystem(gated);
-    EXPECT_EQ(p->tile().value, (CellPair{2, 5}));
-    EXPECT_EQ(p->playerState().state, State::DEFAULT);
+    BuildRow();
+    contexts.popup.DestroyAllEntities();
+    contexts.scene.ReplaceScene(SceneType::GAME);
+    board.ReplaceBoardStatus(BoardStatus::State::PLAYING);
+    c.arrange(contexts);
+    Touch({2, 5}, {1, 0});
+    RunSystem(system);
+    EXPECT_EQ(character->tile().value, (CellPair{2, 5}));
+    EXPECT_EQ(character->playerState().state, State::DEFAULT);
+    EXPECT_TRUE(Moves().empty());
+    contexts.input.DestroyAllEntities();
   }
 }
 
