@@ -9,6 +9,10 @@ namespace ecs {
 // keeps, per component index, what it needs to make, recycle and free them.
 enum class ComponentKind { DATA, FLAG, UNIQUE, LISTENER };
 
+// The one record a flag type shares between all entities.
+template <class T>
+inline T sharedFlagRecord{};
+
 struct ComponentInfo {
   std::string_view name;
   std::string_view typeName;
@@ -22,13 +26,12 @@ struct ComponentInfo {
 
   template <class T>
   static ComponentInfo Of(std::string_view name, std::string_view typeName, ComponentKind kind) {
-    static T shared{};
     return ComponentInfo{name,
                          typeName,
                          kind,
                          [] { return static_cast<void*>(new T()); },
                          [](void* record) { delete static_cast<T*>(record); },
-                         kind == ComponentKind::FLAG ? &shared : nullptr};
+                         kind == ComponentKind::FLAG ? &sharedFlagRecord<T> : nullptr};
   }
 };
 

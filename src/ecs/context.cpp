@@ -11,7 +11,9 @@ Context::Context(const ContextInfo& info, std::function<Entity*()> makeEntity,
       makeGroup_(std::move(makeGroup)),
       recordPools_(static_cast<std::size_t>(info.totalComponents())),
       groupsForIndex_(static_cast<std::size_t>(info.totalComponents())),
-      singleGroups_(static_cast<std::size_t>(info.totalComponents()), nullptr) {}
+      singleGroups_(static_cast<std::size_t>(info.totalComponents()), nullptr) {
+  for (const ComponentInfo& component : info.components) isFlag_.push_back(component.isFlag());
+}
 
 Context::~Context() {
   // Indexes observe groups; drop them first.
@@ -78,7 +80,7 @@ Group& Context::GetGroupBase(const Matcher& matcher) {
   if (it != groups_.end()) return *it->second;
   Group* group = makeGroup_(matcher);
   groups_.emplace(matcher, std::unique_ptr<Group>(group));
-  allGroups_.push_back(group);
+  if (matcher.allOf().empty() && matcher.anyOf().empty()) noneOnlyGroups_.push_back(group);
   for (Entity* e : GetEntitiesBase()) group->HandleEntitySilently(*e);
   for (int index : matcher.indices())
     groupsForIndex_[static_cast<std::size_t>(index)].push_back(group);
@@ -121,7 +123,7 @@ void* Context::TakeRecord(int index) {
 }
 
 void Context::ReturnRecord(int index, void* record) {
-  if (!info_.components[static_cast<std::size_t>(index)].isFlag()) {
+  if (!isFlag_[static_cast<std::size_t>(index)]) {
     recordPools_[static_cast<std::size_t>(index)].push_back(record);
   }
 }
@@ -143,8 +145,7 @@ void Context::OnComponentReplaced(Entity& e, int index, const void* previous, co
 }
 
 void Context::OnEntityDestroyed(Entity& e) {
-  // Only groups that match entities without components can still hold it.
-  for (Group* g : allGroups_) {
+  for (Group* g : noneOnlyGroups_) {
     if (g->ContainsEntity(e)) g->RemoveEntity(e, -1, nullptr);
   }
   entities_[static_cast<std::size_t>(e.listPosition_)] = nullptr;

@@ -69,8 +69,11 @@ class Context {
   int nextCreationIndex_ = 0;
 
   std::vector<std::vector<void*>> recordPools_;
+  std::vector<char> isFlag_;  // by component index: flags share one record and need no pool
   std::unordered_map<Matcher, std::unique_ptr<Group>, MatcherHash> groups_;
-  std::vector<Group*> allGroups_;
+  // Groups without all-of or any-of parts, which may still hold an entity that has lost
+  // every component.
+  std::vector<Group*> noneOnlyGroups_;
   std::vector<std::vector<Group*>> groupsForIndex_;
   std::vector<Group*> singleGroups_;
   std::vector<std::unique_ptr<IEntityIndex>> indexes_;

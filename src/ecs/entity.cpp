@@ -43,7 +43,7 @@ void Entity::AddComponent(int index, void* record) {
         "You should check if an entity already has the component before adding it or use "
         "entity.ReplaceComponent().");
   }
-  components_[static_cast<std::size_t>(index)] = record;
+  SetSlot(index, record);
   ++componentCount_;
   context_->OnComponentAdded(*this, index, record);
 }
@@ -55,7 +55,7 @@ void Entity::ReplaceComponent(int index, void* record) {
     AddComponent(index, record);
     return;
   }
-  components_[static_cast<std::size_t>(index)] = record;
+  SetSlot(index, record);
   // Replacing with the very same record still counts as a change.
   context_->OnComponentReplaced(*this, index, previous, record);
   if (previous != record) context_->ReturnRecord(index, previous);
@@ -69,15 +69,22 @@ void Entity::RemoveComponent(int index) {
         "You should check if an entity has the component before removing it.");
   }
   void* previous = components_[static_cast<std::size_t>(index)];
-  components_[static_cast<std::size_t>(index)] = nullptr;
+  SetSlot(index, nullptr);
   --componentCount_;
   context_->OnComponentRemoved(*this, index, previous);
   context_->ReturnRecord(index, previous);
 }
 
 void Entity::RemoveAllComponents() {
+  if (componentCount_ == 0) return;
+  RequireEnabled("remove", 0, nullptr);
   for (int i = 0; i < totalComponents() && componentCount_ > 0; ++i) {
-    if (HasComponent(i)) RemoveComponent(i);
+    if (!HasComponent(i)) continue;
+    void* previous = components_[static_cast<std::size_t>(i)];
+    SetSlot(i, nullptr);
+    --componentCount_;
+    context_->OnComponentRemoved(*this, i, previous);
+    context_->ReturnRecord(i, previous);
   }
 }
 
@@ -122,7 +129,7 @@ std::string Entity::ComponentName(int index) const {
   return std::to_string(index);
 }
 
-void Entity::RequireEnabled(const char* action, int index, void* record) const {
+void Entity::FailNotEnabled(const char* action, int index, void* record) const {
   const bool known = index >= 0 && index < totalComponents();
   if (!enabled_) {
     if (known && record) context_->ReturnRecord(index, record);
@@ -130,11 +137,9 @@ void Entity::RequireEnabled(const char* action, int index, void* record) const {
                        "' on " + ToString() + "!",
                    "The entity is not enabled: it was destroyed.");
   }
-  if (!known) {
-    throw EcsError("Component index " + std::to_string(index) + " is out of range for context '" +
-                       std::string(context_->name()) + "'!",
-                   "");
-  }
+  throw EcsError("Component index " + std::to_string(index) + " is out of range for context '" +
+                     std::string(context_->name()) + "'!",
+                 "");
 }
 
 void* Entity::TakeRecord(int index) {

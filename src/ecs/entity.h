@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,7 @@ class Entity {
   int componentCount() const { return componentCount_; }
 
   bool HasComponent(int index) const {
+    if (static_cast<unsigned>(index) < 64) return (present_ >> index) & 1u;
     return static_cast<std::size_t>(index) < components_.size() &&
            components_[static_cast<std::size_t>(index)] != nullptr;
   }
@@ -72,14 +74,29 @@ class Entity {
   std::string ComponentName(int index) const;
   // Throws when the entity is destroyed or the index is unknown; a record made for the
   // call goes back to the pool first.
-  void RequireEnabled(const char* action, int index, void* record) const;
+  void RequireEnabled(const char* action, int index, void* record) const {
+    if (!enabled_ || static_cast<std::size_t>(index) >= components_.size()) [[unlikely]] {
+      FailNotEnabled(action, index, record);
+    }
+  }
+  [[noreturn]] void FailNotEnabled(const char* action, int index, void* record) const;
   void* TakeRecord(int index);
+  void SetSlot(int index, void* record) {
+    components_[static_cast<std::size_t>(index)] = record;
+    if (index < 64) {
+      const std::uint64_t bit = std::uint64_t{1} << index;
+      present_ = record ? present_ | bit : present_ & ~bit;
+    }
+  }
 
   Context* context_ = nullptr;
   int slot_ = -1;
   int creationIndex_ = -1;
   int listPosition_ = -1;
   int componentCount_ = 0;
+  // One bit per present component below index 64, so that tests and clean-up need not
+  // read the slots.
+  std::uint64_t present_ = 0;
   int retainCount_ = 0;
   bool enabled_ = false;
   std::vector<void*> components_;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "ecs/flat_map.h"
 #include "ecs/group.h"
 
 namespace ecs {
@@ -36,8 +36,8 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
   // The entities filed under the key; an empty list when there are none.
   const std::vector<Entity*>& GetEntities(const TKey& key) const {
     static const std::vector<Entity*> kNone;
-    auto it = buckets_.find(key);
-    return it == buckets_.end() ? kNone : it->second;
+    const auto* list = buckets_.Find(key);
+    return list ? *list : kNone;
   }
 
  private:
@@ -61,13 +61,12 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
 
   void Add(Entity& e, const TKey& key) { buckets_[key].push_back(&e); }
   void Remove(Entity& e, const TKey& key) {
-    auto it = buckets_.find(key);
-    if (it == buckets_.end()) return;
-    auto& list = it->second;
-    auto pos = std::find(list.begin(), list.end(), &e);
-    if (pos == list.end()) return;
-    *pos = list.back();
-    list.pop_back();
+    auto* list = buckets_.Find(key);
+    if (!list) return;
+    auto pos = std::find(list->begin(), list->end(), &e);
+    if (pos == list->end()) return;
+    *pos = list->back();
+    list->pop_back();
   }
 
   std::string name_;
@@ -75,7 +74,7 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
   int componentIndex_;
   KeyOf keyOf_;
   // Empty buckets are kept so that moving between known keys allocates nothing.
-  std::unordered_map<TKey, std::vector<Entity*>, THash> buckets_;
+  FlatMap<TKey, std::vector<Entity*>, THash> buckets_;
 };
 
 }  // namespace ecs

@@ -1,8 +1,8 @@
-#include "levels/board.hpp"
+#include "levels/board.h"
 
 #include <algorithm>
 
-#include "levels/cell_codes.hpp"
+#include "levels/cell_codes.h"
 
 namespace levels {
 
@@ -92,8 +92,7 @@ Cell Walk(Cell s, Direction direction, PlayerAt player_at, IsStatic is_static,
 
 Expected<Board, std::string> Board::Build(const LevelGrid& map, const LevelGrid& block,
                                           const LevelGrid& setup, BoardSize size) {
-  if (size.width < 1 || size.width > kGridColumns || size.height < 1 ||
-      size.height > kGridRows) {
+  if (size.width < 1 || size.width > kGridColumns || size.height < 1 || size.height > kGridRows) {
     return Unexpected{"board size " + std::to_string(size.width) + " x " +
                       std::to_string(size.height) + " is outside the 9 x 16 grid"};
   }
@@ -159,7 +158,9 @@ bool Board::Contains(Cell cell) const {
   return cell.x >= 0 && cell.x < size_.width && cell.y >= 0 && cell.y < size_.height;
 }
 
-bool Board::HasFloor(Cell cell) const { return Contains(cell) && floor_[Index(cell)]; }
+bool Board::HasFloor(Cell cell) const {
+  return Contains(cell) && floor_[Index(cell)];
+}
 
 bool Board::HasStaticPiece(Cell cell) const {
   return Contains(cell) && static_piece_[Index(cell)];
@@ -183,13 +184,14 @@ Cell Board::Slide(const State& state, int character, Direction direction) const 
 
 Cell Board::WalkSlide(const State& state, int character, Direction direction) const {
   return Walk(
-      state.cell(character), direction,
-      [&](Cell c) { return CharacterAt(state, c).has_value(); },
+      state.cell(character), direction, [&](Cell c) { return CharacterAt(state, c).has_value(); },
       [this](Cell c) { return HasStaticPiece(c); }, [this](Cell c) { return ObstacleAt(c); },
       [this](Cell c) { return Contains(c); });
 }
 
-bool Board::IsSolved(const State& state) const { return IsSolvedIndices(state.indices()); }
+bool Board::IsSolved(const State& state) const {
+  return IsSolvedIndices(state.indices());
+}
 
 bool Board::IsSolvedIndices(const std::uint8_t* cells) const {
   const int count = initial_.count_;

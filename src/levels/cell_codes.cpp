@@ -1,4 +1,4 @@
-#include "levels/cell_codes.hpp"
+#include "levels/cell_codes.h"
 
 namespace levels {
 

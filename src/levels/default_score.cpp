@@ -1,6 +1,6 @@
-#include "levels/default_score.hpp"
+#include "levels/default_score.h"
 
-#include "levels/grid.hpp"
+#include "levels/grid.h"
 
 namespace levels {
 

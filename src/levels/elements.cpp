@@ -1,4 +1,4 @@
-#include "levels/elements.hpp"
+#include "levels/elements.h"
 
 #include <array>
 

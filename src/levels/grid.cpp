@@ -1,4 +1,4 @@
-#include "levels/grid.hpp"
+#include "levels/grid.h"
 
 #include <charconv>
 

@@ -1,12 +1,16 @@
-#include "levels/level_files.hpp"
+#include "levels/level_files.h"
 
 #include <algorithm>
 
 namespace levels {
 
-bool IsLevel(int level) { return std::find(kLevels.begin(), kLevels.end(), level) != kLevels.end(); }
+bool IsLevel(int level) {
+  return std::find(kLevels.begin(), kLevels.end(), level) != kLevels.end();
+}
 
-int ChapterOf(int level) { return IsLevel(level) ? level / 100 : 0; }
+int ChapterOf(int level) {
+  return IsLevel(level) ? level / 100 : 0;
+}
 
 std::string LevelName(int level) {
   return std::to_string(level / 100) + "-" + std::to_string(level % 100);

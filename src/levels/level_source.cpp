@@ -1,9 +1,9 @@
-#include "levels/level_source.hpp"
+#include "levels/level_source.h"
 
 #include <fstream>
 #include <sstream>
 
-#include "levels/level_files.hpp"
+#include "levels/level_files.h"
 
 namespace levels {
 
@@ -59,8 +59,8 @@ Expected<Board, LevelError> LoadBoard(int level, const ResourceReader& read, Boa
   if (!data) return Unexpected{data.error()};
   auto board = Board::Build(data->map, data->block, data->setup, size);
   if (!board) {
-    return Unexpected{LevelError{std::string(RESOURCE_PATH_SETUP) + GetLevelFileName(level), 0,
-                                 board.error()}};
+    return Unexpected{
+        LevelError{std::string(RESOURCE_PATH_SETUP) + GetLevelFileName(level), 0, board.error()}};
   }
   return std::move(board).value();
 }

@@ -1,4 +1,4 @@
-#include "levels/solver.hpp"
+#include "levels/solver.h"
 
 #include <algorithm>
 #include <utility>
@@ -152,24 +152,20 @@ inline std::uint8_t Solver::Bound(const std::uint8_t* cells) const {
   return static_cast<std::uint8_t>(std::min<int>(total, kMaxBound));
 }
 
-std::uint32_t Solver::FindOrAdd(std::uint64_t key, std::uint32_t parent, std::uint16_t moves,
-                                std::uint8_t bound, std::uint8_t move, bool* added) {
+std::size_t Solver::Find(std::uint64_t key) const {
   const std::size_t mask = keys_.size() - 1;
   std::size_t slot = Hash(key, shift_);
-  while (keys_[slot] != kEmpty) {
-    if (keys_[slot] == key) {
-      *added = false;
-      return slots_[slot];
-    }
-    slot = (slot + 1) & mask;
-  }
-  *added = true;
-  const auto node = static_cast<std::uint32_t>(nodes_.size());
-  nodes_.push_back({key, parent, moves, bound, move});
-  keys_[slot] = key;
-  slots_[slot] = node;
+  while (keys_[slot] != kEmpty && keys_[slot] != key) slot = (slot + 1) & mask;
+  return slot;
+}
+
+std::uint32_t Solver::Add(std::size_t slot, const Node& node) {
+  const auto index = static_cast<std::uint32_t>(nodes_.size());
+  nodes_.push_back(node);
+  keys_[slot] = node.key;
+  slots_[slot] = index;
   if (++used_ * 2 > keys_.size()) Grow();
-  return node;
+  return index;
 }
 
 void Solver::Grow() {
@@ -199,6 +195,7 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
   for (auto& level : queue_) level.clear();
   std::fill(keys_.begin(), keys_.end(), kEmpty);
   used_ = 0;
+  limit_hit_ = false;
 
   std::array<std::uint8_t, kMaxCharacters> cells{};
   for (int k = 0; k < count_; ++k) cells[static_cast<std::size_t>(k)] = start.indices()[k];
@@ -208,9 +205,9 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
       std::swap(cells[j - 1], cells[j]);
     }
   }
-  bool added = false;
   const std::uint8_t root_bound = Bound(cells.data());
-  FindOrAdd(Pack(cells.data(), count_), 0, 0, root_bound, 0, &added);
+  const std::uint64_t root = Pack(cells.data(), count_);
+  Add(Find(root), {root, 0, 0, root_bound, 0});
   if (root_bound == 0) return 0;
   if (root_bound == kHopeless) return nodes_.size();
   Queue(0);
@@ -221,7 +218,10 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
       const Node node = nodes_[index];
       if (std::size_t{node.moves} + node.bound != total) continue;  // queued again, shorter
       if (node.bound == 0) return index;
-      if (max_states != 0 && nodes_.size() >= max_states) return nodes_.size();
+      if (max_states != 0 && nodes_.size() >= max_states) {
+        limit_hit_ = true;
+        return nodes_.size();
+      }
 
       std::array<std::uint8_t, kMaxCharacters> here{};
       Unpack(node.key, here.data(), count_);
@@ -234,15 +234,21 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
           next[static_cast<std::size_t>(k)] = to;
           const std::uint64_t key = Canonical(next.data(), k);
           const auto move = static_cast<std::uint8_t>(k * 4 + static_cast<int>(d));
-          const std::uint8_t bound = Bound(next.data());
-          const std::uint32_t found = FindOrAdd(key, index, moves, bound, move, &added);
-          if (bound == kHopeless) continue;
-          if (!added) {
+          const std::size_t slot = Find(key);
+          std::uint32_t found = 0;
+          std::uint8_t bound = 0;
+          if (keys_[slot] == key) {
+            found = slots_[slot];
             Node& known = nodes_[found];
-            if (known.moves <= moves) continue;
+            if (known.bound == kHopeless || known.moves <= moves) continue;
             known.moves = moves;
             known.parent = index;
             known.move = move;
+            bound = known.bound;
+          } else {
+            bound = Bound(next.data());
+            found = Add(slot, {key, index, moves, bound, move});
+            if (bound == kHopeless) continue;
           }
           Queue(found);
           // Nothing still queued can be shorter than `total`.
@@ -259,7 +265,7 @@ Solution Solver::Solve(const State& start, std::size_t max_states) {
   const std::size_t goal = Search(start, max_states);
   solution.states_explored = nodes_.size();
   if (goal == nodes_.size()) {
-    solution.limit_reached = max_states != 0 && nodes_.size() >= max_states;
+    solution.limit_reached = limit_hit_;
     return solution;
   }
   solution.solvable = true;
@@ -302,6 +308,8 @@ Solution Solve(const Board& board, const State& start, std::size_t max_states) {
   return Solver(board).Solve(start, max_states);
 }
 
-HintResult Hint(const Board& board, const State& state) { return Solver(board).Hint(state); }
+HintResult Hint(const Board& board, const State& state) {
+  return Solver(board).Hint(state);
+}
 
 }  // namespace levels

@@ -1,12 +1,12 @@
-#include "levels/board.hpp"
+#include "levels/board.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
 
-#include "board_builder.hpp"
-#include "levels/cell_codes.hpp"
+#include "board_builder.h"
+#include "levels/cell_codes.h"
 
 namespace levels {
 namespace {
@@ -31,7 +31,9 @@ Cell SlideFrom(const Board& board, Cell from, Direction direction) {
   return slid;
 }
 
-std::string Describe(Cell c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+std::string Describe(Cell c) {
+  return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+}
 
 struct RowCase {
   const char* name;
@@ -218,8 +220,8 @@ TEST(SlideTest, TablesAgreeWithTheWalkOnRandomBoards) {
       }
     }
     const BoardSize size{1 + percent(random) % kGridColumns, 1 + percent(random) % kGridRows};
-    auto built = Board::Build(grids.map, grids.block, grids.setup,
-                              round % 3 == 0 ? size : BoardSize{});
+    auto built =
+        Board::Build(grids.map, grids.block, grids.setup, round % 3 == 0 ? size : BoardSize{});
     if (!built) continue;  // too many characters
     const Board& board = *built;
     State state = board.initial_state();

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "levels/cell_codes.hpp"
-#include "levels/elements.hpp"
-#include "levels/level_files.hpp"
+#include "levels/cell_codes.h"
+#include "levels/elements.h"
+#include "levels/level_files.h"
 
 namespace levels {
 namespace {
@@ -18,13 +18,24 @@ TEST(LevelFilesTest, FileNamesPerLevel) {
     const char* setup;
   };
   const Case cases[] = {
-      {101, "/M1", "/B1", "/101"}, {105, "/M1", "/B1", "/105"}, {201, "/M2", "/B2", "/201"},
-      {305, "/M3", "/B3", "/305"}, {404, "/M4", "/B4", "/404"}, {502, "/M5", "/B5", "/502"},
-      {601, "/M6", "/B6", "/601"}, {603, "/M6", "/B6", "/603"}, {604, "/M6", "/B6b", "/604"},
-      {605, "/M6", "/B6b", "/605"}, {703, "/M7", "/B7", "/703"}, {805, "/M8", "/B8", "/805"},
+      {101, "/M1", "/B1", "/101"},
+      {105, "/M1", "/B1", "/105"},
+      {201, "/M2", "/B2", "/201"},
+      {305, "/M3", "/B3", "/305"},
+      {404, "/M4", "/B4", "/404"},
+      {502, "/M5", "/B5", "/502"},
+      {601, "/M6", "/B6", "/601"},
+      {603, "/M6", "/B6", "/603"},
+      {604, "/M6", "/B6b", "/604"},
+      {605, "/M6", "/B6b", "/605"},
+      {703, "/M7", "/B7", "/703"},
+      {805, "/M8", "/B8", "/805"},
       // Not levels: the first chapter's files and no Setup file.
-      {0, "/M1", "/B1", ""},       {106, "/M1", "/B1", ""},      {606, "/M1", "/B1", ""},
-      {900, "/M1", "/B1", ""},     {-101, "/M1", "/B1", ""},
+      {0, "/M1", "/B1", ""},
+      {106, "/M1", "/B1", ""},
+      {606, "/M1", "/B1", ""},
+      {900, "/M1", "/B1", ""},
+      {-101, "/M1", "/B1", ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetMapFileName(c.level), c.map) << c.level;
@@ -55,14 +66,22 @@ TEST(CellCodesTest, TemplateNames) {
     const char* player;
   };
   const Case cases[] = {
-      {1, "Cube1", "ObstacleL1", "PlayerC"}, {2, "Cube2", "ObstacleL2", "PlayerH"},
-      {3, "Cube3", "ObstacleL3", "PlayerN"}, {4, "Cube4", "ObstacleL4", "PlayerO"},
-      {5, "", "", "PlayerS"},                {6, "", "", ""},
-      {8, "", "", ""},                       {9, "Cube9", "ObstacleSingle", ""},
-      {0, "", "", ""},                       {10, "", "", ""},
-      {-1, "", "", "EndC"},                  {-2, "", "", "EndH"},
-      {-3, "", "", "EndN"},                  {-4, "", "", "EndO"},
-      {-5, "", "", "EndS"},                  {-6, "", "", ""},
+      {1, "Cube1", "ObstacleL1", "PlayerC"},
+      {2, "Cube2", "ObstacleL2", "PlayerH"},
+      {3, "Cube3", "ObstacleL3", "PlayerN"},
+      {4, "Cube4", "ObstacleL4", "PlayerO"},
+      {5, "", "", "PlayerS"},
+      {6, "", "", ""},
+      {8, "", "", ""},
+      {9, "Cube9", "ObstacleSingle", ""},
+      {0, "", "", ""},
+      {10, "", "", ""},
+      {-1, "", "", "EndC"},
+      {-2, "", "", "EndH"},
+      {-3, "", "", "EndN"},
+      {-4, "", "", "EndO"},
+      {-5, "", "", "EndS"},
+      {-6, "", "", ""},
       {-9, "", "", ""},
   };
   for (const Case& c : cases) {

@@ -1,4 +1,4 @@
-#include "levels/default_score.hpp"
+#include "levels/default_score.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "levels/grid.hpp"
+#include "levels/grid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

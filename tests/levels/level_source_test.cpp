@@ -1,14 +1,16 @@
-#include "levels/level_source.hpp"
+#include "levels/level_source.h"
 
 #include <gtest/gtest.h>
 
-#include "levels/solver.hpp"
+#include "levels/solver.h"
 
 namespace levels {
 namespace {
 
 // tests/data/levels holds chapter 1's files for levels 101 (good) and 102 (a bad field).
-ResourceReader Fixtures() { return DirectoryReader(SLIDELAB_TEST_DATA_DIR "/levels"); }
+ResourceReader Fixtures() {
+  return DirectoryReader(SLIDELAB_TEST_DATA_DIR "/levels");
+}
 
 TEST(LevelSourceTest, LoadsTheThreeGridsOfALevel) {
   const auto data = LoadLevel(101, Fixtures());

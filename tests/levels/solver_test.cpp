@@ -1,15 +1,15 @@
-#include "levels/solver.hpp"
+#include "levels/solver.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <queue>
-#include <string_view>
 #include <random>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "board_builder.hpp"
+#include "board_builder.h"
 
 namespace levels {
 namespace {
@@ -67,38 +67,38 @@ TEST(SolverTest, HandMadeBoardsWithKnownOptimalLengths) {
       {"entering obstacle 2 moving right", {"O # # 2o # #"}, 1},
       {"entering obstacle 1 moving left", {"# # 1o # # O"}, 1},
       {"entering obstacle 3 moving down",
-       {"O",  //
-        "#",  //
+       {"O",   //
+        "#",   //
         "3o",  //
         "#"},
        1},
       {"entering obstacle 4 moving down",
-       {"O",  //
+       {"O",   //
         "4o",  //
         "#"},
        1},
       {"entering obstacle 2 moving up",
-       {"#",  //
+       {"#",   //
         "2o",  //
-        "#",  //
+        "#",   //
         "O"},
        1},
-      {"obstacle 1 is closed to a character coming from the left", {"O # 1o # #"},
-       std::nullopt},
+      {"obstacle 1 is closed to a character coming from the left", {"O # 1o # #"}, std::nullopt},
       {"obstacle 3 is closed to a character coming from below",
-       {"#",  //
+       {"#",   //
         "3o",  //
         "O"},
        std::nullopt},
       {"around to the open side of obstacle 1",
        {"O # 1o # #",  //
-        "# . . . #",  //
+        "# . . . #",   //
         "# # # # #"},
        4},
       {"a character inside obstacle 2 stops another before it", {"O # o 2H #"}, 1},
-      {"the same obstacle empty is entered, and the end cell passed", {"O # o 2 #"},
-       std::nullopt},
+      {"the same obstacle empty is entered, and the end cell passed", {"O # o 2 #"}, std::nullopt},
       {"two of a kind: whichever stands where", {"o O # O o"}, 2},
+      {"an end cell of a kind no character has", {"O o # h"}, std::nullopt},
+      {"a character without end cell may stay put", {"O o H #"}, 1},
       {"two kinds that would have to cross", {"h O # H o"}, std::nullopt},
   };
   for (const Case& c : cases) {
@@ -109,9 +109,8 @@ TEST(SolverTest, HandMadeBoardsWithKnownOptimalLengths) {
 TEST(SolverTest, BlockersInsideCornerObstacles) {
   // O must stop on (1,0): only H, resting inside obstacle 1 at (0,0) after sliding left, can
   // stop it there. H leaves (3,1) down to (3,0), then left into the obstacle; O slides left.
-  const std::vector<std::string_view> rows = {
-      ". . . H #",  //
-      "1 o # # O"};
+  const std::vector<std::string_view> rows = {". . . H #",  //
+                                              "1 o # # O"};
   EXPECT_EQ(OptimalLength(rows), 3);
 }
 
@@ -186,7 +185,8 @@ Board RandomBoard(std::mt19937& random) {
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       if (percent(random) < 85) grids.map.set(x, y, 1);
-      if (percent(random) < 20) grids.block.set(x, y, std::array{1, 2, 3, 4, 9}[percent(random) % 5]);
+      if (percent(random) < 20)
+        grids.block.set(x, y, std::array{1, 2, 3, 4, 9}[percent(random) % 5]);
     }
   }
   const int characters = 2 + percent(random) % 2;

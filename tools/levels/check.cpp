@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "commands.hpp"
-#include "levels/cell_codes.hpp"
-#include "levels/default_score.hpp"
-#include "levels/elements.hpp"
-#include "levels/level_files.hpp"
+#include "commands.h"
+#include "levels/cell_codes.h"
+#include "levels/default_score.h"
+#include "levels/elements.h"
+#include "levels/level_files.h"
 
 namespace levels::tool {
 namespace {
@@ -17,10 +17,18 @@ namespace {
 // The last level of the book is its hardest.
 constexpr int kLastLevelMinMoves = 12;
 
-std::string At(const std::string& file, int line) { return file + ":" + std::to_string(line); }
+std::string At(const std::string& file, int line) {
+  return file + ":" + std::to_string(line);
+}
+
+std::string Count(std::size_t n, const std::string& one, const std::string& many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
 
 // Grid line of a row: the top row is line 1.
-int LineOfRow(int y) { return kGridRows - y; }
+int LineOfRow(int y) {
+  return kGridRows - y;
+}
 
 }  // namespace
 
@@ -45,8 +53,10 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
   int previous_level = 0;
   for (const int level : kLevels) {
     if (ChapterOf(level) != ChapterOf(previous_level)) previous_moves = -1;
-    const std::string setup_file = FileOf(std::string(RESOURCE_PATH_SETUP) + GetLevelFileName(level));
-    const std::string block_file = FileOf(std::string(RESOURCE_PATH_BLOCK) + GetBlockFileName(level));
+    const std::string setup_file =
+        FileOf(std::string(RESOURCE_PATH_SETUP) + GetLevelFileName(level));
+    const std::string block_file =
+        FileOf(std::string(RESOURCE_PATH_BLOCK) + GetBlockFileName(level));
 
     const auto data = LoadLevel(level, read);
     if (!data) {
@@ -66,8 +76,8 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
 
     const std::vector<Element> elements = ElementsOfSetup(data->setup_text);
     if (elements.empty() || elements.size() > 3) {
-      fail(setup_file, std::to_string(elements.size()) +
-                           " element kinds; a level has one to three");
+      fail(setup_file,
+           Count(elements.size(), "element kind", "element kinds") + "; a level has one to three");
     }
 
     // Every piece stands on floor: a piece off the floor would hang in the air.
@@ -80,8 +90,8 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
         }
       }
     }
-    std::array<int, 6> characters_of{};
-    std::array<int, 6> ends_of{};
+    std::array<std::size_t, 6> characters_of{};
+    std::array<std::size_t, 6> ends_of{};
     for (int y = 0; y < kGridRows; ++y) {
       for (int x = 0; x < kGridColumns; ++x) {
         const std::int32_t code = data->setup.at(x, y);
@@ -95,11 +105,12 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
       }
     }
     for (std::int32_t code = 1; code <= 5; ++code) {
-      const int ends = ends_of[static_cast<std::size_t>(code)];
-      const int characters = characters_of[static_cast<std::size_t>(code)];
+      const std::size_t ends = ends_of[static_cast<std::size_t>(code)];
+      const std::size_t characters = characters_of[static_cast<std::size_t>(code)];
       if (ends > characters) {
-        fail(setup_file, std::to_string(ends) + " end cells of " + CharacterLetter(code) +
-                             " but " + std::to_string(characters) + " characters to fill them");
+        const std::string letter(1, CharacterLetter(code));
+        fail(setup_file, Count(ends, "end cell", "end cells") + " of " + letter + " but " +
+                             Count(characters, "character", "characters") + " of " + letter);
       }
     }
     if (board->IsSolved(board->initial_state())) fail(setup_file, "solved at the start");
@@ -107,8 +118,8 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
     const Solution solution = Solve(*board);
     std::string moves = "-";
     if (!solution.solvable) {
-      fail(setup_file, "cannot be solved (" + std::to_string(solution.states_explored) +
-                           " states explored)");
+      fail(setup_file, "cannot be solved (" + Count(solution.states_explored, "state", "states") +
+                           " explored)");
       previous_moves = -1;
     } else {
       const int length = solution.length();
@@ -126,9 +137,9 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
         }
       }
       if (previous_moves >= 0 && length < previous_moves - 1) {
-        fail(setup_file, "optimal length " + std::to_string(length) + " falls by more than one from " +
-                             std::to_string(previous_moves) + " of level " +
-                             std::to_string(previous_level));
+        fail(setup_file, "optimal length " + std::to_string(length) +
+                             " falls by more than one from " + std::to_string(previous_moves) +
+                             " of level " + std::to_string(previous_level));
       }
       if (level == kLevels.back() && length < kLastLevelMinMoves) {
         fail(setup_file, "the last level needs at least " + std::to_string(kLastLevelMinMoves) +

@@ -3,8 +3,8 @@
 #include <ostream>
 #include <random>
 
-#include "commands.hpp"
-#include "levels/level_files.hpp"
+#include "commands.h"
+#include "levels/level_files.h"
 
 namespace levels::tool {
 namespace {
@@ -28,15 +28,9 @@ std::optional<LevelGrid> ReadGrid(const ResourceReader& read, const std::string&
 // (another character or a corner obstacle) rather than a wall.
 int Interest(const Board& board, const Solution& solution) {
   int helped = 0;
-  State state = board.initial_state();
   for (const Move& move : solution.moves) {
-    State alone = state;
-    for (int k = 0; k < alone.size(); ++k) {
-      if (k != move.character) alone.set(k, move.from);  // stacked on the mover: out of the way
-    }
-    if (board.Slide(alone, move.character, move.direction) != move.to) helped += 2;
+    if (board.StopAlone(move.from, move.direction) != move.to) helped += 2;
     if (board.ObstacleAt(move.to) != 0) helped += 1;
-    state.set(move.character, move.to);
   }
   return solution.length() * 100 + helped;
 }
@@ -101,15 +95,15 @@ int Generate(const Options& options, const GenerateRequest& request, std::ostrea
       if (block->at(c) == 0) start_cells.push_back(c);
     }
   }
-  const std::vector<std::int32_t> molecule = MoleculeOf(ChapterOf(request.level));
-  if (start_cells.size() < molecule.size() * 2 || end_cells.size() < molecule.size()) {
-    err << "the board has too little floor for " << molecule.size() << " characters\n";
+  // A level's characters are the atoms of its chapter's molecule, and so are its end cells.
+  const std::vector<Atom> shape = MoleculeShape(ChapterOf(request.level));
+  if (start_cells.size() < shape.size() * 2 || end_cells.size() < shape.size()) {
+    err << "the board has too little floor for " << shape.size() << " characters\n";
     return 1;
   }
 
   std::mt19937_64 random(request.seed);
   Solution solution;
-  const std::vector<Atom> shape = MoleculeShape(ChapterOf(request.level));
   const auto can_hold_end = [&](Cell c) {
     return std::find(end_cells.begin(), end_cells.end(), c) != end_cells.end();
   };
@@ -133,9 +127,9 @@ int Generate(const Options& options, const GenerateRequest& request, std::ostrea
     if (!fits) continue;
     std::shuffle(start_cells.begin(), start_cells.end(), random);
     std::size_t next_start = 0;
-    for (const std::int32_t code : molecule) {
+    for (const Atom& atom : shape) {
       while (setup.at(start_cells[next_start]) != 0) ++next_start;
-      setup.set(start_cells[next_start].x, start_cells[next_start].y, code);
+      setup.set(start_cells[next_start].x, start_cells[next_start].y, atom.code);
       ++next_start;
     }
     const auto board = Board::Build(*map, *block, setup);
@@ -153,8 +147,8 @@ int Generate(const Options& options, const GenerateRequest& request, std::ostrea
     }
   }
   if (!best) {
-    err << "no placement with " << request.min_moves << " to " << request.max_moves
-        << " moves in " << request.tries << " tries\n";
+    err << "no placement with " << request.min_moves << " to " << request.max_moves << " moves in "
+        << request.tries << " tries\n";
     return 1;
   }
   const auto board = Board::Build(*map, *block, *best);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "commands.hpp"
-#include "levels/level_files.hpp"
+#include "commands.h"
+#include "levels/level_files.h"
 
 namespace {
 

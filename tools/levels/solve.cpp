@@ -1,7 +1,7 @@
 #include <ostream>
 
-#include "commands.hpp"
-#include "levels/level_files.hpp"
+#include "commands.h"
+#include "levels/level_files.h"
 
 namespace levels::tool {
 

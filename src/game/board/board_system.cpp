@@ -6,8 +6,8 @@
 #include "game/board/board_system_extensions.h"
 #include "game/levelbook/game_level_contexts_extension.h"
 #include "game/services/analytics_events.h"
-#include "levels/cell_codes.hpp"
-#include "levels/default_score.hpp"
+#include "levels/cell_codes.h"
+#include "levels/default_score.h"
 
 namespace slidelab {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "engine/result.h"
 #include "game/frame/contexts/contexts.h"
-#include "levels/grid.hpp"
-#include "levels/level_files.hpp"
+#include "levels/grid.h"
+#include "levels/level_files.h"
 
 namespace slidelab {
 

@@ -1,6 +1,6 @@
 #include "game/board/board_system_extensions.h"
 
-#include "levels/level_files.hpp"
+#include "levels/level_files.h"
 
 namespace slidelab {
 

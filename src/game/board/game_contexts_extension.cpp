@@ -6,7 +6,7 @@
 
 #include "game/popups/popup_contexts_extension.h"
 #include "game/services/analytics_events.h"
-#include "levels/level_files.hpp"
+#include "levels/level_files.h"
 
 namespace slidelab {
 namespace {

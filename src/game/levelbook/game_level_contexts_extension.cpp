@@ -1,6 +1,6 @@
 #include "game/levelbook/game_level_contexts_extension.h"
 
-#include "levels/level_files.hpp"
+#include "levels/level_files.h"
 
 namespace slidelab {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/board.hpp"
-#include "levels/level_source.hpp"
-#include "levels/solver.hpp"
+#include "levels/board.h"
+#include "levels/level_source.h"
+#include "levels/solver.h"
 
 namespace levels::tool {
 
@@ -37,8 +37,6 @@ char CharacterLetter(std::int32_t code);
 std::string CellText(Cell cell);
 std::string FileOf(std::string_view resource);  // "Setup/203" -> "Setup/203.txt"
 std::string ErrorText(const LevelError& error);
-// The characters of a chapter's molecule, as character codes.
-std::vector<std::int32_t> MoleculeOf(int chapter);
 // Draws the board, top row first: floor '#', no piece '.', characters as upper-case letters,
 // end cells as lower-case ones, followed by the obstacle code when there is one.
 std::string DrawBoard(const Board& board, const State& state);

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "levels/board.hpp"
-#include "levels/expected.hpp"
-#include "levels/grid.hpp"
+#include "levels/board.h"
+#include "levels/expected.h"
+#include "levels/grid.h"
 
 namespace levels {
 

@@ -7,10 +7,10 @@
 namespace levels {
 
 // The forty levels in level order: chapter * 100 + number, 101 .. 805.
-inline constexpr std::array<int, 40> kLevels = {
-    101, 102, 103, 104, 105, 201, 202, 203, 204, 205, 301, 302, 303, 304,
-    305, 401, 402, 403, 404, 405, 501, 502, 503, 504, 505, 601, 602, 603,
-    604, 605, 701, 702, 703, 704, 705, 801, 802, 803, 804, 805};
+inline constexpr std::array<int, 40> kLevels = {101, 102, 103, 104, 105, 201, 202, 203, 204, 205,
+                                                301, 302, 303, 304, 305, 401, 402, 403, 404, 405,
+                                                501, 502, 503, 504, 505, 601, 602, 603, 604, 605,
+                                                701, 702, 703, 704, 705, 801, 802, 803, 804, 805};
 
 inline constexpr std::string_view RESOURCE_PATH_MAP = "Map";
 inline constexpr std::string_view RESOURCE_PATH_BLOCK = "Block";

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "levels/board.hpp"
-#include "levels/grid.hpp"
+#include "levels/board.h"
+#include "levels/grid.h"
 
 namespace levels::testing {
 

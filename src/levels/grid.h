@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "levels/expected.hpp"
+#include "levels/expected.h"
 
 namespace levels {
 

@@ -43,9 +43,17 @@ std::string_view GetPieceType(std::int32_t code);
 std::string_view GetObstacleType(std::int32_t code);
 std::string_view GetPlayerType(std::int32_t code);
 
-constexpr bool IsFloorCode(std::int32_t code) { return (code >= 1 && code <= 4) || code == 9; }
-constexpr bool IsObstacleCode(std::int32_t code) { return (code >= 1 && code <= 4) || code == 9; }
-constexpr bool IsCharacterCode(std::int32_t code) { return code >= 1 && code <= 5; }
-constexpr bool IsEndCellCode(std::int32_t code) { return code >= -5 && code <= -1; }
+constexpr bool IsFloorCode(std::int32_t code) {
+  return (code >= 1 && code <= 4) || code == 9;
+}
+constexpr bool IsObstacleCode(std::int32_t code) {
+  return (code >= 1 && code <= 4) || code == 9;
+}
+constexpr bool IsCharacterCode(std::int32_t code) {
+  return code >= 1 && code <= 5;
+}
+constexpr bool IsEndCellCode(std::int32_t code) {
+  return code >= -5 && code <= -1;
+}
 
 }  // namespace levels

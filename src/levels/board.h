@@ -1,14 +1,15 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "levels/expected.hpp"
-#include "levels/grid.hpp"
+#include "levels/expected.h"
+#include "levels/grid.h"
 
 namespace levels {
 
@@ -50,6 +51,8 @@ class State {
   }
   // `cell` must lie within the 9 x 16 grid.
   void set(int character, Cell cell) {
+    assert(cell.x >= 0 && cell.x < kGridColumns && cell.y >= 0 && cell.y < kGridRows);
+    assert(character >= 0 && character < count_);
     cells_[static_cast<std::size_t>(character)] =
         static_cast<std::uint8_t>(cell.y * kGridColumns + cell.x);
   }
@@ -130,7 +133,7 @@ class Board {
 
 // Inline: this is the solver's inner loop.
 inline std::uint8_t Board::SlideIndex(const std::uint8_t* cells, int count, int character,
-                               Direction direction) const {
+                                      Direction direction) const {
   const int s = cells[character];
   int stop = stop_[StopIndex(s, direction)];
   if (stop == s) return static_cast<std::uint8_t>(s);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "levels/board.hpp"
+#include "levels/board.h"
 
 namespace levels {
 
@@ -68,9 +68,9 @@ class Solver {
 
   std::uint64_t Canonical(std::uint8_t* cells, int moved) const;
   std::uint8_t Bound(const std::uint8_t* cells) const;
-  // The node of `key`, made with `moves` and `bound` when it is new.
-  std::uint32_t FindOrAdd(std::uint64_t key, std::uint32_t parent, std::uint16_t moves,
-                          std::uint8_t bound, std::uint8_t move, bool* added);
+  // The slot of `key` in the table, or the free slot where it belongs.
+  std::size_t Find(std::uint64_t key) const;
+  std::uint32_t Add(std::size_t slot, const Node& node);
   void Grow();
   void Queue(std::uint32_t node);
   // The first solved node, or nodes_.size() when none was found.
@@ -97,10 +97,13 @@ class Solver {
   std::vector<std::uint32_t> slots_;               // node of each key
   std::size_t used_ = 0;
   int shift_ = 0;
+  bool limit_hit_ = false;
 };
 
 Solution Solve(const Board& board, const State& start, std::size_t max_states = 0);
-inline Solution Solve(const Board& board) { return Solve(board, board.initial_state()); }
+inline Solution Solve(const Board& board) {
+  return Solve(board, board.initial_state());
+}
 HintResult Hint(const Board& board, const State& state);
 
 }  // namespace levels
