@@ -17,7 +17,9 @@ BoardWinningSystem::BoardWinningSystem(Contexts& contexts, engine::Engine& engin
       _players(contexts.game.GetGroup(
           GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::Player()}))),
       _playerEnds(contexts.game.GetGroup(
-          GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::PlayerEnd()}))) {}
+          GameMatcher::AllOf({GameMatcher::Position(), GameMatcher::PlayerEnd()}))),
+      _allPlayerEnds(contexts.game.GetGroup(GameMatcher::PlayerEnd())),
+      _pieces(contexts.game.GetGroup(GameMatcher::Piece())) {}
 
 bool BoardWinningSystem::Filter(InputEntity& entity) {
   // Open windows do not matter here. Without a board there is nothing to win.
@@ -28,6 +30,10 @@ bool BoardWinningSystem::Filter(InputEntity& entity) {
 }
 
 void BoardWinningSystem::Execute(std::vector<InputEntity*>&) {
+  // Before the board is built and every end cell's view is in place (a touch in the
+  // board's very first frame), the end cells that count would be none, and the level
+  // would pass for solved.
+  if (_pieces.empty() || _allPlayerEnds.count() != _playerEnds.count()) return;
   int matched = 0;
   for (const GameEntity* end : _playerEnds) {
     for (const GameEntity* character : _players) {

@@ -28,6 +28,8 @@ class BoardWinningSystem : public ecs::ReactiveSystem<InputEntity> {
   engine::Engine& _engine;
   ecs::TypedGroup<GameEntity>& _players;
   ecs::TypedGroup<GameEntity>& _playerEnds;
+  ecs::TypedGroup<GameEntity>& _allPlayerEnds;
+  ecs::TypedGroup<GameEntity>& _pieces;
 };
 
 }  // namespace slidelab

@@ -33,6 +33,15 @@ TEST(BoardScene, TileThenPositionThenGlobalPositionOneFrameApart) {
   EXPECT_NEAR(o->globalPosition().value.x, before.x - 1.25f, 1e-4);
 }
 
+TEST(BoardScene, ATouchInTheFirstFrameDoesNotSolveTheLevel) {
+  LevelFolder folder;
+  SimpleLevel(folder);
+  BoardScenario board(folder, 101);
+  board.Play("touch began 540 960\nframes 1");
+  EXPECT_NE(board.Status(), BoardStatus::State::COMPLETED);
+  EXPECT_TRUE(board.Pref("pref_game_save").empty());
+}
+
 TEST(BoardScene, PiecesStandAtTheirCellsInTheirContainers) {
   LevelFolder folder;
   SimpleLevel(folder);
