@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <typeinfo>
+
 namespace engine {
 
 class Engine;
@@ -50,9 +53,47 @@ class Behaviour {
   friend class SceneObject;
 
   SceneObject* object_ = nullptr;
+  // False when the class leaves Update (Draw) as it is here: the frame need not call it.
+  bool updates_ = true;
+  bool draws_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool destroyNotified_ = false;
 };
+
+namespace detail {
+
+// dynamic_cast from a component to T, remembered per most-derived type (the result depends
+// on that type alone): libstdc++ compares type names with strcmp on every cast, and lookups
+// by type run for every piece built. The memo is per thread, so engines may run side by side.
+struct CastMemo {
+  const std::type_info* type = nullptr;
+  std::ptrdiff_t offset = 0;
+  bool converts = false;
+};
+inline constexpr unsigned kCastMemoSize = 16;
+template <class T>
+inline thread_local CastMemo castMemo[kCastMemoSize];
+template <class T>
+inline thread_local unsigned castMemoNext = 0;
+
+template <class T>
+T* ComponentCast(Behaviour* component) {
+  const std::type_info* type = &typeid(*component);
+  for (const CastMemo& memo : castMemo<T>) {
+    if (memo.type != type) continue;
+    if (!memo.converts) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + memo.offset);
+  }
+  T* cast = dynamic_cast<T*>(component);
+  CastMemo& slot = castMemo<T>[castMemoNext<T>++ % kCastMemoSize];
+  slot.type = type;
+  slot.converts = cast != nullptr;
+  slot.offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component)
+                     : 0;
+  return cast;
+}
+
+}  // namespace detail
 
 }  // namespace engine

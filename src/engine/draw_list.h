@@ -55,11 +55,17 @@ class Canvas;
 
 // Handed to drawable components while the engine walks the active scene.
 struct DrawContext {
+  explicit DrawContext(std::vector<DrawItem>& list) : items(list) {}
+
   std::vector<DrawItem>& items;
   // The canvas the walk is inside, if any; UI pieces outside a canvas are not drawn.
   const Canvas* canvas = nullptr;
   DrawSpace canvasSpace = DrawSpace::Screen;
   int canvasOrder = 0;
+  // The drawn object's placement (world point = transform * local point) and, when it has
+  // a RectTransform, its rectangle in local units. Worked out once per object per frame.
+  Affine transform;
+  const Rect* rect = nullptr;
 
   void Add(const DrawItem& item) {
     items.push_back(item);

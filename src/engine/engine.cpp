@@ -1,6 +1,8 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <numeric>
 
 #include "engine/camera.h"
 #include "engine/ui.h"
@@ -107,9 +109,9 @@ void Engine::RunStarts() {
 
 void Engine::RunUpdates() {
   // Components added during Update wait for the next frame.
-  const size_t count = behaviours_.size();
+  const size_t count = updaters_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = updaters_[i];
     const SceneObject& o = *b->object_;
     if (!b->started_ || !b->enabled || o.destroyed_ || !o.activeInHierarchy()) continue;
     Guarded([&] { b->Update(); });
@@ -126,6 +128,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   objects_.push_back(std::move(owned));
   if (parent) {
     object->parent_ = parent;
+    object->activeInHierarchy_ = parent->activeInHierarchy_;
     parent->children_.push_back(object);
     if (parent->destroyed_) object->Destroy();
   } else {
@@ -136,6 +139,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
 
 void Engine::OnComponentAdded(Behaviour& component) {
   behaviours_.push_back(&component);
+  if (component.updates_) updaters_.push_back(&component);
   startQueue_.push_back(&component);
   if (buildDepth_ > 0) {
     awakeQueue_.push_back(&component);
@@ -178,12 +182,16 @@ Engine::BuildScope::~BuildScope() {
 
 void Engine::EndBuild() {
   if (--buildDepth_ > 0) return;
-  // Awake may build again; that build keeps its own list.
-  std::vector<Behaviour*> batch;
+  // Awake may build again; that build keeps its own list. The lists' buffers are reused:
+  // a board builds one instance per piece.
+  std::vector<Behaviour*> batch = std::move(awakeBatch_);
+  batch.clear();
   batch.swap(awakeQueue_);
   for (Behaviour* b : batch) {
     if (b->object_->activeInHierarchy()) Awaken(*b);
   }
+  batch.clear();
+  if (batch.capacity() > awakeBatch_.capacity()) awakeBatch_.swap(batch);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -225,6 +233,7 @@ void Engine::FreeDestroyed() {
     if (!o->destroyed_) std::erase_if(o->children_, gone);
   }
   std::erase_if(behaviours_, componentGone);
+  std::erase_if(updaters_, componentGone);
   std::erase_if(startQueue_, componentGone);
   std::erase_if(awakeQueue_, componentGone);
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
@@ -330,7 +339,7 @@ struct HitSearch {
     }
     if (canvas) {
       for (const auto& c : o.components()) {
-        auto* button = dynamic_cast<Button*>(c.get());
+        auto* button = detail::ComponentCast<Button>(c.get());
         if (!button || !button->enabled || !button->interactable) continue;
         Rect box;
         // Later in the walk is drawn on top, so it wins at an equal order.
@@ -386,9 +395,67 @@ void Engine::DispatchPointer() {
 // ---------------------------------------------------------------------------------------
 // Drawing
 
-void Engine::CollectDraw(const SceneObject& object, DrawContext& context) {
+namespace {
+
+// The object's placement in the world from its parent's; translation is its origin in the
+// parent's space.
+Affine PlaceUnder(const Affine& parent, const SceneObject& o, Vec3 translation) {
+  Affine world;
+  const Vec3 s = o.localScale;
+  const Vec3 e = o.localEulerAngles;
+  const auto& p = parent.linear.m;
+  auto& w = world.linear.m;
+  if (e.x == 0 && e.y == 0 && e.z == 0) {
+    for (int i = 0; i < 3; ++i) {
+      w[i][0] = p[i][0] * s.x;
+      w[i][1] = p[i][1] * s.y;
+      w[i][2] = p[i][2] * s.z;
+    }
+  } else {
+    Mat3 local = RotationFromEuler(e);
+    for (auto& row : local.m) {
+      row[0] *= s.x;
+      row[1] *= s.y;
+      row[2] *= s.z;
+    }
+    world.linear = parent.linear * local;
+  }
+  world.translation = parent * translation;
+  return world;
+}
+
+// Back to front: the world, then overlay canvases; within a space by sorting order, in the
+// world the farther (larger z) first, then in walk order.
+bool DrawsBefore(const DrawItem& a, const DrawItem& b) {
+  if (a.space != b.space) return a.space == DrawSpace::World;
+  if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+  if (a.space == DrawSpace::World && a.corners[0].z != b.corners[0].z) {
+    return a.corners[0].z > b.corners[0].z;
+  }
+  return a.sequence < b.sequence;
+}
+
+}  // namespace
+
+// Top down, so that every object's placement and rectangle are worked out once, from its
+// parent's.
+void Engine::CollectDraw(const SceneObject& object, DrawContext& context, const Affine& parent,
+                         const Rect* parentRect) {
   if (!object.activeSelf_ || object.destroyed_) return;
-  const DrawContext saved = context;
+  const size_t componentCount = object.components_.size();
+  if (object.drawMask_ == 0 && componentCount <= 64 && object.children_.empty()) return;
+  Rect rect;
+  Vec3 origin = object.localPosition;
+  if (const RectTransform* own = object.rectTransform_) {
+    rect = own->RectIn(parentRect);
+    origin += own->AnchorOffsetIn(parentRect);
+  }
+  const Affine world = PlaceUnder(parent, object, origin);
+  const Rect* ownRect = object.rectTransform_ ? &rect : nullptr;
+
+  const Canvas* savedCanvas = context.canvas;
+  const DrawSpace savedSpace = context.canvasSpace;
+  const int savedOrder = context.canvasOrder;
   if (object.canvas_ && object.canvas_->enabled && !context.canvas) {
     context.canvas = object.canvas_;
     context.canvasSpace = object.canvas_->renderMode == Canvas::RenderMode::WorldSpace
@@ -396,17 +463,26 @@ void Engine::CollectDraw(const SceneObject& object, DrawContext& context) {
                               : DrawSpace::Screen;
     context.canvasOrder = object.canvas_->sortingOrder;
   }
-  for (const auto& c : object.components_) {
-    if (c->enabled) c->Draw(context);
+  // Only the components that draw are touched.
+  auto draw = [&](const Behaviour& c) {
+    if (!c.enabled) return;
+    context.transform = world;
+    context.rect = ownRect;
+    c.Draw(context);
+  };
+  for (std::uint64_t mask = object.drawMask_; mask != 0; mask &= mask - 1) {
+    draw(*object.components_[static_cast<size_t>(std::countr_zero(mask))]);
   }
-  for (const SceneObject* child : object.children_) CollectDraw(*child, context);
-  context.canvas = saved.canvas;
-  context.canvasSpace = saved.canvasSpace;
-  context.canvasOrder = saved.canvasOrder;
+  for (size_t i = 64; i < componentCount; ++i) {
+    if (object.components_[i]->draws_) draw(*object.components_[i]);
+  }
+  for (const SceneObject* child : object.children_) CollectDraw(*child, context, world, ownRect);
+  context.canvas = savedCanvas;
+  context.canvasSpace = savedSpace;
+  context.canvasOrder = savedOrder;
 }
 
 void Engine::BuildDrawList() {
-  drawList_.items.clear();
   drawList_.screenWidth = screen_.width();
   drawList_.screenHeight = screen_.height();
   drawList_.camera = {};
@@ -414,19 +490,31 @@ void Engine::BuildDrawList() {
     drawList_.camera = {true, camera->gameObject().position(), camera->orthographicSize,
                         camera->backgroundColor};
   }
-  DrawContext context{drawList_.items};
-  for (const SceneObject* root : roots_) CollectDraw(*root, context);
-  // Back to front: the world, then overlay canvases; within a space by sorting order, in
-  // the world the farther (larger z) first, then in walk order.
-  std::sort(drawList_.items.begin(), drawList_.items.end(),
-            [](const DrawItem& a, const DrawItem& b) {
-              if (a.space != b.space) return a.space == DrawSpace::World;
-              if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-              if (a.space == DrawSpace::World && a.corners[0].z != b.corners[0].z) {
-                return a.corners[0].z > b.corners[0].z;
-              }
-              return a.sequence < b.sequence;
-            });
+  std::vector<DrawItem>& walked = drawWalk_;
+  walked.clear();
+  DrawContext context(walked);
+  for (const SceneObject* root : roots_) CollectDraw(*root, context, Affine{}, nullptr);
+
+  // A scene that did not change sorts as it did last frame: check that order first.
+  const size_t n = walked.size();
+  bool sorted = drawOrder_.size() == n;
+  for (size_t i = 1; sorted && i < n; ++i) {
+    sorted = DrawsBefore(walked[drawOrder_[i - 1]], walked[drawOrder_[i]]);
+  }
+  if (!sorted) {
+    drawOrder_.resize(n);
+    std::iota(drawOrder_.begin(), drawOrder_.end(), std::uint32_t{0});
+    std::sort(drawOrder_.begin(), drawOrder_.end(),
+              [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(walked[a], walked[b]); });
+    drawOrderIsWalk_ = true;
+    for (size_t i = 0; drawOrderIsWalk_ && i < n; ++i) drawOrderIsWalk_ = drawOrder_[i] == i;
+  }
+  if (drawOrderIsWalk_) {
+    drawList_.items.swap(walked);
+  } else {
+    drawList_.items.clear();
+    for (const std::uint32_t i : drawOrder_) drawList_.items.push_back(walked[i]);
+  }
 }
 
 }  // namespace engine

@@ -161,7 +161,8 @@ class Engine {
   void PlaceCanvases();
   void DispatchPointer();
   void BuildDrawList();
-  void CollectDraw(const SceneObject& object, DrawContext& context);
+  void CollectDraw(const SceneObject& object, DrawContext& context, const Affine& parent,
+                   const Rect* parentRect);
 
   Platform& platform_;
   Log log_;
@@ -180,6 +181,7 @@ class Engine {
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order
   std::vector<SceneObject*> roots_;
   std::vector<Behaviour*> behaviours_;  // creation order
+  std::vector<Behaviour*> updaters_;    // those with an Update, creation order
   std::vector<Behaviour*> startQueue_;
   std::vector<Behaviour*> awakeQueue_;
   std::vector<Behaviour*> awakeBatch_;
@@ -200,6 +202,10 @@ class Engine {
   };
   std::vector<Press> presses_;
   DrawList drawList_;
+  std::vector<DrawItem> drawWalk_;  // this frame's items in walk order
+  // Walk positions in drawing order, kept from the last frame that sorted.
+  std::vector<std::uint32_t> drawOrder_;
+  bool drawOrderIsWalk_ = true;
   bool quitRequested_ = false;
   bool inFrame_ = false;
 };
@@ -209,7 +215,7 @@ T* Engine::FindObjectOfType(bool includeInactive) const {
   for (Behaviour* b : behaviours_) {
     const SceneObject& o = *b->object_;
     if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
-    if (auto* found = dynamic_cast<T*>(b)) return found;
+    if (T* found = detail::ComponentCast<T>(b)) return found;
   }
   return nullptr;
 }
@@ -220,7 +226,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   for (Behaviour* b : behaviours_) {
     const SceneObject& o = *b->object_;
     if (o.isDestroyed() || (!includeInactive && !o.activeInHierarchy())) continue;
-    if (auto* t = dynamic_cast<T*>(b)) found.push_back(t);
+    if (T* t = detail::ComponentCast<T>(b)) found.push_back(t);
   }
   return found;
 }

@@ -31,6 +31,10 @@ Mat3 Mat3::Transposed() const {
   return r;
 }
 
+Affine Affine::operator*(const Affine& inner) const {
+  return {linear * inner.linear, *this * inner.translation};
+}
+
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;

@@ -95,6 +95,22 @@ struct Mat3 {
   Mat3 Transposed() const;
 };
 
+// A placement as a linear part (rotation and scale) and a translation: p -> linear * p +
+// translation.
+struct Affine {
+  Mat3 linear;
+  Vec3 translation;
+
+  Vec3 operator*(Vec3 p) const {
+    const auto& m = linear.m;
+    return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + translation.x,
+            m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + translation.y,
+            m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + translation.z};
+  }
+  // This placement after the other: (a * b) * p == a * (b * p).
+  Affine operator*(const Affine& inner) const;
+};
+
 // Euler angles in degrees, applied about z, then x, then y.
 Mat3 RotationFromEuler(Vec3 degrees);
 // The inverse of RotationFromEuler, each angle in [0, 360).

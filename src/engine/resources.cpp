@@ -54,7 +54,8 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
 }
 
 void Resources::RegisterTemplate(std::string_view path, TemplateBuilder builder) {
-  templates_.insert_or_assign(std::string(path), std::move(builder));
+  templates_.insert_or_assign(std::string(path),
+                              std::make_shared<const TemplateBuilder>(std::move(builder)));
 }
 
 bool Resources::HasTemplate(std::string_view path) const {
@@ -64,7 +65,7 @@ bool Resources::HasTemplate(std::string_view path) const {
 Result<SceneObject*> Resources::Instantiate(std::string_view path, SceneObject* parent) {
   const auto it = templates_.find(path);
   if (it == templates_.end()) return NotFound(path);
-  const TemplateBuilder builder = it->second;  // the builder may register templates
+  const auto builder = it->second;  // the builder may register templates
   const auto slash = path.rfind('/');
   std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
 
@@ -74,7 +75,7 @@ Result<SceneObject*> Resources::Instantiate(std::string_view path, SceneObject* 
     Engine::BuildScope build(engine_);
     root = engine_.CreateObject(std::move(name), parent);
     try {
-      builder(*root);
+      (*builder)(*root);
     } catch (const std::exception& e) {
       failure = e.what();
     } catch (...) {

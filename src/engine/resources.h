@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,8 @@ class Resources {
   Engine& engine_;
   std::vector<std::filesystem::path> roots_;
   std::map<std::string, std::string, std::less<>> texts_;
-  std::map<std::string, TemplateBuilder, std::less<>> templates_;
+  // Shared, so that an instance holds its builder without copying it.
+  std::map<std::string, std::shared_ptr<const TemplateBuilder>, std::less<>> templates_;
   std::map<std::string, Sprite, std::less<>> sprites_;  // map nodes keep their address
 };
 

@@ -12,16 +12,17 @@ SceneObject::SceneObject(Engine& engine, std::string n, std::uint64_t id)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-  for (const SceneObject* o = this; o; o = o->parent_) {
-    if (!o->activeSelf_) return false;
-  }
-  return true;
+void SceneObject::RefreshActiveInHierarchy() {
+  const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (active == activeInHierarchy_) return;  // then the subtree is right as it is
+  activeInHierarchy_ = active;
+  for (SceneObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   if (active && activeInHierarchy()) engine_->OnBecameActive(*this);
 }
 
@@ -80,6 +81,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorld) {
   Detach();
   parent_ = newParent;
   siblings().push_back(this);
+  RefreshActiveInHierarchy();
 
   if (keepWorld) {
     Mat3 parentRot;
@@ -158,8 +160,10 @@ Vec3 SceneObject::lossyScale() const {
 void SceneObject::Attach(std::unique_ptr<Behaviour> component) {
   Behaviour& c = *component;
   c.object_ = this;
-  if (!rectTransform_) rectTransform_ = dynamic_cast<RectTransform*>(&c);
-  if (!canvas_) canvas_ = dynamic_cast<Canvas*>(&c);
+  if (components_.empty()) components_.reserve(4);  // most objects get a few at once
+  if (!rectTransform_) rectTransform_ = detail::ComponentCast<RectTransform>(&c);
+  if (!canvas_) canvas_ = detail::ComponentCast<Canvas>(&c);
+  if (c.draws_ && components_.size() < 64) drawMask_ |= std::uint64_t{1} << components_.size();
   components_.push_back(std::move(component));
   engine_->OnComponentAdded(c);
 }

@@ -40,7 +40,7 @@ class SceneObject {
 
   void SetActive(bool active);
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   bool CompareTag(std::string_view t) const { return tag == t; }
 
   SceneObject* parent() const { return parent_; }
@@ -106,6 +106,8 @@ class SceneObject {
   void Attach(std::unique_ptr<Behaviour> component);
   Vec3 ToParent(Vec3 p) const;
   Vec3 FromParent(Vec3 p) const;
+  // Recomputes the cached activeInHierarchy of this object and, where it changed, below.
+  void RefreshActiveInHierarchy();
   std::vector<SceneObject*>& siblings();
   void Detach();
   void MarkDestroyed();
@@ -115,9 +117,13 @@ class SceneObject {
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Behaviour>> components_;
+  // Bit i: components_[i] draws (for the first 64; the frame walks the rest one by one).
+  std::uint64_t drawMask_ = 0;
   RectTransform* rectTransform_ = nullptr;
   Canvas* canvas_ = nullptr;
   bool activeSelf_ = true;
+  // Kept up to date by SetActive and reparenting: asked for every component every frame.
+  bool activeInHierarchy_ = true;
   bool destroyed_ = false;
   bool survivesLoad_ = false;
 };
@@ -127,23 +133,39 @@ T* SceneObject::AddComponent(Args&&... args) {
   static_assert(std::is_base_of_v<Behaviour, T>, "components derive from engine::Behaviour");
   auto component = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = component.get();
+  // A hook named through T resolves to Behaviour's own only when no class on the way
+  // overrides it; an override this class cannot see counts as one.
+  if constexpr (requires { &T::Update; }) {
+    component->updates_ = !std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+  }
+  if constexpr (requires { &T::Draw; }) {
+    component->draws_ =
+        !std::is_same_v<decltype(&T::Draw), void (Behaviour::*)(DrawContext&) const>;
+  }
   Attach(std::move(component));
   return raw;
 }
 
 template <class T>
 T* SceneObject::GetComponent() const {
-  for (const auto& c : components_) {
-    if (auto* found = dynamic_cast<T*>(c.get())) return found;
+  // Components are never removed, so the first of these kinds stays the first.
+  if constexpr (std::is_same_v<std::remove_const_t<T>, RectTransform>) {
+    return rectTransform_;
+  } else if constexpr (std::is_same_v<std::remove_const_t<T>, Canvas>) {
+    return canvas_;
+  } else {
+    for (const auto& c : components_) {
+      if (T* found = detail::ComponentCast<T>(c.get())) return found;
+    }
+    return nullptr;
   }
-  return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
   std::vector<T*> found;
   for (const auto& c : components_) {
-    if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    if (T* t = detail::ComponentCast<T>(c.get())) found.push_back(t);
   }
   return found;
 }
@@ -164,7 +186,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
   auto visit = [&](const SceneObject& o, auto& self) -> void {
     if (!includeInactive && !o.activeSelf()) return;
     for (const auto& c : o.components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (T* t = detail::ComponentCast<T>(c.get())) found.push_back(t);
     }
     for (const SceneObject* child : o.children_) self(*child, self);
   };

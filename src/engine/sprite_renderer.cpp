@@ -34,7 +34,13 @@ void SpriteRenderer::Draw(DrawContext& context) const {
   DrawItem item;
   item.kind = DrawKind::Sprite;
   item.space = DrawSpace::World;
-  WorldCorners(item.corners);
+  const float hw = sprite->width / sprite->pixelsPerUnit / 2;
+  const float hh = sprite->height / sprite->pixelsPerUnit / 2;
+  const Affine& t = context.transform;
+  item.corners[0] = t * Vec3{-hw, -hh, 0};
+  item.corners[1] = t * Vec3{-hw, hh, 0};
+  item.corners[2] = t * Vec3{hw, hh, 0};
+  item.corners[3] = t * Vec3{hw, -hh, 0};
   item.sprite = sprite;
   item.color = color;
   item.sortingOrder = sortingOrder;

@@ -18,28 +18,41 @@ const RectTransform* ParentRect(const SceneObject& object) {
 
 }  // namespace
 
-Vec2 RectTransform::size() const {
+Rect RectTransform::RectIn(const Rect* parentRect) const {
   Vec2 s = sizeDelta;
-  if (const RectTransform* parent = ParentRect(gameObject())) {
-    const Vec2 ps = parent->size();
-    s.x += ps.x * (anchorMax.x - anchorMin.x);
-    s.y += ps.y * (anchorMax.y - anchorMin.y);
+  if (parentRect) {
+    s.x += parentRect->width * (anchorMax.x - anchorMin.x);
+    s.y += parentRect->height * (anchorMax.y - anchorMin.y);
   }
-  return s;
+  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Vec3 RectTransform::AnchorOffsetIn(const Rect* parentRect) const {
+  if (!parentRect) return {};
+  const Rect& p = *parentRect;
+  const float rx = Lerp(anchorMin.x, anchorMax.x, pivot.x);
+  const float ry = Lerp(anchorMin.y, anchorMax.y, pivot.y);
+  return {p.x + rx * p.width, p.y + ry * p.height, 0};
+}
+
+Vec2 RectTransform::size() const {
+  const Rect r = rect();
+  return {r.width, r.height};
 }
 
 Rect RectTransform::rect() const {
-  const Vec2 s = size();
-  return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+  if (const RectTransform* parent = ParentRect(gameObject())) {
+    const Rect p = parent->rect();
+    return RectIn(&p);
+  }
+  return RectIn(nullptr);
 }
 
 Vec3 RectTransform::AnchorOffset() const {
   const RectTransform* parent = ParentRect(gameObject());
   if (!parent) return {};
   const Rect p = parent->rect();
-  const float rx = Lerp(anchorMin.x, anchorMax.x, pivot.x);
-  const float ry = Lerp(anchorMin.y, anchorMax.y, pivot.y);
-  return {p.x + rx * p.width, p.y + ry * p.height, 0};
+  return AnchorOffsetIn(&p);
 }
 
 void RectTransform::GetWorldCorners(Vec3 (&corners)[4]) const {
@@ -112,16 +125,20 @@ float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
 namespace {
 
 // The object's rectangle, or a box of the given size around its position.
-void Corners(const SceneObject& o, Vec2 fallbackSize, Vec3 (&corners)[4]) {
-  if (const auto* rect = o.GetComponent<RectTransform>()) {
-    rect->GetWorldCorners(corners);
+void Corners(const DrawContext& context, Vec2 fallbackSize, Vec3 (&corners)[4]) {
+  const Affine& t = context.transform;
+  if (const Rect* r = context.rect) {
+    corners[0] = t * Vec3{r->x, r->y, 0};
+    corners[1] = t * Vec3{r->x, r->yMax(), 0};
+    corners[2] = t * Vec3{r->xMax(), r->yMax(), 0};
+    corners[3] = t * Vec3{r->xMax(), r->y, 0};
     return;
   }
   const float hw = fallbackSize.x / 2, hh = fallbackSize.y / 2;
-  corners[0] = o.TransformPoint({-hw, -hh, 0});
-  corners[1] = o.TransformPoint({-hw, hh, 0});
-  corners[2] = o.TransformPoint({hw, hh, 0});
-  corners[3] = o.TransformPoint({hw, -hh, 0});
+  corners[0] = t * Vec3{-hw, -hh, 0};
+  corners[1] = t * Vec3{-hw, hh, 0};
+  corners[2] = t * Vec3{hw, hh, 0};
+  corners[3] = t * Vec3{hw, -hh, 0};
 }
 
 DrawItem CanvasItem(const Behaviour& b, const DrawContext& context, DrawKind kind) {
@@ -140,7 +157,7 @@ void Image::Draw(DrawContext& context) const {
   DrawItem item = CanvasItem(*this, context, sprite ? DrawKind::Sprite : DrawKind::FilledRect);
   const Vec2 native =
       sprite ? Vec2{static_cast<float>(sprite->width), static_cast<float>(sprite->height)} : Vec2{};
-  Corners(gameObject(), native, item.corners);
+  Corners(context, native, item.corners);
   item.sprite = sprite;
   item.color = color;
   context.Add(item);
@@ -149,7 +166,7 @@ void Image::Draw(DrawContext& context) const {
 void TextLabel::Draw(DrawContext& context) const {
   if (!context.canvas || text.empty()) return;
   DrawItem item = CanvasItem(*this, context, DrawKind::Text);
-  Corners(gameObject(), {}, item.corners);
+  Corners(context, {}, item.corners);
   item.text = text;
   item.fontSize = fontSize * std::abs(gameObject().lossyScale().y);
   item.color = color;

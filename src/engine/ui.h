@@ -29,6 +29,10 @@ class RectTransform : public Behaviour {
   void GetWorldCorners(Vec3 (&corners)[4]) const;
   // Where the anchors put the pivot's origin in the parent's space.
   Vec3 AnchorOffset() const;
+  // rect() and AnchorOffset() from the parent's rectangle (null when the parent has none),
+  // for a walk that has it at hand.
+  Rect RectIn(const Rect* parentRect) const;
+  Vec3 AnchorOffsetIn(const Rect* parentRect) const;
 };
 
 class CanvasScaler;

@@ -86,25 +86,7 @@ void BoardSystem::ForEachCell(const levels::LevelGrid& grid, CellPair size, F cr
 
 engine::Result<levels::LevelGrid> BoardSystem::FetchData(GameLevel gameLevel,
                                                          std::string_view path) {
-  std::string fileName;
-  if (path == RESOURCE_PATH_MAP) {
-    fileName = BoardSystemExtensions::GetMapFileName(gameLevel);
-  } else if (path == RESOURCE_PATH_BLOCK) {
-    fileName = BoardSystemExtensions::GetBlockFileName(gameLevel);
-  } else if (path == RESOURCE_PATH_SETUP) {
-    fileName = BoardSystemExtensions::GetLevelFileName(gameLevel, _engine.log());
-  }
-  const std::string resource = std::string(path) + fileName;
-  _engine.log().Info("Loading file " + resource);
-
-  auto text = _engine.resources().LoadText(resource);
-  if (!text) return engine::Error{"Level file " + resource + ": " + text.error()};
-  auto grid = levels::ParseLevelGrid(*text);
-  if (!grid) {
-    return engine::Error{"Level file " + resource + ", line " + std::to_string(grid.error().line) +
-                         ": " + grid.error().reason};
-  }
-  return *grid;
+  return BoardSystemExtensions::FetchLevelGrid(_engine, gameLevel, path);
 }
 
 int BoardSystem::FetchDefaultScore(GameLevel gameLevel) {

@@ -21,4 +21,28 @@ std::string BoardSystemExtensions::GetLevelFileName(GameLevel gameLevel, engine:
   return name;
 }
 
+engine::Result<levels::LevelGrid> BoardSystemExtensions::FetchLevelGrid(engine::Engine& engine,
+                                                                        GameLevel gameLevel,
+                                                                        std::string_view folder) {
+  std::string fileName;
+  if (folder == levels::RESOURCE_PATH_MAP) {
+    fileName = GetMapFileName(gameLevel);
+  } else if (folder == levels::RESOURCE_PATH_BLOCK) {
+    fileName = GetBlockFileName(gameLevel);
+  } else if (folder == levels::RESOURCE_PATH_SETUP) {
+    fileName = GetLevelFileName(gameLevel, engine.log());
+  }
+  const std::string resource = std::string(folder) + fileName;
+  engine.log().Info("Loading file " + resource);
+
+  auto text = engine.resources().LoadText(resource);
+  if (!text) return engine::Error{"Level file " + resource + ": " + text.error()};
+  auto grid = levels::ParseLevelGrid(*text);
+  if (!grid) {
+    return engine::Error{"Level file " + resource + ", line " + std::to_string(grid.error().line) +
+                         ": " + grid.error().reason};
+  }
+  return *grid;
+}
+
 }  // namespace slidelab

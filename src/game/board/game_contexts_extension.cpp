@@ -6,19 +6,17 @@
 
 #include "game/popups/popup_contexts_extension.h"
 #include "game/services/analytics_events.h"
+#include "levels/board.h"
 #include "levels/level_files.h"
 
 namespace slidelab {
 namespace {
 
-// Corner obstacles a character enters when moving in a direction; it stops inside, against
-// the closed side ahead of it.
-bool EntersObstacle(CellPair direction, int obstacle) {
-  if (direction.x == 1) return obstacle == 2 || obstacle == 4;
-  if (direction.x == -1) return obstacle == 1 || obstacle == 3;
-  if (direction.y == 1) return obstacle == 1 || obstacle == 2;
-  if (direction.y == -1) return obstacle == 3 || obstacle == 4;
-  return false;
+// Corner obstacles a character enters when moving in a direction (one table for the game
+// and the solver); it stops inside, against the closed side ahead of it.
+bool EntersObstacle(CellPair step, int obstacle) {
+  const auto direction = levels::DirectionFromStep(levels::Cell{step.x, step.y});
+  return direction && levels::EntersObstacle(obstacle, *direction);
 }
 
 float SquaredDistance(Float3 a, Float3 b) {

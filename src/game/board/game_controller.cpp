@@ -5,6 +5,7 @@
 #include "game/board/board_system.h"
 #include "game/board/board_winning_system.h"
 #include "game/board/input_system.h"
+#include "game/board/onboarding/onboarding_system.h"
 #include "game/board/process_input_system.h"
 #include "game/board/score_system.h"
 #include "game/board/views/add_view_system.h"
@@ -47,8 +48,8 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<ScoreSystem>(contexts, engine);
   Add<BoardWinningSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);
-  // Music (BgmChangeSystem) and the onboarding guide (OnBoardingSystem) take their places
-  // here when they land.
+  // Music (BgmChangeSystem) comes here.
+  Add<OnBoardingSystem>(contexts, engine);
   Add<BoardSystem>(contexts, engine);
   Add<BoardScreenAlignmentSystem>(contexts, engine);
   Add<BoardCleanupSystem>(contexts);

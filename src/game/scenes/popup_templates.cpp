@@ -5,6 +5,7 @@
 #include "engine/ui.h"
 #include "game/popups/popup_best_move.h"
 #include "game/popups/popup_game_result.h"
+#include "game/popups/popup_tips_buy.h"
 #include "game/popups/popup_view.h"
 #include "game/scenes/scenes.h"
 
@@ -56,15 +57,21 @@ void RegisterPopupTemplates(engine::Engine& engine) {
     window.btnRetry =
         &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -350, 0}, "Retry");
   });
+  resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
+    auto& window = Window<PopupTipsBuy>(root, "Hint");
+    auto* hint = root.engine().CreateObject("TextHint", window.animateTarget);
+    hint->AddComponent<engine::RectTransform>()->sizeDelta = {780, 500};
+    auto* text = hint->AddComponent<engine::TextLabel>();
+    text->fontSize = 44;
+    text->alignment = engine::TextAlignment::MiddleCenter;
+    window.textHint = text;
+  });
   // Windows whose own buttons come with their issue show the base behaviour meanwhile.
   const std::pair<const char*, const char*> plain[] = {
-      {"Popups/PopupSetting", "Settings"},
-      {"Popups/PopupPause", "Pause"},
-      {"Popups/PopupAlert", "Alert"},
-      {"Popups/PopupNewItem", "New item"},
-      {"Popups/PopupTipsBuy", "Tips"},
-      {"Popups/PopupTipsUse", "Use a tip"},
-      {"Popups/PopupAlertAppQuit", "Quit the game?"}};
+      {"Popups/PopupSetting", "Settings"},  {"Popups/PopupPause", "Pause"},
+      {"Popups/PopupAlert", "Alert"},       {"Popups/PopupNewItem", "New item"},
+      {"Popups/PopupTipsUse", "Use a tip"}, {"Popups/PopupAlertAppQuit", "Quit the game?"},
+  };
   for (const auto& [path, title] : plain) {
     resources.RegisterTemplate(
         path, [title = title](engine::SceneObject& root) { Window<PopupView>(root, title); });

@@ -71,6 +71,7 @@ void RegisterSprites(engine::Engine& engine) {
 void RegisterTemplates(engine::Engine& engine) {
   RegisterPieceTemplates(engine);
   RegisterPopupTemplates(engine);
+  RegisterGuideTemplates(engine);
 }
 
 void RegisterScenes(engine::Engine& engine, Game& game) {

@@ -10,10 +10,11 @@ namespace slidelab::scenes {
 
 // The sprites the templates and views name, by resource path.
 void RegisterSprites(engine::Engine& engine);
-// The object templates: board pieces and pop-up windows.
+// The object templates: board pieces, pop-up windows and the onboarding guides.
 void RegisterTemplates(engine::Engine& engine);
 void RegisterPieceTemplates(engine::Engine& engine);
 void RegisterPopupTemplates(engine::Engine& engine);
+void RegisterGuideTemplates(engine::Engine& engine);
 // The build list: consent, main menu, lab, level book, board, splash.
 void RegisterScenes(engine::Engine& engine, Game& game);
 

@@ -1,0 +1,161 @@
+#include "game/popups/popup_tips_buy.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "game/board/board_system_extensions.h"
+#include "game/board/game_contexts_extension.h"
+#include "game/frame/scene/scene_extensions.h"
+#include "game/levelbook/game_level_contexts_extension.h"
+#include "levels/board.h"
+#include "levels/elements.h"
+#include "levels/level_files.h"
+#include "levels/solver.h"
+
+namespace slidelab {
+namespace {
+
+// A hint that could not be given: what the player reads, and what the log keeps.
+struct NoHint {
+  std::string shown;
+  std::string logged;
+};
+
+template <class T>
+using HintStep = std::variant<T, NoHint>;
+
+HintStep<levels::Board> LevelModel(Contexts& contexts, engine::Engine& engine, GameLevel level) {
+  const std::string name = GameLevelContextsExtension::toLevelName(level);
+  std::array<levels::LevelGrid, 3> grids;
+  const std::array<std::string_view, 3> folders = {
+      levels::RESOURCE_PATH_MAP, levels::RESOURCE_PATH_BLOCK, levels::RESOURCE_PATH_SETUP};
+  for (std::size_t i = 0; i < folders.size(); ++i) {
+    auto grid = BoardSystemExtensions::FetchLevelGrid(engine, level, folders[i]);
+    if (!grid) {
+      return NoHint{"No hint for this level: its files could not be read.",
+                    grid.error() + "; no hint for level " + name};
+    }
+    grids[i] = *grid;
+  }
+  // The board is built within the grid, as the game builds it.
+  CellPair size{levels::kGridColumns, levels::kGridRows};
+  if (contexts.config.hasGameConfig() && contexts.config.gameConfig().value) {
+    size = contexts.config.gameConfig().value->BoardSize();
+  }
+  const levels::BoardSize boardSize{std::clamp(size.x, 1, levels::kGridColumns),
+                                    std::clamp(size.y, 1, levels::kGridRows)};
+  auto model = levels::Board::Build(grids[0], grids[1], grids[2], boardSize);
+  if (!model) {
+    return NoHint{"No hint for this level: " + model.error() + ".",
+                  "Level " + name + ": " + model.error() + "; no hint"};
+  }
+  return std::move(*model);
+}
+
+bool BottomUpLeftToRight(CellPair a, CellPair b) {
+  return a.y != b.y ? a.y < b.y : a.x < b.x;
+}
+
+// The position of the board's characters in the model's numbering. Characters of one code are
+// interchangeable, so within a code they are matched in the model's own order by cell.
+HintStep<levels::State> CurrentPosition(const levels::Board& model, GameContext& game) {
+  constexpr int kCodes = 5;
+  std::array<std::vector<CellPair>, kCodes + 1> cells;
+  for (GameEntity* e : game.GetEntities()) {
+    if (!e->hasPlayer() || !e->hasTile() || e->isDestroyed()) continue;
+    const int code = e->player().type;
+    const CellPair tile = e->tile().value;
+    if (code < 1 || code > kCodes || !model.Contains({tile.x, tile.y})) {
+      return NoHint{"No hint: the board does not match its level.",
+                    "A character of code " + std::to_string(code) + " stands at (" +
+                        std::to_string(tile.x) + "," + std::to_string(tile.y) +
+                        "), which the level's files do not allow; no hint"};
+    }
+    cells[static_cast<std::size_t>(code)].push_back(tile);
+  }
+  for (auto& list : cells) std::sort(list.begin(), list.end(), BottomUpLeftToRight);
+
+  std::array<std::size_t, kCodes + 1> expected{};
+  for (int k = 0; k < model.character_count(); ++k) {
+    ++expected[static_cast<std::size_t>(model.character_code(k))];
+  }
+  for (std::size_t code = 1; code <= kCodes; ++code) {
+    if (cells[code].size() != expected[code]) {
+      return NoHint{"No hint: the board does not match its level.",
+                    "The board has " + std::to_string(cells[code].size()) + " characters of code " +
+                        std::to_string(code) + ", its level " + std::to_string(expected[code]) +
+                        "; no hint"};
+    }
+  }
+
+  levels::State state = model.initial_state();
+  std::array<std::size_t, kCodes + 1> next{};
+  for (int k = 0; k < model.character_count(); ++k) {
+    const auto code = static_cast<std::size_t>(model.character_code(k));
+    const CellPair tile = cells[code][next[code]++];
+    state.set(k, {tile.x, tile.y});
+  }
+  return state;
+}
+
+std::string Cell(levels::Cell c) {
+  return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+}
+
+// The first move of an optimal solution of `movesLeft` moves.
+std::string MoveText(const levels::Move& move, int movesLeft) {
+  const auto element = levels::ElementOfCode(move.code);
+  const std::string letter(1, element ? levels::ElementLetter(*element) : '?');
+  std::string text = "Swipe the " + letter + " at " + Cell(move.from) + " " +
+                     std::string(levels::DirectionName(move.direction)) + ", to " + Cell(move.to) +
+                     ".";
+  if (movesLeft == 1) return text + " That solves the level.";
+  return text + " " + std::to_string(movesLeft) + " moves solve the level from here.";
+}
+
+}  // namespace
+
+void PopupTipsBuy::Start() {
+  PopupView::Start();
+  if (textHint) textHint->text = HintText(Contexts::sharedInstance(), engine());
+}
+
+std::string PopupTipsBuy::HintText(Contexts& contexts, engine::Engine& engine) {
+  if (!SceneContextsExtension::CheckIfCurrentSceneMatched(contexts.scene, SceneType::GAME) ||
+      !contexts.game.hasLevel()) {
+    return "Hints are given while you play a level.";
+  }
+  const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
+  auto model = LevelModel(contexts, engine, level);
+  if (auto* fault = std::get_if<NoHint>(&model)) {
+    engine.log().Error(fault->logged);
+    return fault->shown;
+  }
+  const auto& board = std::get<levels::Board>(model);
+  auto position = CurrentPosition(board, contexts.game);
+  if (auto* fault = std::get_if<NoHint>(&position)) {
+    engine.log().Error(fault->logged);
+    return fault->shown;
+  }
+  const levels::State& state = std::get<levels::State>(position);
+  if (board.IsSolved(state)) return "The level is already solved.";
+
+  // Solve with a bound rather than Hint, so that a position with a huge search space gives up
+  // instead of holding the frame.
+  levels::Solver solver(board);
+  const levels::Solution solution = solver.Solve(state, kMaxHintStates);
+  if (solution.limit_reached) {
+    engine.log().Warning("The hint's search stopped after " +
+                         std::to_string(solution.states_explored) + " positions");
+    return "No hint this time: the position is too tangled. A reset may help.";
+  }
+  if (!solution.solvable) return "The level cannot be solved from here. Reset it to try again.";
+  return MoveText(solution.moves.front(), solution.length());
+}
+
+}  // namespace slidelab

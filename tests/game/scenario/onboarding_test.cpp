@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "board_scenario.h"
+#include "engine/ui.h"
+#include "game/board/onboarding/tips_guide_step_view.h"
+
+namespace slidelab::scenario {
+namespace {
+
+constexpr const char* kResult = "PopupCanvas/PopupMain/PopupResult/Panel/";
+
+// The guides alive in the scene (a destroyed one is already gone for the search).
+std::vector<TipsGuideStepView*> Guides(BoardScenario& board) {
+  return board.game().engine().FindObjectsOfType<TipsGuideStepView>(true);
+}
+
+// The index of the one step shown by the one guide; -1 for none shown, -2 for several steps
+// shown, -3 for no guide or more than one.
+int ShownStep(BoardScenario& board) {
+  const auto guides = Guides(board);
+  if (guides.size() != 1) return -3;
+  int shown = -1;
+  const auto& steps = guides.front()->steps;
+  for (int i = 0; i < static_cast<int>(steps.size()); ++i) {
+    if (!steps[static_cast<std::size_t>(i)]->activeSelf()) continue;
+    shown = shown == -1 ? i : -2;
+  }
+  return shown;
+}
+
+struct Swipe {
+  const char* line;  // a script line: "swipe X Y DIRECTION"
+  int shownAfter;
+};
+
+TEST(OnboardingGuide, MovesOnWhenASlideEndsOnTheCellItAsksFor) {
+  struct Case {
+    const char* name;
+    int level;
+    const char* root;
+    std::vector<Swipe> swipes;
+  };
+  const std::vector<Case> cases = {
+      {"1-1 solved optimally",
+       101,
+       "Canvas-TipsGuide-Level1",
+       {{"swipe 5 6 left", 1}, {"swipe 3 11 down", 2}}},
+      // (2,11) is asked for by no step; (3,6) still is after a detour.
+      {"1-1 with a detour",
+       101,
+       "Canvas-TipsGuide-Level1",
+       {{"swipe 3 11 left", 0}, {"swipe 5 6 left", 1}}},
+      {"2-1 solved optimally",
+       201,
+       "Canvas-TipsGuide-Level2",
+       {{"swipe 8 3 up", 1}, {"swipe 7 12 right", 2}, {"swipe 8 12 up", 3}}},
+      // Either H may finish a step: the guide looks at the cell only.
+      {"2-1 out of order",
+       201,
+       "Canvas-TipsGuide-Level2",
+       {{"swipe 7 12 right", 2}, {"swipe 8 12 up", 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LevelFolder assets;  // empty: the game's own levels and templates
+    BoardScenario board(assets, c.level);
+    board.Play("frames 2");
+    const auto guides = Guides(board);
+    ASSERT_EQ(guides.size(), 1u);
+    EXPECT_EQ(guides.front()->gameObject().name, c.root);
+    // Made at the top of the scene, over the board.
+    EXPECT_EQ(guides.front()->gameObject().parent(), nullptr);
+    EXPECT_EQ(ShownStep(board), 0);
+    for (const Swipe& s : c.swipes) {
+      board.Play(std::string(s.line) + "\nwait 0.5");
+      EXPECT_EQ(ShownStep(board), s.shownAfter) << s.line;
+    }
+  }
+}
+
+TEST(OnboardingGuide, TheLastStepOfEachGuideCongratulatesAndNeedsNoCell) {
+  for (int level : {101, 201}) {
+    SCOPED_TRACE(level);
+    LevelFolder assets;
+    BoardScenario board(assets, level);
+    board.Play("frames 2");
+    const auto guides = Guides(board);
+    ASSERT_EQ(guides.size(), 1u);
+    const TipsGuideStepView& guide = *guides.front();
+    ASSERT_EQ(guide.steps.size(), guide.matchesInTile.size() + 1);
+    auto* text = guide.steps.back()->GetComponentInChildren<engine::TextLabel>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_NE(text->text.find("Well done"), std::string::npos) << text->text;
+  }
+}
+
+// The texts of the guide's steps that the frame drew, each checked to lie on the screen.
+std::vector<std::string> DrawnStepTexts(BoardScenario& board, const TipsGuideStepView& guide) {
+  std::vector<std::string> drawn;
+  const engine::DrawList& list = board.game().engine().drawList();
+  for (const engine::DrawItem& item : list.items) {
+    if (item.kind != engine::DrawKind::Text) continue;
+    for (const engine::SceneObject* step : guide.steps) {
+      auto* text = step->GetComponentInChildren<engine::TextLabel>(true);
+      if (!text || text->gameObject().id() != item.objectId) continue;
+      EXPECT_EQ(item.space, engine::DrawSpace::Screen);
+      for (const engine::Vec3& corner : item.corners) {
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, static_cast<float>(list.screenWidth));
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, static_cast<float>(list.screenHeight));
+      }
+      drawn.emplace_back(item.text);
+    }
+  }
+  return drawn;
+}
+
+TEST(OnboardingGuide, OnlyTheShownStepIsDrawnAndItFitsTheScreen) {
+  struct Case {
+    int width, height;
+  };
+  for (const Case& c : {Case{1080, 1920}, Case{1536, 2048}, Case{720, 1560}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    LevelFolder assets;
+    BoardScenario board(assets, 101, c.width, c.height);
+    board.Play("frames 3");
+    const TipsGuideStepView& guide = *Guides(board).front();
+    auto text = [&](int step) {
+      return guide.steps[static_cast<std::size_t>(step)]
+          ->GetComponentInChildren<engine::TextLabel>(true)
+          ->text;
+    };
+    EXPECT_EQ(DrawnStepTexts(board, guide), std::vector<std::string>{text(0)});
+    board.Play("swipe 5 6 left\nwait 0.5");
+    EXPECT_EQ(DrawnStepTexts(board, guide), std::vector<std::string>{text(1)});
+  }
+}
+
+TEST(OnboardingGuide, AResetStartsTheGuideAgainFromItsFirstStep) {
+  struct Case {
+    int level;
+    const char* swipe;
+  };
+  for (const Case& c : {Case{101, "swipe 5 6 left"}, Case{201, "swipe 8 3 up"}}) {
+    SCOPED_TRACE(c.level);
+    LevelFolder assets;
+    BoardScenario board(assets, c.level);
+    board.Play("frames 2\n" + std::string(c.swipe) + "\nwait 0.5");
+    ASSERT_EQ(ShownStep(board), 1);
+    const std::uint64_t before = Guides(board).front()->gameObject().id();
+    board.Play("click Canvas/GameUiView/BtnReset\nframes 3");
+    EXPECT_EQ(ShownStep(board), 0);
+    EXPECT_NE(Guides(board).front()->gameObject().id(), before);
+    // The fresh guide follows the replayed first move again.
+    board.Play(std::string(c.swipe) + "\nwait 0.5");
+    EXPECT_EQ(ShownStep(board), 1);
+  }
+}
+
+TEST(OnboardingGuide, OnlyTheTeachingLevelsHaveOne) {
+  for (int level : {102, 105, 202, 805}) {
+    SCOPED_TRACE(level);
+    LevelFolder assets;
+    BoardScenario board(assets, level);
+    board.Play("frames 2");
+    EXPECT_TRUE(Guides(board).empty());
+  }
+}
+
+TEST(OnboardingGuide, GoingOnFromTheFirstLevelRemovesItsGuide) {
+  LevelFolder assets;
+  BoardScenario board(assets, 101);
+  board.Play("frames 2\nswipe 5 6 left\nwait 0.5\nswipe 3 11 down\nwait 0.5");
+  ASSERT_EQ(ShownStep(board), 2);
+  ASSERT_EQ(board.Status(), BoardStatus::State::COMPLETED);
+  // A solved level keeps its guide until the level changes.
+  board.Play("wait 1");
+  EXPECT_EQ(ShownStep(board), 2);
+  board.Play(std::string("click ") + kResult + "BtnContinue\nwait 0.5");
+  ASSERT_EQ(ToInt(board.contexts().game.level().value), 102);
+  EXPECT_TRUE(Guides(board).empty());
+}
+
+}  // namespace
+}  // namespace slidelab::scenario
