@@ -86,11 +86,12 @@ T* ComponentCast(Behaviour* component) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + memo.offset);
   }
   T* cast = dynamic_cast<T*>(component);
-  CastMemo& slot = castMemo<T>[castMemoNext<T>++ % kCastMemoSize];
+  CastMemo& slot = castMemo<T>[castMemoNext<T> % kCastMemoSize];
+  castMemoNext<T> += 1;
   slot.type = type;
   slot.converts = cast != nullptr;
-  slot.offset = cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component)
-                     : 0;
+  slot.offset =
+      cast ? reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(component) : 0;
   return cast;
 }
 

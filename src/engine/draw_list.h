@@ -57,6 +57,7 @@ class Canvas;
 struct DrawContext {
   explicit DrawContext(std::vector<DrawItem>& list) : items(list) {}
 
+  // The frame's items in walk order.
   std::vector<DrawItem>& items;
   // The canvas the walk is inside, if any; UI pieces outside a canvas are not drawn.
   const Canvas* canvas = nullptr;

@@ -397,31 +397,33 @@ void Engine::DispatchPointer() {
 
 namespace {
 
-// The object's placement in the world from its parent's; translation is its origin in the
-// parent's space.
-Affine PlaceUnder(const Affine& parent, const SceneObject& o, Vec3 translation) {
-  Affine world;
-  const Vec3 s = o.localScale;
-  const Vec3 e = o.localEulerAngles;
+// The object's placement in the world from its parent's; (tx, ty, tz) is its origin in the
+// parent's space. Scalars rather than a Vec3, which GCC moves through the stack in pieces.
+void PlaceUnder(const Affine& parent, const SceneObject& o, float tx, float ty, float tz,
+                Affine& world) {
+  const float sx = o.localScale.x, sy = o.localScale.y, sz = o.localScale.z;
+  const Vec3& e = o.localEulerAngles;
   const auto& p = parent.linear.m;
   auto& w = world.linear.m;
   if (e.x == 0 && e.y == 0 && e.z == 0) {
     for (int i = 0; i < 3; ++i) {
-      w[i][0] = p[i][0] * s.x;
-      w[i][1] = p[i][1] * s.y;
-      w[i][2] = p[i][2] * s.z;
+      w[i][0] = p[i][0] * sx;
+      w[i][1] = p[i][1] * sy;
+      w[i][2] = p[i][2] * sz;
     }
   } else {
     Mat3 local = RotationFromEuler(e);
     for (auto& row : local.m) {
-      row[0] *= s.x;
-      row[1] *= s.y;
-      row[2] *= s.z;
+      row[0] *= sx;
+      row[1] *= sy;
+      row[2] *= sz;
     }
     world.linear = parent.linear * local;
   }
-  world.translation = parent * translation;
-  return world;
+  const Vec3& pt = parent.translation;
+  world.translation = {p[0][0] * tx + p[0][1] * ty + p[0][2] * tz + pt.x,
+                       p[1][0] * tx + p[1][1] * ty + p[1][2] * tz + pt.y,
+                       p[2][0] * tx + p[2][1] * ty + p[2][2] * tz + pt.z};
 }
 
 // Back to front: the world, then overlay canvases; within a space by sorting order, in the
@@ -445,12 +447,16 @@ void Engine::CollectDraw(const SceneObject& object, DrawContext& context, const 
   const size_t componentCount = object.components_.size();
   if (object.drawMask_ == 0 && componentCount <= 64 && object.children_.empty()) return;
   Rect rect;
-  Vec3 origin = object.localPosition;
+  float tx = object.localPosition.x, ty = object.localPosition.y, tz = object.localPosition.z;
   if (const RectTransform* own = object.rectTransform_) {
     rect = own->RectIn(parentRect);
-    origin += own->AnchorOffsetIn(parentRect);
+    const Vec3 anchor = own->AnchorOffsetIn(parentRect);
+    tx += anchor.x;
+    ty += anchor.y;
+    tz += anchor.z;
   }
-  const Affine world = PlaceUnder(parent, object, origin);
+  Affine world;
+  PlaceUnder(parent, object, tx, ty, tz, world);
   const Rect* ownRect = object.rectTransform_ ? &rect : nullptr;
 
   const Canvas* savedCanvas = context.canvas;
@@ -494,8 +500,6 @@ void Engine::BuildDrawList() {
   walked.clear();
   DrawContext context(walked);
   for (const SceneObject* root : roots_) CollectDraw(*root, context, Affine{}, nullptr);
-
-  // A scene that did not change sorts as it did last frame: check that order first.
   const size_t n = walked.size();
   bool sorted = drawOrder_.size() == n;
   for (size_t i = 1; sorted && i < n; ++i) {
@@ -506,15 +510,9 @@ void Engine::BuildDrawList() {
     std::iota(drawOrder_.begin(), drawOrder_.end(), std::uint32_t{0});
     std::sort(drawOrder_.begin(), drawOrder_.end(),
               [&](std::uint32_t a, std::uint32_t b) { return DrawsBefore(walked[a], walked[b]); });
-    drawOrderIsWalk_ = true;
-    for (size_t i = 0; drawOrderIsWalk_ && i < n; ++i) drawOrderIsWalk_ = drawOrder_[i] == i;
   }
-  if (drawOrderIsWalk_) {
-    drawList_.items.swap(walked);
-  } else {
-    drawList_.items.clear();
-    for (const std::uint32_t i : drawOrder_) drawList_.items.push_back(walked[i]);
-  }
+  drawList_.items.clear();
+  for (const std::uint32_t i : drawOrder_) drawList_.items.push_back(walked[i]);
 }
 
 }  // namespace engine

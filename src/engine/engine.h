@@ -203,9 +203,9 @@ class Engine {
   std::vector<Press> presses_;
   DrawList drawList_;
   std::vector<DrawItem> drawWalk_;  // this frame's items in walk order
-  // Walk positions in drawing order, kept from the last frame that sorted.
+  // Walk indices in drawing order, from the last frame that sorted: a scene whose order
+  // did not change is not sorted again.
   std::vector<std::uint32_t> drawOrder_;
-  bool drawOrderIsWalk_ = true;
   bool quitRequested_ = false;
   bool inFrame_ = false;
 };

@@ -1,7 +1,9 @@
 #include "engine/math.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <numbers>
 
@@ -101,10 +103,25 @@ Color Lerp(Color a, Color b, float t) {
 }
 
 std::string FormatFixed2(float value) {
-  // printf rounds exact ties to even (0.625 -> "0.62"); the log lines want them rounded
-  // away from zero ("0.63"). Work on the exact decimal expansion to get that.
   const double v = value;
   const bool negative = std::signbit(v);
+  // A float times 100 is exact in a double (24 + 5 significant bits), so rounding that
+  // rounds the exact value, and std::round takes halves away from zero. Printing the full
+  // expansion below costs microseconds; a swipe logs several positions.
+  const double hundredths = std::abs(v) * 100.0;
+  if (hundredths < 1e15) {  // false for NaN and infinities
+    const auto units = static_cast<std::uint64_t>(std::round(hundredths));
+    char text[32];
+    char* end = text;
+    if (negative && units != 0) *end++ = '-';
+    end = std::to_chars(end, text + sizeof text, units / 100).ptr;
+    *end++ = '.';
+    *end++ = static_cast<char>('0' + units / 10 % 10);
+    *end++ = static_cast<char>('0' + units % 10);
+    return std::string(text, end);
+  }
+  // printf rounds exact ties to even (0.625 -> "0.62"); the log lines want them rounded
+  // away from zero ("0.63"). Work on the exact decimal expansion to get that.
   char digits[400];
   std::snprintf(digits, sizeof digits, "%.60f", std::abs(v));
   std::string s = digits;

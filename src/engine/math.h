@@ -107,6 +107,12 @@ struct Affine {
             m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + translation.y,
             m[2][0] * p.x + m[2][1] * p.y + m[2][2] * p.z + translation.z};
   }
+  // The same for a point of the z = 0 plane.
+  Vec3 PointXY(float x, float y) const {
+    const auto& m = linear.m;
+    return {m[0][0] * x + m[0][1] * y + translation.x, m[1][0] * x + m[1][1] * y + translation.y,
+            m[2][0] * x + m[2][1] * y + translation.z};
+  }
   // This placement after the other: (a * b) * p == a * (b * p).
   Affine operator*(const Affine& inner) const;
 };

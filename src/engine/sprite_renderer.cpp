@@ -31,21 +31,23 @@ Bounds SpriteRenderer::bounds() const {
 
 void SpriteRenderer::Draw(DrawContext& context) const {
   if (!sprite || sprite->pixelsPerUnit <= 0) return;
-  DrawItem item;
-  item.kind = DrawKind::Sprite;
-  item.space = DrawSpace::World;
   const float hw = sprite->width / sprite->pixelsPerUnit / 2;
   const float hh = sprite->height / sprite->pixelsPerUnit / 2;
   const Affine& t = context.transform;
-  item.corners[0] = t * Vec3{-hw, -hh, 0};
-  item.corners[1] = t * Vec3{-hw, hh, 0};
-  item.corners[2] = t * Vec3{hw, hh, 0};
-  item.corners[3] = t * Vec3{hw, -hh, 0};
-  item.sprite = sprite;
-  item.color = color;
-  item.sortingOrder = sortingOrder;
-  item.objectId = gameObject().id();
-  context.Add(item);
+  // Every field given: a default-made item is zero-filled first, which costs more than
+  // the rest of this.
+  context.Add(
+      {.kind = DrawKind::Sprite,
+       .space = DrawSpace::World,
+       .corners = {t.PointXY(-hw, -hh), t.PointXY(-hw, hh), t.PointXY(hw, hh), t.PointXY(hw, -hh)},
+       .color = color,
+       .sprite = sprite,
+       .text = {},
+       .fontSize = 0,
+       .alignment = TextAlignment::UpperLeft,
+       .sortingOrder = sortingOrder,
+       .objectId = gameObject().id(),
+       .sequence = 0});
 }
 
 }  // namespace engine

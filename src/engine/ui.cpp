@@ -128,17 +128,17 @@ namespace {
 void Corners(const DrawContext& context, Vec2 fallbackSize, Vec3 (&corners)[4]) {
   const Affine& t = context.transform;
   if (const Rect* r = context.rect) {
-    corners[0] = t * Vec3{r->x, r->y, 0};
-    corners[1] = t * Vec3{r->x, r->yMax(), 0};
-    corners[2] = t * Vec3{r->xMax(), r->yMax(), 0};
-    corners[3] = t * Vec3{r->xMax(), r->y, 0};
+    corners[0] = t.PointXY(r->x, r->y);
+    corners[1] = t.PointXY(r->x, r->yMax());
+    corners[2] = t.PointXY(r->xMax(), r->yMax());
+    corners[3] = t.PointXY(r->xMax(), r->y);
     return;
   }
   const float hw = fallbackSize.x / 2, hh = fallbackSize.y / 2;
-  corners[0] = t * Vec3{-hw, -hh, 0};
-  corners[1] = t * Vec3{-hw, hh, 0};
-  corners[2] = t * Vec3{hw, hh, 0};
-  corners[3] = t * Vec3{hw, -hh, 0};
+  corners[0] = t.PointXY(-hw, -hh);
+  corners[1] = t.PointXY(-hw, hh);
+  corners[2] = t.PointXY(hw, hh);
+  corners[3] = t.PointXY(hw, -hh);
 }
 
 DrawItem CanvasItem(const Behaviour& b, const DrawContext& context, DrawKind kind) {

@@ -28,7 +28,12 @@ INSTANTIATE_TEST_SUITE_P(Values, Vec2TextTest,
                                            TextCase{{-0.625f, 0}, "(-0.63, 0.00)"},
                                            TextCase{{2, -0.001f}, "(2.00, 0.00)"},
                                            TextCase{{9.999f, 1e6f}, "(10.00, 1000000.00)"},
-                                           TextCase{{0.1f, -4.375f}, "(0.10, -4.38)"}));
+                                           TextCase{{0.1f, -4.375f}, "(0.10, -4.38)"},
+                                           // The float's exact value decides, not the
+                                           // decimal it was written as.
+                                           TextCase{{0.015f, -2.675f}, "(0.01, -2.67)"},
+                                           TextCase{{1e20f, -0.005f},
+                                                    "(100000002004087734272.00, 0.00)"}));
 
 TEST(RandomTest, IsReproduciblePerSeedAndCoversTheRange) {
   engine::Random a(42), b(42), c(43);
