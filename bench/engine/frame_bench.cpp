@@ -169,12 +169,16 @@ BENCHMARK(BM_EngineIdleFrame)->Unit(benchmark::kMicrosecond);
 // The frame after every piece was destroyed and built again.
 void BM_EngineRebuildPieces(benchmark::State& state) {
   BoardScene scene;
+  const auto before = g_allocations.load();
   for (auto _ : state) {
     scene.DestroyPieces();
     scene.BuildPieces();
     scene.engine().Step(headless::HeadlessRunner::kStep);
   }
   state.counters["pieces"] = kColumns * kRows;
+  state.counters["allocs_per_piece"] =
+      benchmark::Counter(static_cast<double>(g_allocations.load() - before) /
+                         static_cast<double>(state.iterations() * kColumns * kRows));
 }
 BENCHMARK(BM_EngineRebuildPieces)->Unit(benchmark::kMicrosecond);
 

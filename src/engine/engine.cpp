@@ -405,7 +405,7 @@ void PlaceUnder(const Affine& parent, const SceneObject& o, float tx, float ty, 
   const Vec3& e = o.localEulerAngles;
   const auto& p = parent.linear.m;
   auto& w = world.linear.m;
-  if (e.x == 0 && e.y == 0 && e.z == 0) {
+  if (IsZero(e)) {
     for (int i = 0; i < 3; ++i) {
       w[i][0] = p[i][0] * sx;
       w[i][1] = p[i][1] * sy;

@@ -9,12 +9,6 @@
 
 namespace engine {
 
-Vec3 Mat3::operator*(Vec3 v) const {
-  return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
-          m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
-          m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
-}
-
 Mat3 Mat3::operator*(const Mat3& o) const {
   Mat3 r;
   for (int i = 0; i < 3; ++i) {
@@ -33,10 +27,6 @@ Mat3 Mat3::Transposed() const {
   return r;
 }
 
-Affine Affine::operator*(const Affine& inner) const {
-  return {linear * inner.linear, *this * inner.translation};
-}
-
 namespace {
 
 constexpr float kDegToRad = std::numbers::pi_v<float> / 180.0f;
@@ -45,7 +35,7 @@ constexpr float kRadToDeg = 180.0f / std::numbers::pi_v<float>;
 }  // namespace
 
 Mat3 RotationFromEuler(Vec3 d) {
-  if (d.x == 0 && d.y == 0 && d.z == 0) return {};
+  if (IsZero(d)) return {};
   const float ca = std::cos(d.x * kDegToRad), sa = std::sin(d.x * kDegToRad);
   const float cb = std::cos(d.y * kDegToRad), sb = std::sin(d.y * kDegToRad);
   const float cc = std::cos(d.z * kDegToRad), sc = std::sin(d.z * kDegToRad);

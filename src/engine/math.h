@@ -1,5 +1,7 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -38,6 +40,13 @@ struct Vec3 {
   Vec3& operator-=(Vec3 b) { return *this = *this - b; }
   friend bool operator==(Vec3 a, Vec3 b) = default;
 };
+
+// Every component is +0 or -0, as == 0 says; without the comparisons' NaN branches, for
+// per-object checks.
+inline bool IsZero(Vec3 v) {
+  const auto magnitude = [](float f) { return std::bit_cast<std::uint32_t>(f) << 1; };
+  return (magnitude(v.x) | magnitude(v.y) | magnitude(v.z)) == 0;
+}
 
 // Component-wise product, for scales.
 inline Vec3 Scale(Vec3 a, Vec3 b) {
@@ -90,7 +99,11 @@ struct Bounds {
 struct Mat3 {
   float m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
 
-  Vec3 operator*(Vec3 v) const;
+  Vec3 operator*(Vec3 v) const {
+    return {m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z,
+            m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z,
+            m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
+  }
   Mat3 operator*(const Mat3& o) const;
   Mat3 Transposed() const;
 };
@@ -113,8 +126,6 @@ struct Affine {
     return {m[0][0] * x + m[0][1] * y + translation.x, m[1][0] * x + m[1][1] * y + translation.y,
             m[2][0] * x + m[2][1] * y + translation.z};
   }
-  // This placement after the other: (a * b) * p == a * (b * p).
-  Affine operator*(const Affine& inner) const;
 };
 
 // Euler angles in degrees, applied about z, then x, then y.

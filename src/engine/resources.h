@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/result.h"
@@ -50,10 +51,20 @@ class Resources {
  private:
   Engine& engine_;
   std::vector<std::filesystem::path> roots_;
+  // Looked up by string_view without making a string; a board looks up hundreds.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  template <class T>
+  using ByName = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
   std::map<std::string, std::string, std::less<>> texts_;
   // Shared, so that an instance holds its builder without copying it.
-  std::map<std::string, std::shared_ptr<const TemplateBuilder>, std::less<>> templates_;
-  std::map<std::string, Sprite, std::less<>> sprites_;  // map nodes keep their address
+  ByName<std::shared_ptr<const TemplateBuilder>> templates_;
+  ByName<Sprite> sprites_;  // nodes keep their address
 };
 
 }  // namespace engine

@@ -117,7 +117,10 @@ void SceneObject::SetAsLastSibling() {
 }
 
 Vec3 SceneObject::ToParent(Vec3 p) const {
-  Vec3 q = RotationFromEuler(localEulerAngles) * engine::Scale(p, localScale) + localPosition;
+  // Most objects are not rotated: the product with the identity, inline, sums the same.
+  const Vec3& e = localEulerAngles;
+  const Mat3 rotation = IsZero(e) ? Mat3{} : RotationFromEuler(e);
+  Vec3 q = rotation * engine::Scale(p, localScale) + localPosition;
   if (rectTransform_) q += rectTransform_->AnchorOffset();
   return q;
 }

@@ -33,21 +33,24 @@ void SpriteRenderer::Draw(DrawContext& context) const {
   if (!sprite || sprite->pixelsPerUnit <= 0) return;
   const float hw = sprite->width / sprite->pixelsPerUnit / 2;
   const float hh = sprite->height / sprite->pixelsPerUnit / 2;
-  const Affine& t = context.transform;
+  // Centre plus or minus the sprite's half axes through the placement.
+  const auto& m = context.transform.linear.m;
+  const Vec3& c = context.transform.translation;
+  const Vec3 ax{m[0][0] * hw, m[1][0] * hw, m[2][0] * hw};
+  const Vec3 ay{m[0][1] * hh, m[1][1] * hh, m[2][1] * hh};
   // Every field given: a default-made item is zero-filled first, which costs more than
   // the rest of this.
-  context.Add(
-      {.kind = DrawKind::Sprite,
-       .space = DrawSpace::World,
-       .corners = {t.PointXY(-hw, -hh), t.PointXY(-hw, hh), t.PointXY(hw, hh), t.PointXY(hw, -hh)},
-       .color = color,
-       .sprite = sprite,
-       .text = {},
-       .fontSize = 0,
-       .alignment = TextAlignment::UpperLeft,
-       .sortingOrder = sortingOrder,
-       .objectId = gameObject().id(),
-       .sequence = 0});
+  context.Add({.kind = DrawKind::Sprite,
+               .space = DrawSpace::World,
+               .corners = {c - ax - ay, c - ax + ay, c + ax + ay, c + ax - ay},
+               .color = color,
+               .sprite = sprite,
+               .text = {},
+               .fontSize = 0,
+               .alignment = TextAlignment::UpperLeft,
+               .sortingOrder = sortingOrder,
+               .objectId = gameObject().id(),
+               .sequence = 0});
 }
 
 }  // namespace engine

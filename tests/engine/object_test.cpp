@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine_fixture.h"
 
@@ -239,6 +241,123 @@ TEST_F(ObjectTest, ReparentingKeepsLocalOrWorldPlacementAndSiblingOrder) {
 
   b->SetParent(nullptr);
   EXPECT_THAT(engine().roots(), ElementsAre(a, b));
+}
+
+// ---------------------------------------------------------------------------------------
+// Activity and hooks
+
+TEST_F(ObjectTest, ActivityFollowsEveryAncestorThroughMovesAndToggles) {
+  auto* root = engine().CreateObject("Root");
+  auto* middle = engine().CreateObject("Middle", root);
+  auto* leaf = engine().CreateObject("Leaf", middle);
+  leaf->AddComponent<Probe>(journal_, "leaf");
+  auto* other = engine().CreateObject("Other");
+  RunFrames(1);
+  journal_.clear();
+
+  root->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  middle->SetActive(false);
+  root->SetActive(true);  // middle is still off
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  RunFrames(1);
+  EXPECT_TRUE(journal_.empty());
+
+  leaf->SetParent(other);  // out from under the inactive middle
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  other->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->SetParent(root);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  RunFrames(1);
+  EXPECT_THAT(journal_, ElementsAre("leaf.Update"));
+
+  // Made under an inactive parent: inactive, and awake only once the parent shows.
+  auto* late = engine().CreateObject("Late", middle);
+  late->AddComponent<Probe>(journal_, "late");
+  EXPECT_FALSE(late->activeInHierarchy());
+  EXPECT_EQ(engine().Find("Late"), nullptr);
+  journal_.clear();
+  middle->SetActive(true);
+  EXPECT_TRUE(late->activeInHierarchy());
+  EXPECT_EQ(engine().Find("Late"), late);
+  EXPECT_THAT(journal_, ElementsAre("late.Awake"));
+}
+
+// Update comes from a base class that is not Behaviour.
+class CountsUpdates : public engine::Behaviour {
+ public:
+  int updates = 0;
+
+ protected:
+  void Update() override { ++updates; }
+};
+class InheritsUpdate : public CountsUpdates {};
+
+class PrivateUpdate : public engine::Behaviour {
+ public:
+  int updates = 0;
+
+ private:
+  void Update() override { ++updates; }
+};
+
+TEST_F(ObjectTest, UpdatesInheritedOrHiddenStillRun) {
+  auto* object = engine().CreateObject("Object");
+  auto* inherited = object->AddComponent<InheritsUpdate>();
+  auto* hidden = object->AddComponent<PrivateUpdate>();
+  RunFrames(3);
+  EXPECT_EQ(inherited->updates, 3);
+  EXPECT_EQ(hidden->updates, 3);
+}
+
+// ---------------------------------------------------------------------------------------
+// Components by type
+
+class Tag {
+ public:
+  virtual ~Tag() = default;
+  virtual int number() const = 0;
+};
+
+// Behaviour sits after another base and the interface after both, so that every cast
+// moves the pointer; many kinds, more than any small cache of casts holds.
+struct Ballast {
+  virtual ~Ballast() = default;
+  double weight[3] = {1, 2, 3};
+};
+template <int N>
+class Tagged : public Ballast, public engine::Behaviour, public Tag {
+ public:
+  int number() const override { return N; }
+};
+
+TEST_F(ObjectTest, ComponentsAreFoundByInterfaceAtAnyOffsetAmongManyKinds) {
+  constexpr int kKinds = 24;
+  std::vector<SceneObject*> objects;
+  std::vector<Tag*> tags;
+  // Object N holds a plain behaviour, then a Tagged<N>.
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    ((objects.push_back(engine().CreateObject("Object")),
+      objects.back()->AddComponent<CountsUpdates>(),
+      tags.push_back(objects.back()->AddComponent<Tagged<N>>())),
+     ...);
+  }
+  (std::make_integer_sequence<int, kKinds>{});
+
+  for (int pass = 0; pass < 2; ++pass) {  // the second time the casts are remembered
+    for (int n = 0; n < kKinds; ++n) {
+      const SceneObject& object = *objects[static_cast<size_t>(n)];
+      Tag* found = object.GetComponent<Tag>();
+      ASSERT_EQ(found, tags[static_cast<size_t>(n)]);
+      EXPECT_EQ(found->number(), n);
+      EXPECT_EQ(object.GetComponent<Ballast>(), dynamic_cast<Ballast*>(found));
+      EXPECT_EQ(object.GetComponents<Tag>().size(), 1u);
+    }
+    EXPECT_EQ(objects[3]->GetComponent<Tagged<4>>(), nullptr);
+    EXPECT_EQ(objects[4]->GetComponent<Tagged<4>>()->number(), 4);
+    EXPECT_EQ(engine().FindObjectsOfType<Tag>(), tags);
+  }
 }
 
 }  // namespace

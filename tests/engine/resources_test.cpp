@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
 
 #include "engine_fixture.h"
 
@@ -106,6 +107,21 @@ TEST_F(ResourcesTest, AFailingTemplateGivesAnErrorAndLeavesNothing) {
   EXPECT_EQ(instance.error(), "cannot instantiate Broken: no view on it");
   RunFrames(1);
   EXPECT_TRUE(engine().roots().empty());
+}
+
+TEST_F(ResourcesTest, ABuilderMayReplaceItsOwnTemplateWhileItRuns) {
+  auto& resources = engine().resources();
+  // A capture on the heap: it must live until the builder returns.
+  resources.RegisterTemplate("Piece", [&resources, tag = std::string(40, 'x')](SceneObject& root) {
+    resources.RegisterTemplate("Piece", [](SceneObject& again) { again.tag = "replaced"; });
+    root.tag = tag;
+  });
+  auto first = resources.Instantiate("Piece");
+  ASSERT_TRUE(first.ok()) << first.error();
+  EXPECT_EQ((*first)->tag, std::string(40, 'x'));
+  auto second = resources.Instantiate("Piece");
+  ASSERT_TRUE(second.ok()) << second.error();
+  EXPECT_EQ((*second)->tag, "replaced");
 }
 
 TEST_F(ResourcesTest, LocalizedPhrasesFallBackToTheKey) {
