@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/ui.h"
 #include "game/game.h"
 
 namespace app {
@@ -57,6 +58,13 @@ void DrawStatus(replay::Replay& game, std::ostream& out) {
   const auto dump = game.Dump();
   out << "level " << dump["level"] << "  moves " << dump["score"] << "  board "
       << dump["boardStatus"] << "  windows " << dump["popups"] << "\n";
+  // What the guide and the open windows say.
+  for (const engine::TextLabel* label : game.engine().FindObjectsOfType<engine::TextLabel>()) {
+    const std::string path = label->gameObject().path();
+    if (path.rfind("Canvas-TipsGuide", 0) == 0 || path.rfind("PopupCanvas/PopupMain/", 0) == 0) {
+      if (!label->text.empty()) out << "  " << path << ": " << label->text << "\n";
+    }
+  }
 }
 
 }  // namespace
