@@ -106,13 +106,7 @@ class Engine {
   void Guard(const std::function<void()>& fn);
   template <class F>
   void Guarded(F&& fn) {
-    try {
-      fn();
-    } catch (const std::exception& e) {
-      log_.Error(e.what());
-    } catch (...) {
-      log_.Error("unknown exception");
-    }
+    RunLogged(log_, std::forward<F>(fn));
   }
 
   // While a build scope is open, Awake waits; it runs for everything made in the scope when

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -60,5 +61,18 @@ class Log {
  private:
   std::vector<std::shared_ptr<LogSink>> sinks_;
 };
+
+// Runs fn; a failure that escapes it is logged as an error with its text, and the caller
+// goes on. How hooks, callbacks and handlers run on the frame thread.
+template <class F>
+void RunLogged(Log& log, F&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    log.Error(e.what());
+  } catch (...) {
+    log.Error("unknown exception");
+  }
+}
 
 }  // namespace engine

@@ -226,13 +226,7 @@ void Tweens::Finish(std::size_t index, bool callback) {
   if (!callback || !r.onComplete) return;
   // Moved out: the callback may add tweens, which may move the records.
   const std::function<void()> fn = std::move(r.onComplete);
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    log_.Error(e.what());
-  } catch (...) {
-    log_.Error("unknown exception");
-  }
+  RunLogged(log_, fn);
 }
 
 void Tweens::Advance(float deltaTime) {

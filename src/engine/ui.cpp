@@ -4,6 +4,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 
 namespace engine {
 
@@ -179,15 +180,7 @@ void TextLabel::Draw(DrawContext& context) const {
 
 void ClickEvent::Invoke(Log& log) const {
   const auto listeners = listeners_;  // a listener may change the list
-  for (const auto& listener : listeners) {
-    try {
-      listener();
-    } catch (const std::exception& e) {
-      log.Error(e.what());
-    } catch (...) {
-      log.Error("unknown exception");
-    }
-  }
+  for (const auto& listener : listeners) RunLogged(log, listener);
 }
 
 void Button::Click() {
