@@ -17,9 +17,9 @@ struct CodeComponent {
 };
 struct MarkComponent {};
 
-#define BENCH_COMPONENTS(X)                  \
-  X(DATA, Cell, cell, CellComponent)         \
-  X(DATA, Code, code, CodeComponent)         \
+#define BENCH_COMPONENTS(X)          \
+  X(DATA, Cell, cell, CellComponent) \
+  X(DATA, Code, code, CodeComponent) \
   X(FLAG, Mark, mark, MarkComponent)
 
 ECS_DECLARE_CONTEXT(Bench, "Bench", BENCH_COMPONENTS)

@@ -2,13 +2,13 @@
 // largest board with its views, and an idle frame's heap allocations.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "alloc_counter.h"
 #include "replay/replay.h"
@@ -20,8 +20,8 @@ namespace {
 class LargestBoard {
  public:
   LargestBoard() {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("slidelab-bench-" + std::to_string(::getpid()));
+    folder_ =
+        std::filesystem::temp_directory_path() / ("slidelab-bench-" + std::to_string(::getpid()));
     std::string map, block, setup;
     for (int k = 0; k < 16; ++k) {
       const int y = 15 - k;

@@ -49,8 +49,8 @@ class FlatMap {
 
   std::size_t Slot(const TKey& key) const {
     // Fibonacci hashing spreads even a weak hash over the table.
-    return static_cast<std::size_t>((static_cast<std::uint64_t>(THash{}(key)) *
-                                     0x9E3779B97F4A7C15ull) >> shift_);
+    return static_cast<std::size_t>(
+        (static_cast<std::uint64_t>(THash{}(key)) * 0x9E3779B97F4A7C15ull) >> shift_);
   }
 
   void Rehash(std::size_t capacity) {

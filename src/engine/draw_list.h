@@ -36,6 +36,7 @@ struct DrawItem {
   const Sprite* sprite = nullptr;  // Sprite items; null draws nothing
   std::string_view text;           // Text items; valid until the next frame
   float fontSize = 0;              // Text items, in the item's space units
+  bool bold = false;               // Text items
   TextAlignment alignment = TextAlignment::UpperLeft;
   int sortingOrder = 0;
   // Where the item came from, for tests and debugging.

@@ -172,6 +172,7 @@ void TextLabel::Draw(DrawContext& context) const {
   item.fontSize = fontSize * std::abs(gameObject().lossyScale().y);
   item.color = color;
   item.alignment = alignment;
+  item.bold = bold;
   context.Add(item);
 }
 

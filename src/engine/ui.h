@@ -89,6 +89,7 @@ class TextLabel : public Behaviour {
   Color color = Color::Black();
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool richText = true;
+  bool bold = false;
 
  protected:
   void Draw(DrawContext& context) const override;

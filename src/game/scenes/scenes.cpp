@@ -7,9 +7,6 @@
 namespace slidelab::scenes {
 namespace {
 
-// Sprites are drawn at 64 pixels to a cell of 0.625 units.
-constexpr float kPixelsPerUnit = 102.4f;
-
 // A scene whose content comes with a later part of the game: a camera and a title.
 void BuildPlaceholder(engine::Engine& engine, const char* title) {
   MakeCamera(engine);
@@ -53,19 +50,6 @@ engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, 
   text->color = engine::Color::White();
   text->alignment = engine::TextAlignment::MiddleCenter;
   return *object->AddComponent<engine::Button>();
-}
-
-void RegisterSprites(engine::Engine& engine) {
-  const char* names[] = {
-      "decocube-1",      "decocube-2",  "decocube-curve", "decocube-curve-2",
-      "obstacle-l1",     "obstacle-l2", "obstacle-l3",    "obstacle-l4",
-      "obstacle-single", "player-c",    "player-h",       "player-n",
-      "player-o",        "player-s",    "end-c",          "end-h",
-      "end-n",           "end-o",       "end-s",          "overlay-gradient",
-  };
-  for (const char* name : names) {
-    engine.resources().RegisterSprite(name, engine::Sprite{name, 64, 64, kPixelsPerUnit});
-  }
 }
 
 void RegisterTemplates(engine::Engine& engine) {
