@@ -46,7 +46,8 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
   }
   std::error_code ec;
   std::filesystem::rename(temp, file, ec);
-  if (ec) return engine::Error{"cannot write the state file " + file.string() + ": " + ec.message()};
+  if (ec)
+    return engine::Error{"cannot write the state file " + file.string() + ": " + ec.message()};
   return {};
 }
 

@@ -9,7 +9,7 @@ std::vector<std::filesystem::path> BackendRoots(const engine::Resources& resourc
 }
 
 engine::Result<std::unique_ptr<sdl::SdlPlatform>> DrawOffscreen(replay::Replay& game,
-                                                                 engine::Log* log) {
+                                                                engine::Log* log) {
   const engine::DrawList& list = game.platform().lastDrawList();
   sdl::WindowOptions options;
   options.offscreen = true;

@@ -12,7 +12,7 @@ namespace app {
 // driver, software renderer), at the replay's screen size. A missing sprite or font is
 // logged there, or without a log on standard error.
 engine::Result<std::unique_ptr<sdl::SdlPlatform>> DrawOffscreen(replay::Replay& game,
-                                                                 engine::Log* log);
+                                                                engine::Log* log);
 // The same, saved as PNG.
 engine::Status SaveScreenshot(replay::Replay& game, const std::filesystem::path& file);
 

@@ -8,8 +8,8 @@
 #include "app/sdl/game_state_file.h"
 #include "app/sdl/screenshot.h"
 #include "engine/engine.h"
-#include "game/frame/contexts/contexts.h"
 #include "game/config/scriptable_game_config.h"
+#include "game/frame/contexts/contexts.h"
 #include "game/game.h"
 #include "platform/sdl/sdl_platform.h"
 

@@ -35,8 +35,8 @@ void DrawListRenderer::Draw(const engine::DrawList& list) {
   height_ = static_cast<float>(h);
   eye_ = list.camera.position;
   // One world unit in pixels: the camera shows 2 * orthographicSize units top to bottom.
-  worldToPixel_ = list.camera.orthographicSize > 0 ? height_ / (2 * list.camera.orthographicSize)
-                                                   : 0;
+  worldToPixel_ =
+      list.camera.orthographicSize > 0 ? height_ / (2 * list.camera.orthographicSize) : 0;
   sprites_.BeginFrame();
   texts_.BeginFrame();
 
@@ -87,8 +87,8 @@ void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const Pixel (&p)
   const bool upright = std::abs(angle) < 0.01f && !mirrored;
   if (upright && texture->width == tw && texture->height == th) {
     // Whole pixels, so that the software renderer copies instead of scaling.
-    SDL_SetTextureBlendMode(t, texture->opaque && item.color.a >= 1.0f ? SDL_BLENDMODE_NONE
-                                                                      : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(
+        t, texture->opaque && item.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const SDL_Rect dst{static_cast<int>(std::lround(cx - w / 2)),
                        static_cast<int>(std::lround(cy - h / 2)), tw, th};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
@@ -136,10 +136,10 @@ void DrawListRenderer::DrawText(const engine::DrawItem& item, const Pixel (&p)[4
   const float boxW = x1 - x0, boxH = y1 - y0;
   using A = engine::TextAlignment;
   const A a = item.alignment;
-  const int column = a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft       ? 0
+  const int column = a == A::UpperLeft || a == A::MiddleLeft || a == A::LowerLeft         ? 0
                      : a == A::UpperCenter || a == A::MiddleCenter || a == A::LowerCenter ? 1
                                                                                           : 2;
-  const int row = a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight    ? 0
+  const int row = a == A::UpperLeft || a == A::UpperCenter || a == A::UpperRight      ? 0
                   : a == A::MiddleLeft || a == A::MiddleCenter || a == A::MiddleRight ? 1
                                                                                       : 2;
   const auto align = column == 0   ? TextCache::Align::Left

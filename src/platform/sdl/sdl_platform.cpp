@@ -61,8 +61,8 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const WindowOpt
   if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
-  SDL_Window* window = SDL_CreateWindow("Slide Lab", SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, w, h, flags);
+  SDL_Window* window =
+      SDL_CreateWindow("Slide Lab", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!window) return fail(Why("cannot open a window"));
   SDL_Renderer* renderer = nullptr;
   if (!options.offscreen) {
@@ -106,8 +106,8 @@ const char* SdlPlatform::rendererName() const {
 std::unique_ptr<engine::PreferenceStore> SdlPlatform::OpenPreferences(engine::Log& log) {
   files_.SetLog(&log);
   if (options_.dataDir) return OpenDataFolderPreferences(options_.dataDir, log);
-  return OpenDataFolderPreferences(DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")),
-                                   log);
+  return OpenDataFolderPreferences(
+      DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")), log);
 }
 
 engine::ScreenInfo SdlPlatform::CurrentScreen() const {
@@ -239,8 +239,9 @@ engine::Result<Frame> SdlPlatform::ReadFrame() const {
 engine::Status SdlPlatform::SaveScreenshot(const std::filesystem::path& file) const {
   auto frame = ReadFrame();
   if (!frame) return engine::Error{frame.error()};
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-      frame->rgba.data(), frame->width, frame->height, 32, frame->width * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
+                                         frame->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return engine::Error{Why("no memory for the screenshot")};
   engine::Status status;
   if (IMG_SavePNG(surface, file.c_str()) != 0) {

@@ -22,8 +22,8 @@ bool SoundPlayer::Open() {
   triedOpen_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    files_.ReportOnce("audio", std::string("no audio device (") + SDL_GetError() +
-                                   "); playing without sound");
+    files_.ReportOnce(
+        "audio", std::string("no audio device (") + SDL_GetError() + "); playing without sound");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
@@ -54,7 +54,8 @@ void SoundPlayer::PlaySound(std::string_view name, float volume) {
   if (!it->second) return;
   const int channel = Mix_PlayChannel(-1, it->second, 0);
   if (channel >= 0) {
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
   }
 }
 

@@ -88,14 +88,15 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
   SDL_Surface* raster = rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!raster) {
-    files_.ReportOnce("sprites/" + name + ".svg",
-                      std::string("cannot be drawn (") + IMG_GetError() + "); drawing a placeholder");
+    files_.ReportOnce("sprites/" + name + ".svg", std::string("cannot be drawn (") +
+                                                      IMG_GetError() + "); drawing a placeholder");
     sources_[name].reset();
     return std::nullopt;
   }
   // Exactly the asked size (the reader keeps the picture's aspect and may round up), in the
   // renderer's own format.
-  SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sized =
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!sized) {
     SDL_FreeSurface(raster);
     return std::nullopt;
@@ -107,8 +108,9 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
 
   bool opaque = true;
   for (int y = 0; y < height && opaque; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sized->pixels) +
-                                                             static_cast<std::ptrdiff_t>(y) * sized->pitch);
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(sized->pixels) +
+                                               static_cast<std::ptrdiff_t>(y) * sized->pitch);
     for (int x = 0; x < width; ++x) {
       if ((row[x] >> 24) != 0xFF) {
         opaque = false;

@@ -59,9 +59,8 @@ std::optional<TextCache::Texture> TextCache::Get(std::string_view text, int pixe
   TTF_SetFontWrappedAlign(font, align == Align::Left     ? TTF_WRAPPED_ALIGN_LEFT
                                 : align == Align::Center ? TTF_WRAPPED_ALIGN_CENTER
                                                          : TTF_WRAPPED_ALIGN_RIGHT);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(),
-                                                        SDL_Color{255, 255, 255, 255},
-                                                        static_cast<Uint32>(key.wrapWidth));
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapWidth));
   if (!surface) return std::nullopt;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   Texture made{texture, surface->w, surface->h};
