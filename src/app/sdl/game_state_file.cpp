@@ -41,7 +41,16 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
   temp += ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << state.dump(1) << "\n";
+    // One piece a line, so that a shell test can pick one out.
+    out << "{\n";
+    for (const char* key : {"frame", "scene", "currentMove"}) {
+      out << "  \"" << key << "\": " << state[key].dump() << ",\n";
+    }
+    out << "  \"pieces\": [\n";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      out << "    " << pieces[i].dump() << (i + 1 < pieces.size() ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
     if (!out) return engine::Error{"cannot write the state file " + temp.string()};
   }
   std::error_code ec;

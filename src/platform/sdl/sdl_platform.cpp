@@ -95,7 +95,9 @@ SdlPlatform::~SdlPlatform() {
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   TTF_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // The video subsystem stays up until the process ends: quitting it unloads the X11
+  // libraries SDL opened, and the sanitizers' leak report could then no longer tell their
+  // allocations from ours.
 }
 
 const char* SdlPlatform::rendererName() const {

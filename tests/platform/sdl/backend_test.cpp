@@ -89,8 +89,8 @@ TEST(SdlWindow, DrawsAFrameOnlyWhenItsListChanged) {
 
 TEST(SdlWindow, DrawsSpritesTintedAndAPlaceholderForOneThatIsMissingOrBroken) {
   const fs::path broken = fs::temp_directory_path() / "slidelab-broken-sprites";
-  fs::create_directories(broken / "sprites");
-  std::ofstream(broken / "sprites" / "player-h.svg") << "<svg this is not";
+  // A folder where a sprite's file should be.
+  fs::create_directories(broken / "sprites" / "player-x.svg");
   auto platform = Offscreen({broken, sdltest::kFixtureAssets}, 200, 200);
   ASSERT_TRUE(platform);
   engine::Log log;
@@ -106,7 +106,7 @@ TEST(SdlWindow, DrawsSpritesTintedAndAPlaceholderForOneThatIsMissingOrBroken) {
   EXPECT_TRUE(sdltest::Near(platform->ReadFrame()->At(100, 100), sdltest::Rgb(0x73, 0, 0x1E)))
       << sdltest::Hex(platform->ReadFrame()->At(100, 100));
 
-  for (const char* name : {"no-such-sprite", "player-h"}) {
+  for (const char* name : {"no-such-sprite", "player-x"}) {
     const engine::Sprite missing{name, 64, 64, 100};
     for (int frame = 0; frame < 3; ++frame) {
       engine::DrawList list = OneSprite(missing, engine::Color::White());
@@ -119,7 +119,7 @@ TEST(SdlWindow, DrawsSpritesTintedAndAPlaceholderForOneThatIsMissingOrBroken) {
   }
   EXPECT_EQ(sink->Count(engine::LogLevel::Warning), 2);
   EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "sprites/no-such-sprite.svg"));
-  EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "sprites/player-h.svg"));
+  EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "sprites/player-x.svg"));
   fs::remove_all(broken);
 }
 

@@ -50,7 +50,8 @@ struct OffscreenGame {
       options.width = game.engine().screen().width();
       options.height = game.engine().screen().height();
       options.resourceRoots = std::move(extraRoots);
-      for (const auto& root : game.engine().resources().roots()) options.resourceRoots.push_back(root);
+      for (const auto& root : game.engine().resources().roots())
+        options.resourceRoots.push_back(root);
       options.resourceRoots.emplace_back(SLIDELAB_BUILD_ASSETS_DIR);
       auto made = sdl::SdlPlatform::Create(options);
       EXPECT_TRUE(made) << made.error();

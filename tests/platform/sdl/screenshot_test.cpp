@@ -49,8 +49,7 @@ TEST_P(SceneScreenshot, IsNotBlank) {
   EXPECT_GE(DistinctColours(frame), 3) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshot,
-                         testing::Values(SceneCase{"board", 4}),
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshot, testing::Values(SceneCase{"board", 4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The colour of each fixture sprite by the piece template that draws it.
