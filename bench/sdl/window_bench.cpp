@@ -52,8 +52,8 @@ class FullBoard {
         setup += std::to_string(code) + sep;
       }
     }
-    for (const auto& [dir, name, text] : {std::tuple{"Map", "M1", map}, {"Block", "B1", block},
-                                          {"Setup", "101", setup}}) {
+    for (const auto& [dir, name, text] :
+         {std::tuple{"Map", "M1", map}, {"Block", "B1", block}, {"Setup", "101", setup}}) {
       fs::create_directories(folder_ / dir);
       std::ofstream(folder_ / dir / (std::string(name) + ".txt")) << text;
     }
@@ -174,7 +174,10 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_StartupToFirstDrawnFrame)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToFirstDrawnFrame)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

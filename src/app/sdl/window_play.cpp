@@ -61,6 +61,8 @@ int PlayInWindow(const CommandLine& line) {
   options.maxDeltaTime = 0.1f;
   auto engine = std::make_unique<engine::Engine>(sdlPlatform, options);
   auto game = std::make_unique<slidelab::Game>(*engine);
+  engine->log().Info(std::string("window drawn by SDL's ") + sdlPlatform.rendererName() +
+                     " renderer at " + std::to_string(sdlPlatform.refreshRate()) + " Hz");
   auto finish = [&](int status) {
     engine.reset();  // scene objects first: their views hold entity links
     game.reset();

@@ -73,6 +73,14 @@ grep -q '"tile":\[5,6\]' <<<"$line" && fail "the O did not slide: $line"
 grep -q '"currentMove": 1,' <<<"$after" || fail "the move was not counted: $after"
 echo "the O slid: $line"
 
+# A resized window is a new screen size: the board is fitted again and drawn elsewhere.
+xdotool windowsize "$window" 450 640
+sleep 0.5
+resized=$(state)
+moved=$(grep -m1 '"asset":"PlayerO"' <<<"$resized")
+[ "$moved" != "$line" ] || fail "the board did not follow the new size: $moved"
+grep -q '"tile":\[3,6\]' <<<"$moved" || fail "the O lost its cell on resizing: $moved"
+
 # A request to close (SDL turns SIGTERM into one, as it does the window's close button)
 # ends the game cleanly.
 kill -TERM "$game_pid"
