@@ -57,6 +57,12 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const WindowOpt
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return engine::Error{std::move(why)};
   };
+  // Without a display SDL falls back to drivers that show nothing: a window nobody sees.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (!options.offscreen && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+    return fail("no display (SDL found only its '" + std::string(name) + "' video driver)");
+  }
   int w = options.width, h = options.height;
   if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -1,8 +1,10 @@
 // The desktop backend's own pieces: the window, redrawing only what changed, placeholders
 // for missing files, pointer events as touches and the player's data folder.
 
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "engine/log.h"
@@ -150,6 +152,102 @@ TEST(SdlWindow, AMissingSoundOrFontIsLoggedOnceAndTheGamePlaysOn) {
   EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "fonts/DejaVuSans.ttf"));
   EXPECT_EQ(sink->Count(engine::LogLevel::Warning), 4);
   fs::remove_all(empty);
+}
+
+// Pixels lit by a white text drawn in the middle of a black 400 x 200 frame.
+int LitPixels(sdl::SdlPlatform& platform, const char* text, bool bold,
+              engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
+  engine::DrawList list;
+  engine::DrawItem label;
+  label.kind = engine::DrawKind::Text;
+  label.space = engine::DrawSpace::Screen;
+  label.corners[0] = {0, 0, 0};
+  label.corners[1] = {0, 200, 0};
+  label.corners[2] = {400, 200, 0};
+  label.corners[3] = {400, 0, 0};
+  label.text = text;
+  label.fontSize = 40;
+  label.bold = bold;
+  label.alignment = alignment;
+  label.color = engine::Color::White();
+  list.items.push_back(label);
+  platform.Present(list);
+  const sdl::Frame frame = *platform.ReadFrame();
+  int lit = 0;
+  for (int y = 0; y < frame.height; ++y) {
+    for (int x = 0; x < frame.width; ++x) lit += frame.At(x, y).r > 0.5f;
+  }
+  return lit;
+}
+
+TEST(SdlWindow, DrawsTextsWithTheBuildsDejaVuSansInBothWeightsWhereTheyAreAligned) {
+  auto platform = Offscreen({SLIDELAB_BUILD_ASSETS_DIR}, 400, 200);
+  ASSERT_TRUE(platform);
+  const int regular = LitPixels(*platform, "Slide Lab 12/20", false);
+  const int bold = LitPixels(*platform, "Slide Lab 12/20", true);
+  EXPECT_GT(regular, 500);
+  EXPECT_GT(bold, regular * 5 / 4) << "bold strokes are wider";
+  // Left-aligned text starts at the box's left edge; right-aligned text ends at its right.
+  LitPixels(*platform, "Lab", false, engine::TextAlignment::UpperLeft);
+  sdl::Frame frame = *platform->ReadFrame();
+  int first = frame.width, last = -1;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < frame.width; ++x) {
+      if (frame.At(x, y).r > 0.5f) first = std::min(first, x), last = std::max(last, x);
+    }
+  }
+  EXPECT_LT(first, 10);
+  EXPECT_LT(last, 200);
+}
+
+// A short silent WAV file.
+void WriteWav(const fs::path& file) {
+  const std::uint32_t samples = 4410, bytes = samples * 2;
+  std::ofstream out(file, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  out << "RIFF";
+  u32(36 + bytes);
+  out << "WAVEfmt ";
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(44100);
+  u32(88200);
+  u16(2);
+  u16(16);
+  out << "data";
+  u32(bytes);
+  out << std::string(bytes, '\0');
+}
+
+TEST(SdlWindow, PlaysSoundsAndMusicFromAudioAndMutesMusicAtOnce) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const fs::path assets = fs::temp_directory_path() / "slidelab-audio-test";
+  fs::create_directories(assets / "audio");
+  WriteWav(assets / "audio" / "click-sfx.wav");
+  WriteWav(assets / "audio" / "menu-bgm-loop.wav");
+  auto platform = Offscreen({assets}, 200, 200);
+  ASSERT_TRUE(platform);
+  engine::Log log;
+  auto sink = std::make_shared<engine::MemoryLogSink>();
+  log.AddSink(sink);
+  platform->SetLog(&log);
+  platform->PlaySound("click-sfx", 0.5f);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  platform->PlayMusic("menu-bgm-loop");
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  platform->SetMusicMuted(true);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1) << "muted music plays on silently";
+  platform->SetMusicMuted(false);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  platform->StopMusic();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  EXPECT_EQ(sink->Count(engine::LogLevel::Warning), 0);
+  platform.reset();
+  fs::remove_all(assets);
 }
 
 // Pointer events within frames, and the touches the frames report.
