@@ -75,6 +75,8 @@ int RunScreenshot(const app::CommandLine& line) {
     std::cerr << "slidelab: " << *line.scriptFile << ": " << run.error() << "\n";
     return 2;
   }
+  // A script that runs no frame still gets a picture of the scene's first.
+  if (game.platform().framesPresented() == 0) game.runner().RunFrames(1);
   if (auto saved = app::SaveScreenshot(game, *line.screenshotFile); !saved) {
     std::cerr << "slidelab: " << saved.error() << "\n";
     return 1;

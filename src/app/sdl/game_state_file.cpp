@@ -16,6 +16,7 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
   json state;
   state["frame"] = engine.time().frameCount();
   state["scene"] = c.scene.hasScene() ? json(static_cast<int>(c.scene.scene().sceneType)) : json();
+  state["screen"] = {engine.screen().width(), engine.screen().height()};
   state["currentMove"] = c.gameScore.hasScore() ? json(c.gameScore.score().currentMove) : json();
   const engine::SceneObject* board = engine.Find("Board");
   const engine::Camera* camera = engine::Camera::Main(engine);
@@ -43,7 +44,7 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     // One piece a line, so that a shell test can pick one out.
     out << "{\n";
-    for (const char* key : {"frame", "scene", "currentMove"}) {
+    for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
       out << "  \"" << key << "\": " << state[key].dump() << ",\n";
     }
     out << "  \"pieces\": [\n";

@@ -32,6 +32,7 @@ engine::Vec2 PixelsPerPoint(const sdl::SdlPlatform& platform) {
 }  // namespace
 
 int PlayInWindow(const CommandLine& line) {
+  const Uint64 launched = SDL_GetPerformanceCounter();
   std::vector<std::filesystem::path> roots;
   if (line.options.assetsDir) roots.push_back(*line.options.assetsDir);
   roots.emplace_back(SLIDELAB_ASSETS_DIR);
@@ -87,10 +88,17 @@ int PlayInWindow(const CommandLine& line) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double period = 1.0 / sdlPlatform.refreshRate();
   Uint64 last = SDL_GetPerformanceCounter();
+  bool firstDrawn = false;
   while (!sdlPlatform.quitCalled() && !engine->quitRequested()) {
     const Uint64 start = SDL_GetPerformanceCounter();
     engine->Step(static_cast<float>((start - last) / frequency));
     last = start;
+    if (!firstDrawn && sdlPlatform.drewLastFrame()) {
+      firstDrawn = true;
+      const double ms = (SDL_GetPerformanceCounter() - launched) * 1000.0 / frequency;
+      engine->log().Info("first frame drawn " + std::to_string(static_cast<int>(ms)) +
+                         " ms after start");
+    }
     if (stateWanted && line.stateFile) {
       stateWanted = 0;
       if (auto written = WriteGameState(*engine, PixelsPerPoint(sdlPlatform), *line.stateFile);

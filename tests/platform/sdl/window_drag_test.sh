@@ -80,6 +80,14 @@ resized=$(state)
 moved=$(grep -m1 '"asset":"PlayerO"' <<<"$resized")
 [ "$moved" != "$line" ] || fail "the board did not follow the new size: $moved"
 grep -q '"tile":\[3,6\]' <<<"$moved" || fail "the O lost its cell on resizing: $moved"
+grep -q '"screen": \[450,640\]' <<<"$resized" || fail "the screen is not 450x640: $resized"
+
+# F11 fills the screen, which is one more new size.
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers F11
+sleep 0.5
+full=$(state)
+grep -q '"screen": \[800,1000\]' <<<"$full" || fail "F11 did not fill the 800x1000 screen: $full"
 
 # A request to close (SDL turns SIGTERM into one, as it does the window's close button)
 # ends the game cleanly.
