@@ -49,8 +49,17 @@ state() {
   [ -s "$work/state.json" ] || fail "the game wrote no state"
   cat "$work/state.json"
 }
-sleep 0.5 # the board's first frames
-before=$(state)
+# The state once it matches a pattern (the game may be a few frames behind the pointer).
+state_with() {
+  local s
+  for _ in $(seq 50); do
+    s=$(state)
+    grep -q -- "$1" <<<"$s" && break
+    sleep 0.1
+  done
+  echo "$s"
+}
+before=$(state_with '"asset":"PlayerO"')
 line=$(grep -m1 '"asset":"PlayerO"' <<<"$before") || fail "no O on the board: $before"
 grep -q '"tile":\[5,6\]' <<<"$line" || fail "the O is not at (5, 6): $line"
 x=$(sed 's/.*"window":\[\([-0-9.]*\),.*/\1/' <<<"$line" | cut -d. -f1)
@@ -65,9 +74,8 @@ for dx in 10 25 45 70; do
   sleep 0.05
 done
 xdotool mouseup 1
-sleep 0.5
 
-after=$(state)
+after=$(state_with '"currentMove": 1,')
 line=$(grep -m1 '"asset":"PlayerO"' <<<"$after")
 grep -q '"tile":\[5,6\]' <<<"$line" && fail "the O did not slide: $line"
 grep -q '"currentMove": 1,' <<<"$after" || fail "the move was not counted: $after"
@@ -75,8 +83,7 @@ echo "the O slid: $line"
 
 # A resized window is a new screen size: the board is fitted again and drawn elsewhere.
 xdotool windowsize "$window" 450 640
-sleep 0.5
-resized=$(state)
+resized=$(state_with '"screen": \[450,640\]')
 moved=$(grep -m1 '"asset":"PlayerO"' <<<"$resized")
 [ "$moved" != "$line" ] || fail "the board did not follow the new size: $moved"
 grep -q '"tile":\[3,6\]' <<<"$moved" || fail "the O lost its cell on resizing: $moved"
@@ -85,8 +92,7 @@ grep -q '"screen": \[450,640\]' <<<"$resized" || fail "the screen is not 450x640
 # F11 fills the screen, which is one more new size.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers F11
-sleep 0.5
-full=$(state)
+full=$(state_with '"screen": \[800,1000\]')
 grep -q '"screen": \[800,1000\]' <<<"$full" || fail "F11 did not fill the 800x1000 screen: $full"
 
 # A request to close (SDL turns SIGTERM into one, as it does the window's close button)
