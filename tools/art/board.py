@@ -44,7 +44,7 @@ def floor_bubbles():
 
 # Corner obstacles: which two sides each one closes.
 CORNERS = {1: ("left", "top"), 2: ("right", "top"), 3: ("left", "bottom"), 4: ("right", "bottom")}
-WALL = 20   # wall thickness
+WALL = 24   # wall thickness
 
 
 def _wall_data(sides, inset, thick, r):
@@ -87,12 +87,13 @@ def _wall_data(sides, inset, thick, r):
 def obstacle_corner(kind):
     sides = CORNERS[kind]
     d = _wall_data(sides, M, WALL, R)
-    top = _wall_data(sides, M + 1.5, WALL - 7, R - 2)
-    # the wall's shadow falls to the lower right onto the open floor
+    ridge = _wall_data(sides, M + 5, WALL - 10, R - 5)
+    # a raised wall: its front edge shows below it, its shadow falls on the open floor
     return g(
-        path(d, fill="#000000", fill_opacity=0.16, transform="translate(5 6)"),
+        path(d, fill="#000000", fill_opacity=0.18, transform="translate(5 8)"),
+        path(d, fill=GRAPHITE_DARK, transform="translate(0 5)"),
         path(d, fill=GRAPHITE),
-        path(top, fill=GRAPHITE_TOP),
+        path(ridge, fill=GRAPHITE_TOP),
     )
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from palette import TEXT_DARK
+from palette import AMBER, TEXT_DARK
 from shapes import flask_outline, shield_data, star_points
 from svg import circle, document, g, num, path, polygon, pts, rect, stroke
 
@@ -23,13 +23,6 @@ def _note(x, y):
     )
 
 
-def _arrow_head(x, y, angle, size):
-    a = math.radians(angle)
-    left = (x - size * math.cos(a - 0.6), y - size * math.sin(a - 0.6))
-    right = (x - size * math.cos(a + 0.6), y - size * math.sin(a + 0.6))
-    return f"M{pts(*left)} L{pts(x, y)} L{pts(*right)}"
-
-
 def _gear():
     cx = cy = 48
     teeth, outer, inner = 8, 38, 29
@@ -47,14 +40,23 @@ def _gear():
 def _reset():
     cx = cy = 48
     r = 28
-    a0, a1 = math.radians(-60), math.radians(230)
+    a0, a1 = math.radians(-40), math.radians(250)
     x0, y0 = cx + r * math.cos(a0), cy + r * math.sin(a0)
     x1, y1 = cx + r * math.cos(a1), cy + r * math.sin(a1)
     arc = f"M{pts(x0, y0)} A{r} {r} 0 1 1 {pts(x1, y1)}"
-    # arrowhead at the start, pointing along the circle against the sweep
-    tip = (x0 + 2, y0 - 2)
-    head = f"M{pts(tip[0] - 18, tip[1] - 4)} L{pts(*tip)} L{pts(tip[0] + 2, tip[1] - 20)}"
-    return g(_line(arc), _line(head))
+    # the arrowhead at the open end, pointing on along the circle (clockwise)
+    tangent = a1 + math.pi / 2
+    return g(_line(arc), path(_arrow_tip(x1, y1, tangent, 16), fill=INK, stroke=INK,
+                              stroke_width=4, stroke_linejoin="round"))
+
+
+def _arrow_tip(x, y, angle, size):
+    """A filled triangle with its tip ahead of (x, y) in the direction of angle."""
+    ca, sa = math.cos(angle), math.sin(angle)
+    tip = (x + ca * size * 0.9, y + sa * size * 0.9)
+    left = (x - sa * size * 0.8 - ca * size * 0.3, y + ca * size * 0.8 - sa * size * 0.3)
+    right = (x + sa * size * 0.8 - ca * size * 0.3, y - ca * size * 0.8 - sa * size * 0.3)
+    return f"M{pts(*tip)} L{pts(*left)} L{pts(*right)} Z"
 
 
 ICONS = {
@@ -73,7 +75,9 @@ ICONS = {
         _line("M38 72 H58 M41 83 H55", 8),
         _line("M48 60 V46 M40 38 L48 46 L56 38", 5)),
     "music-on": lambda: _note(26, 70),
-    "music-off": lambda: g(_note(26, 70), _line("M16 16 L80 80", 8)),
+    # the slash cuts a gap through the note in the colour of the round button beneath
+    "music-off": lambda: g(_note(26, 70), path("M16 16 L80 80", **stroke(AMBER, 18)),
+                           _line("M16 16 L80 80", 8)),
     "lab": lambda: g(_line(flask_outline(48, 82, 68), 8), _line("M28 60 H68", 6),
                      circle(44, 70, 4, fill=INK), circle(55, 66, 3, fill=INK)),
     "menu": lambda: g(_line("M14 46 L48 16 L82 46"),

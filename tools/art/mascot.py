@@ -9,9 +9,9 @@ W, H = 300, 360
 
 # shoulder, elbow (control point), hand
 POSES = {
-    "idle": {"left": ((98, 236), (62, 262), (66, 300)), "right": ((202, 236), (238, 262), (234, 300)),
+    "idle": {"left": ((98, 236), (62, 258), (66, 292)), "right": ((202, 236), (238, 262), (234, 300)),
              "flask": "left-low", "eyes": "open"},
-    "wave": {"left": ((98, 236), (62, 262), (66, 300)), "right": ((202, 236), (262, 214), (256, 150)),
+    "wave": {"left": ((98, 236), (62, 258), (66, 292)), "right": ((202, 236), (262, 214), (256, 150)),
              "flask": "left-low", "eyes": "open", "wave": True},
     "cheer": {"left": ((98, 236), (40, 222), (48, 150)), "right": ((202, 236), (260, 222), (252, 150)),
               "flask": "left-high", "eyes": "happy", "sparkles": True},
@@ -40,7 +40,7 @@ def robot(pose):
     lx, ly = p["left"][2]
     rx, ry = p["right"][2]
     if p["flask"] == "left-low":
-        held = flask(lx, ly + 58, 70, GREEN)      # hanging from the hand by its neck
+        held = flask(lx, ly + 50, 62, GREEN)      # hanging from the hand by its neck
     else:
         held = flask(lx, ly + 4, 66, GREEN)       # lifted up, held at the base
     mouth_open = p["eyes"] == "happy"
@@ -102,7 +102,7 @@ def logo_body():
         rect(40, 44, 720, 208, 104, fill="none", stroke=WHITE, stroke_opacity=0.08,
              stroke_width=4),
         flask(150, 236, 170, GREEN),
-        bubbles([(160, 52, 10), (186, 30, 7), (136, 30, 6)], "#BFF0D4", 0.9, 4),
+        bubbles([(166, 40, 9), (186, 18, 6), (140, 24, 5)], "#BFF0D4", 0.9, 4),
         bubbles([(690, 190, 22), (728, 136, 14), (700, 92, 9), (662, 120, 6)], WHITE, 0.5, 5),
     )
 

@@ -25,7 +25,7 @@ def blob(cx, cy, rx, ry, element):
 
 def buddy(cx, cy, r, element, mood="smile", look=(0, 0)):
     """A round body with a face."""
-    return g(ball(cx, cy, r, element), face(cx, cy - r * 0.05, r * 0.62, mood, look))
+    return g(ball(cx, cy, r, element), face(cx, cy - r * 0.04, r * 0.72, mood, look))
 
 
 def bits(*items):

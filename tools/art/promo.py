@@ -2,9 +2,10 @@
 
 import board
 from mascot import logo_body, robot
-from palette import AMBER, AMBER_DARK, BAND, BG, TEXT_DARK, WHITE
+from glyphs import word
+from palette import AMBER, AMBER_DARK, BAND, BG, TEXT_DARK, TEXT_LIGHT, WHITE
 from shapes import raised, sparkle
-from svg import Defs, document, g, path, rect, stroke, translate
+from svg import Defs, document, g, num, path, rect, stroke, translate
 
 # a small board: floor everywhere but where an obstacle stands; (column, row, piece)
 _BOARD = [
@@ -12,7 +13,7 @@ _BOARD = [
     "4121",
     "2131",
 ]
-_PIECES = [(0, 0, board.character("o")), (3, 0, board.end_cell("o")),
+_PIECES = [(1, 0, board.character("o")), (3, 0, board.end_cell("o")),
            (1, 2, board.character("n")), (3, 2, board.end_cell("n")),
            (2, 1, board.obstacle_solid()), (0, 2, board.obstacle_corner(1)),
            (3, 1, board.character("s"))]
@@ -27,8 +28,8 @@ def _mini_board(x, y, cell):
     pieces = [g(body, transform=translate(x + c * cell, y + r * cell, s))
               for c, r, body in _PIECES]
     # the O sliding towards its socket
-    trail = path("".join(f"M{x + cell * 0.9 + i * 30} {y + cell * (0.32 + i * 0.18)} h{90 - i * 20}"
-                         for i in range(3)), **stroke(AMBER, 12))
+    trail = path("".join(f"M{num(x + cell * (0.45 + i * 0.12))} {num(y + cell * (0.3 + i * 0.2))} "
+                         f"h{num(cell * (0.5 - i * 0.12))}" for i in range(3)), **stroke(AMBER, 12))
     return g(*tiles, trail, *pieces)
 
 
@@ -41,6 +42,7 @@ def house_ad():
     return document(w, h, g(
         rect(0, 0, w, h, fill=glow),
         g(logo_body(), transform=translate(140, 150)),
+        word("SLIDE LAB", 582, 298, 58, TEXT_LIGHT),
         rect(bx - 30, 560, 4 * cell + 60, 3 * cell + 60, 48, fill=BAND),
         _mini_board(bx, 590, cell),
         g(robot("wave"), transform=translate(40, 1230, 1.7)),
