@@ -31,8 +31,9 @@ def compare_with_generator(root, sprites, faults):
         for name in sorted(shipped - made):
             faults.append(f"{name}: committed but the generator no longer makes it")
         for name in sorted(made & shipped):
-            with open(os.path.join(out, name), "rb") as a, open(os.path.join(sprites, name), "rb") as b:
-                if a.read() != b.read():
+            with open(os.path.join(out, name), "rb") as made_file, \
+                    open(os.path.join(sprites, name), "rb") as shipped_file:
+                if made_file.read() != shipped_file.read():
                     faults.append(f"{name}: differs from the generator's output")
 
 

@@ -4,7 +4,7 @@ import math
 
 from glyphs import glyph
 from palette import (BG, ELEMENTS, GRAPHITE, GRAPHITE_DARK, GRAPHITE_TOP, TILE, TILE_MARK,
-                     TILE_SHADE, WHITE)
+                     TILE_SHADE)
 from shapes import atom, bubbles, flask_outline, raised, shadow
 from svg import Defs, circle, document, g, num, path, pts, rect, stroke
 

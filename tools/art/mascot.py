@@ -8,12 +8,14 @@ from svg import Defs, circle, document, ellipse, g, path, pts, rect, stroke, tra
 W, H = 300, 360
 
 # shoulder, elbow (control point), hand
+_ARM_DOWN_L = ((98, 236), (62, 258), (66, 292))
+_ARM_DOWN_R = ((202, 236), (238, 262), (234, 300))
 POSES = {
-    "idle": {"left": ((98, 236), (62, 258), (66, 292)), "right": ((202, 236), (238, 262), (234, 300)),
-             "flask": "left-low", "eyes": "open"},
-    "wave": {"left": ((98, 236), (62, 258), (66, 292)), "right": ((202, 236), (262, 214), (256, 150)),
+    "idle": {"left": _ARM_DOWN_L, "right": _ARM_DOWN_R, "flask": "left-low", "eyes": "open"},
+    "wave": {"left": _ARM_DOWN_L, "right": ((202, 236), (262, 214), (256, 150)),
              "flask": "left-low", "eyes": "open", "wave": True},
-    "cheer": {"left": ((98, 236), (40, 222), (48, 150)), "right": ((202, 236), (260, 222), (252, 150)),
+    "cheer": {"left": ((98, 236), (40, 222), (48, 150)),
+              "right": ((202, 236), (260, 222), (252, 150)),
               "flask": "left-high", "eyes": "happy", "sparkles": True},
 }
 

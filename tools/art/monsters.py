@@ -7,20 +7,10 @@ import math
 
 from glyphs import glyph
 from palette import ELEMENTS, GREEN, GREY, GREY_DARK, WHITE
-from shapes import ball, face, highlight, shadow
+from shapes import ball, face, shadow
 from svg import document, ellipse, g, path, pts, stroke
 
 S = 220
-
-
-def blob(cx, cy, rx, ry, element):
-    """An oval body in an element's colours."""
-    e = ELEMENTS[element]
-    k = min(rx, ry) * 0.08
-    return g(ellipse(cx, cy, rx, ry, fill=e.shade),
-             ellipse(cx - k, cy - k, rx - k * 1.4, ry - k * 1.4, fill=e.body),
-             ellipse(cx, cy, rx, ry, fill="none", stroke=e.outline, stroke_width=4),
-             "" if element == "h" else highlight(cx - k, cy - k, min(rx, ry), 0.3))
 
 
 def buddy(cx, cy, r, element, mood="smile", look=(0, 0)):
@@ -47,7 +37,8 @@ def pair(element, hands=True):
 
 def o4():
     return _doc(buddy(110, 84, 38, "o", "open"),
-                buddy(48, 152, 34, "o", look=(0.5, -0.4)), buddy(172, 152, 34, "o", look=(-0.5, -0.4)),
+                buddy(48, 152, 34, "o", look=(0.5, -0.4)),
+                buddy(172, 152, 34, "o", look=(-0.5, -0.4)),
                 buddy(110, 158, 36, "o"))
 
 
@@ -58,7 +49,8 @@ def h2():
 
 def h2o():
     e = ELEMENTS["n"]
-    drop = "M110 34 C132 70 170 100 170 138 C170 174 142 196 110 196 C78 196 50 174 50 138 C50 100 88 70 110 34 Z"
+    drop = ("M110 34 C132 70 170 100 170 138 C170 174 142 196 110 196 "
+            "C78 196 50 174 50 138 C50 100 88 70 110 34 Z")
     return _doc(bits((64, 84, 24, "h"), (156, 84, 24, "h")),
                 path(drop, fill=e.body, stroke=e.outline, stroke_width=4),
                 path("M70 130 C72 112 80 100 90 92", **stroke(WHITE, 8, stroke_opacity=0.35)),
@@ -75,8 +67,9 @@ def chain(segments, feet=None):
                    for x, y, r, _ in segments[:-1] for dx in (-r * 0.4, r * 0.4)])
     body = g(*[ball(x, y, r, el) for x, y, r, el in segments[:-1]])
     hx, hy, hr, hel = segments[-1]
-    antennae = path(f"M{pts(hx - 10, hy - hr + 4)} Q{pts(hx - 18, hy - hr - 22, hx - 28, hy - hr - 24)} "
-                    f"M{pts(hx + 12, hy - hr + 4)} Q{pts(hx + 18, hy - hr - 22, hx + 30, hy - hr - 22)}",
+    top = hy - hr
+    antennae = path(f"M{pts(hx - 10, top + 4)} Q{pts(hx - 18, top - 22, hx - 28, top - 24)} "
+                    f"M{pts(hx + 12, top + 4)} Q{pts(hx + 18, top - 22, hx + 30, top - 22)}",
                     **stroke("#2B2B2B", 5))
     return _doc(legs, body, antennae, buddy(hx, hy, hr, hel, "open", look=(0.5, 0)))
 
@@ -99,23 +92,27 @@ def co2():
 
 
 def ch4():
-    return _doc(bits((58, 72, 22, "h"), (162, 72, 22, "h"), (70, 180, 20, "h"), (150, 180, 20, "h")),
+    return _doc(bits((58, 72, 22, "h"), (162, 72, 22, "h"),
+                     (70, 180, 20, "h"), (150, 180, 20, "h")),
                 buddy(110, 124, 56, "c", "open"))
 
 
 def c2h6():
     return _doc(bits((28, 96, 18, "h"), (28, 156, 18, "h"), (70, 184, 17, "h"),
                      (192, 96, 18, "h"), (192, 156, 18, "h"), (150, 184, 17, "h")),
-                buddy(72, 126, 44, "c", look=(0.5, 0)), buddy(148, 126, 44, "c", "open", look=(-0.5, 0)))
+                buddy(72, 126, 44, "c", look=(0.5, 0)),
+                buddy(148, 126, 44, "c", "open", look=(-0.5, 0)))
 
 
 def n2o():
-    return _doc(buddy(66, 146, 44, "n", look=(0.3, -0.5)), buddy(154, 146, 44, "n", look=(-0.3, -0.5)),
+    return _doc(buddy(66, 146, 44, "n", look=(0.3, -0.5)),
+                buddy(154, 146, 44, "n", look=(-0.3, -0.5)),
                 buddy(110, 74, 36, "o", "open"))
 
 
 def h4o():
-    return _doc(bits((62, 74, 22, "h"), (158, 74, 22, "h"), (78, 180, 20, "h"), (142, 180, 20, "h")),
+    return _doc(bits((62, 74, 22, "h"), (158, 74, 22, "h"),
+                     (78, 180, 20, "h"), (142, 180, 20, "h")),
                 buddy(110, 124, 58, "o"))
 
 
@@ -146,7 +143,8 @@ def s4n4():
     ring = []
     for i in range(8):
         a = math.radians(-90 + i * 45)
-        ring.append((110 + 70 * math.cos(a), 116 + 70 * math.sin(a), 22, "s" if i % 2 == 0 else "n"))
+        element = "s" if i % 2 == 0 else "n"
+        ring.append((110 + 70 * math.cos(a), 116 + 70 * math.sin(a), 22, element))
     return _doc(bits(*ring), buddy(110, 116, 44, "s", "open"), floor=(110, 206, 60))
 
 
@@ -157,7 +155,8 @@ def h3no4():
 
 
 def h2so4():
-    return _doc(bits((58, 70, 22, "o"), (162, 70, 22, "o"), (58, 176, 22, "o"), (162, 176, 22, "o")),
+    return _doc(bits((58, 70, 22, "o"), (162, 70, 22, "o"),
+                     (58, 176, 22, "o"), (162, 176, 22, "o")),
                 buddy(110, 122, 56, "s"), bits((44, 126, 15, "h"), (176, 126, 15, "h")))
 
 

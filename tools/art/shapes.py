@@ -4,7 +4,7 @@ import math
 
 from glyphs import glyph
 from palette import ELEMENTS, WHITE, TEXT_DARK, CHEEK
-from svg import circle, ellipse, g, num, path, polygon, pts, rect, stroke
+from svg import circle, ellipse, g, num, path, pts, rect, stroke
 
 
 def raised(x, y, w, h, r, top, shade, lip=8, **attrs):
@@ -31,7 +31,8 @@ def ball(cx, cy, r, element, outline=True):
     parts = [circle(cx, cy, r, fill=e.shade),
              circle(cx - k, cy - k, r - k * 1.4, fill=e.body)]
     if outline:
-        parts.append(circle(cx, cy, r, fill="none", stroke=e.outline, stroke_width=max(r * 0.08, 1.5)))
+        parts.append(circle(cx, cy, r, fill="none", stroke=e.outline,
+                            stroke_width=max(r * 0.08, 1.5)))
     if element != "h":
         parts.append(highlight(cx - k, cy - k, r, gloss))
     return g(*parts)
@@ -137,10 +138,6 @@ def star_points(cx, cy, outer, inner, n=5, start=-90):
     return out
 
 
-def star(cx, cy, outer, **attrs):
-    return polygon(star_points(cx, cy, outer, outer * 0.45), stroke_linejoin="round", **attrs)
-
-
 def sparkle(cx, cy, r, colour, opacity=1):
     """A four-pointed twinkle."""
     k = r * 0.22
@@ -159,7 +156,8 @@ def shield_data(cx, top, w, h):
 
 
 def check_data(cx, cy, s):
-    return f"M{pts(cx - s * 0.5, cy)} L{pts(cx - s * 0.15, cy + s * 0.35)} L{pts(cx + s * 0.5, cy - s * 0.35)}"
+    return (f"M{pts(cx - s * 0.5, cy)} L{pts(cx - s * 0.15, cy + s * 0.35)} "
+            f"L{pts(cx + s * 0.5, cy - s * 0.35)}")
 
 
 def padlock(cx, cy, s, body, shackle, keyhole):

@@ -6,7 +6,7 @@ from palette import (AMBER, AMBER_DARK, AMBER_PRESSED, BAND, BG, ELEMENTS, GRAPH
                      TILE_SHADE, WHITE)
 from shapes import (ball, bubbles, check_data, flask_outline, padlock, raised, shadow,
                     shield_data)
-from svg import Defs, circle, document, g, num, path, pts, rect, stroke
+from svg import Defs, circle, document, g, num, path, rect, stroke
 
 
 def _bench_pattern(w, h, step, colour, opacity):
