@@ -28,11 +28,14 @@ def _doc(*parts, floor=(110, 204, 70)):
     return document(S, S, g(shadow(x, y, rx, 9), *parts))
 
 
-def pair(element, hands=True):
-    """Two atoms of one element holding hands."""
-    hand = bits((110, 150, 14, element)) if hands else ""
-    return _doc(buddy(66, 124, 46, element, look=(0.6, 0)),
-                buddy(154, 124, 46, element, "open", look=(-0.6, 0)), hand)
+def pair(element, bonds):
+    """Two atoms of one element holding hands, one pair of hands for each bond."""
+    step = 26
+    top = 128 - step * (bonds - 1) / 2
+    hands = bits(*[(110, top + i * step, 12, element) for i in range(bonds)])
+    return _doc(buddy(64, 124, 46, element, look=(0.6, 0)),
+                buddy(156, 124, 46, element, "open", look=(-0.6, 0)), hands,
+                floor=(110, 184, 80))
 
 
 def o4():
@@ -44,7 +47,8 @@ def o4():
 
 def h2():
     return _doc(buddy(150, 136, 38, "h", "open", look=(-0.6, -0.2)),
-                buddy(78, 118, 52, "h", look=(0.5, 0.1)), bits((122, 150, 13, "h")))
+                buddy(78, 118, 52, "h", look=(0.5, 0.1)), bits((122, 150, 13, "h")),
+                floor=(112, 188, 76))
 
 
 def h2o():
@@ -168,8 +172,8 @@ def unknown():
 
 
 MONSTERS = {
-    "o2": lambda: pair("o"), "o4": o4, "h2": h2, "h2o": h2o, "hnco": hnco, "co": co,
-    "co2": co2, "ch4": ch4, "c2h6": c2h6, "n2": lambda: pair("n"), "n2o": n2o, "h4o": h4o,
+    "o2": lambda: pair("o", 2), "o4": o4, "h2": h2, "h2o": h2o, "hnco": hnco, "co": co,
+    "co2": co2, "ch4": ch4, "c2h6": c2h6, "n2": lambda: pair("n", 3), "n2o": n2o, "h4o": h4o,
     "nh3": nh3, "hno3": hno3, "so3": so3, "h2s": h2s, "s4n4": s4n4, "c2h6o": c2h6o,
     "h3no4": h3no4, "h2so4": h2so4,
 }
