@@ -3,6 +3,8 @@
 #include <array>
 #include <nlohmann/json.hpp>
 
+#include "engine/json_text.h"
+
 namespace slidelab {
 namespace {
 
@@ -28,8 +30,10 @@ bool IsGameLevel(int value) {
 }
 
 engine::Result<ScriptableGameConfig> ScriptableGameConfig::FromJson(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return Fail("game config: not a JSON object");
+  const auto parsed = engine::ParseJson(text);
+  if (!parsed) return Fail("game config: " + parsed.error());
+  const nlohmann::json& json = *parsed;
+  if (!json.is_object()) return Fail("game config: not a JSON object");
   ScriptableGameConfig config;
   if (json.contains("boardSize")) {
     const auto& size = json["boardSize"];
@@ -58,9 +62,10 @@ engine::Result<ScriptableGameConfig> ScriptableGameConfig::FromJson(std::string_
 
 engine::Result<ScriptableGameLevelConfig> ScriptableGameLevelConfig::FromJson(
     std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("gameLevels") ||
-      !json["gameLevels"].is_array()) {
+  const auto parsed = engine::ParseJson(text);
+  if (!parsed) return Fail("level config: " + parsed.error());
+  const nlohmann::json& json = *parsed;
+  if (!json.is_object() || !json.contains("gameLevels") || !json["gameLevels"].is_array()) {
     return Fail("level config: expected {\"gameLevels\": [...]}");
   }
   ScriptableGameLevelConfig config;
