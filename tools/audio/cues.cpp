@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "apply_effect.h"
 #include "biquad.h"
 #include "echo_effects.h"
 #include "envelope.h"

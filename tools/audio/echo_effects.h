@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <vector>
 
-#include "clip.h"
-
 namespace audiogen {
 
 // A feedback delay whose repeats grow darker, a cheap stand-in for a room.
@@ -37,18 +35,5 @@ class Room {
   Line allpass_;
   float decay_;
 };
-
-// Runs `effect` over `input` and returns its output. For a loop the input is played twice
-// and the second pass kept: the effect's memory then holds the loop's own end, so the
-// repeats cross the seam as they would in endless play.
-template <typename Effect>
-Samples Apply(Effect& effect, const Samples& input, bool loop) {
-  if (loop) {
-    for (float x : input) effect.Process(x);
-  }
-  Samples output(input.size());
-  for (std::size_t i = 0; i < input.size(); ++i) output[i] = effect.Process(input[i]);
-  return output;
-}
 
 }  // namespace audiogen

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "apply_effect.h"
 #include "echo_effects.h"
 #include "mastering.h"
 

@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "apply_effect.h"
 #include "biquad.h"
-#include "echo_effects.h"
 
 namespace audiogen {
 namespace {
