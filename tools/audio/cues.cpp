@@ -18,19 +18,19 @@ namespace {
 constexpr int kRate = 44100;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// A few notes struck at given times, with a touch of room, faded to silence at `seconds`.
 struct Hit {
   const char* note;
   double at;
   float velocity;
 };
 
+// A few notes struck at given times, with a touch of room, faded to silence at `seconds`.
 template <typename Voice>
 Clip Phrase(std::initializer_list<Hit> hits, double seconds, double fade, Voice voice) {
   Clip clip{kRate, Samples(static_cast<std::size_t>(std::lround(seconds * kRate)), 0.0f)};
-  for (const Hit& s : hits) {
-    MixInto(clip.samples, voice(NoteFrequency(s.note), s.velocity),
-            static_cast<std::size_t>(std::lround(s.at * kRate)), 1.0f, false);
+  for (const Hit& hit : hits) {
+    MixInto(clip.samples, voice(NoteFrequency(hit.note), hit.velocity),
+            static_cast<std::size_t>(std::lround(hit.at * kRate)), 1.0f, false);
   }
   Room room(kRate, 0.6f);
   const Samples tail = Apply(room, clip.samples, false);

@@ -1,11 +1,10 @@
 // slidelab-audio: renders the game's sounds and music into the audio assets folder.
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string_view>
 
-#include "catalogue.h"
+#include "asset_files.h"
 #include "measure.h"
 
 namespace {
@@ -40,19 +39,10 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    std::filesystem::create_directories(out);
     std::size_t total = 0;
-    for (const auto& asset : audiogen::RenderAudioAssets()) {
-      const auto bytes = audiogen::EncodeAsset(asset);
-      std::ofstream file(out / asset.FileName(), std::ios::binary);
-      file.write(reinterpret_cast<const char*>(bytes.data()),
-                 static_cast<std::streamsize>(bytes.size()));
-      if (!file) {
-        std::cerr << "slidelab-audio: cannot write " << (out / asset.FileName()) << "\n";
-        return 1;
-      }
-      PrintFigures(asset, bytes.size());
-      total += bytes.size();
+    for (const auto& [asset, bytes] : audiogen::WriteAudioAssets(out)) {
+      PrintFigures(asset, bytes);
+      total += bytes;
     }
     std::printf("total %zu KB\n", (total + 512) / 1024);
   } catch (const std::exception& e) {

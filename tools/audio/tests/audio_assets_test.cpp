@@ -10,12 +10,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <numbers>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "catalogue.h"
+#include "asset_files.h"
 #include "measure.h"
 #include "render.h"
 
@@ -94,27 +94,31 @@ Decoded ReadOgg(const fs::path& path) {
   return ogg;
 }
 
+std::map<std::string, std::vector<std::uint8_t>> FolderFiles(const fs::path& folder) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
 TEST(AudioAssets, GeneratorReproducesTheCommittedFiles) {
   const fs::path temp =
       fs::temp_directory_path() / ("slidelab-audio-" + std::to_string(::getpid()));
-  fs::create_directories(temp);
-  std::set<std::string> made;
-  for (const AudioAsset& asset : RenderAudioAssets()) {
-    const auto bytes = EncodeAsset(asset);
-    std::ofstream(temp / asset.FileName(), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    made.insert(asset.FileName());
-    EXPECT_TRUE(ReadBytes(temp / asset.FileName()) == ReadBytes(kAudioDir / asset.FileName()))
-        << asset.FileName() << " differs from the generator's output: run slidelab-audio";
-  }
+  WriteAudioAssets(temp);
+  const auto made = FolderFiles(temp);
   fs::remove_all(temp);
+  const auto committed = FolderFiles(kAudioDir);
 
-  std::set<std::string> committed;
-  for (const auto& entry : fs::directory_iterator(kAudioDir)) {
-    committed.insert(entry.path().filename().string());
+  EXPECT_EQ(made.size(), 8u);
+  for (const auto& [name, bytes] : made) {
+    const auto file = committed.find(name);
+    ASSERT_NE(file, committed.end()) << name << " is not committed: run slidelab-audio";
+    EXPECT_TRUE(file->second == bytes) << name << " differs from the generator's output";
   }
-  EXPECT_EQ(committed, made) << "assets/audio holds files the generator does not make";
+  for (const auto& entry : committed) {
+    EXPECT_TRUE(made.contains(entry.first)) << entry.first << " is not the generator's";
+  }
 }
 
 TEST(AudioAssets, CuesAreShortSoftAndStartAndEndOnSilence) {
