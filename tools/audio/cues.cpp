@@ -47,16 +47,20 @@ Clip Phrase(std::initializer_list<Hit> hits, double seconds, double fade, Voice 
 Clip SlidingCue() {
   constexpr double kSeconds = 0.2;
   Noise noise(7);
-  Biquad band = Biquad::BandPass(kRate, 700, 1.8);
+  // Two band-passes in a row: steeper skirts keep the hiss out of the whoosh.
+  Biquad band = Biquad::BandPass(kRate, 700, 1.4);
+  Biquad band2 = Biquad::BandPass(kRate, 700, 1.4);
   double phase = 0;
   return {kRate, Render(kRate, kSeconds, [&](double t) {
             const double rise = t / kSeconds;
             // Air through a glass tube: noise in a band that climbs, with a faint ringing
             // tone gliding up beside it.
-            band.SetBandPass(kRate, 700 * std::pow(1600.0 / 700, rise), 1.8);
-            const double air = band.Process(noise.Next());
+            const double centre = 700 * std::pow(1800.0 / 700, rise);
+            band.SetBandPass(kRate, centre, 1.4);
+            band2.SetBandPass(kRate, centre, 1.4);
+            const double air = band2.Process(band.Process(noise.Next()));
             phase += kTwoPi * 1300 * (1 + 0.2 * rise) / kRate;
-            const double glass = 0.1 * std::sin(phase) + 0.04 * std::sin(2.76 * phase);
+            const double glass = 0.06 * std::sin(phase) + 0.025 * std::sin(2.76 * phase);
             return Swell(t, 0.07, kSeconds) * (air + glass);
           })};
 }
@@ -65,12 +69,13 @@ Clip SwipeCue() {
   constexpr double kSeconds = 0.12;
   Noise noise(11);
   Biquad high = Biquad::HighPass(kRate, 1200, 0.7);
+  Biquad low = Biquad::LowPass(kRate, 9000, 0.7);
   Biquad band = Biquad::BandPass(kRate, 3500, 0.8);
   return {kRate, Render(kRate, kSeconds, [&](double t) {
-            const double paper = high.Process(noise.Next());
+            const double paper = low.Process(high.Process(noise.Next()));
             const double crisp = band.Process(static_cast<float>(paper));
             // The page flutters as it turns.
-            const double flutter = 0.65 + 0.35 * std::cos(kTwoPi * 45 * t);
+            const double flutter = 0.75 + 0.25 * std::cos(kTwoPi * 45 * t);
             return Swell(t, 0.025, kSeconds) * flutter * flutter * (0.5 * paper + crisp);
           })};
 }
