@@ -35,7 +35,8 @@ struct Decoded {
   int rate = 0;
   int channels = 0;
   int bits = 0;
-  Samples samples;  // the first channel
+  Samples samples;                    // the first channel
+  std::vector<std::string> comments;  // Ogg Vorbis only, "TAG=value"
 };
 
 std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) {
@@ -83,6 +84,10 @@ Decoded ReadOgg(const fs::path& path) {
   const stb_vorbis_info info = stb_vorbis_get_info(vorbis);
   ogg.rate = static_cast<int>(info.sample_rate);
   ogg.channels = info.channels;
+  const stb_vorbis_comment comment = stb_vorbis_get_comment(vorbis);
+  for (int i = 0; i < comment.comment_list_length; ++i) {
+    ogg.comments.emplace_back(comment.comment_list[i]);
+  }
   std::vector<float> frames(4096 * static_cast<std::size_t>(info.channels));
   for (;;) {
     const int got = stb_vorbis_get_samples_float_interleaved(vorbis, info.channels, frames.data(),
@@ -172,6 +177,12 @@ TEST(AudioAssets, MusicLoopsAreWholeBarsSeamlessAndMastered) {
     const auto beat = static_cast<std::size_t>(ogg.rate * 60 / loop.bpm);
     // Nothing cut off and nothing added: exactly the bars, to the sample.
     ASSERT_EQ(x.size(), beat * 4 * loop.bars);
+    // Players that honour these loop on the exact sample.
+    const auto tagged = [&](const std::string& tag) {
+      return std::find(ogg.comments.begin(), ogg.comments.end(), tag) != ogg.comments.end();
+    };
+    EXPECT_TRUE(tagged("LOOPSTART=0"));
+    EXPECT_TRUE(tagged("LOOPLENGTH=" + std::to_string(x.size())));
 
     const double lufs = IntegratedLoudness(x, ogg.rate, true);
     EXPECT_GE(lufs, loop.min_lufs);
