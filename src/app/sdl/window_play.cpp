@@ -33,6 +33,8 @@ engine::Vec2 PixelsPerPoint(const sdl::SdlPlatform& platform) {
 
 int PlayInWindow(const CommandLine& line) {
   const Uint64 launched = SDL_GetPerformanceCounter();
+  // Before the window shows, so that a request that comes early waits for the loop.
+  if (line.stateFile) std::signal(SIGUSR1, OnStateSignal);
   std::vector<std::filesystem::path> roots;
   if (line.options.assetsDir) roots.push_back(*line.options.assetsDir);
   roots.emplace_back(SLIDELAB_ASSETS_DIR);
@@ -83,7 +85,6 @@ int PlayInWindow(const CommandLine& line) {
     return finish(2);
   }
   engine->scenes().LoadSceneNow(line.options.scene);
-  if (line.stateFile) std::signal(SIGUSR1, OnStateSignal);
 
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double period = 1.0 / sdlPlatform.refreshRate();

@@ -38,28 +38,28 @@ SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$slidelab" --scene 4 --level 1
   --screen 360x640 --assets "$assets" --data-dir "$work/data" \
   --state-file "$work/state.json" >"$work/game.log" 2>&1 </dev/null &
 game_pid=$!
-window=$(timeout 20 xdotool search --sync --name '^Slide Lab$' | head -1) ||
+window=$(timeout 60 xdotool search --sync --name '^Slide Lab$' | head -1) ||
   fail "no window titled 'Slide Lab'"
 
-# The state, written by the game when asked; the piece's line of it.
+# The state, written by the game when asked, into $work/state.json.
 state() {
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
   rm -f "$work/state.json"
   kill -USR1 "$game_pid"
-  for _ in $(seq 100); do [ -s "$work/state.json" ] && break; sleep 0.05; done
-  [ -s "$work/state.json" ] || fail "the game wrote no state"
-  cat "$work/state.json"
+  for _ in $(seq 100); do [ -s "$work/state.json" ] && return; sleep 0.05; done
+  fail "the game wrote no state"
 }
 # The state once it matches a pattern (the game may be a few frames behind the pointer).
 state_with() {
-  local s
   for _ in $(seq 50); do
-    s=$(state)
-    grep -q -- "$1" <<<"$s" && break
+    state
+    grep -q -- "$1" "$work/state.json" && break
     sleep 0.1
   done
-  echo "$s"
+  cp "$work/state.json" "$work/$2.json"
 }
-before=$(state_with '"asset":"PlayerO"')
+state_with '"asset":"PlayerO"' before
+before=$(cat "$work/before.json")
 line=$(grep -m1 '"asset":"PlayerO"' <<<"$before") || fail "no O on the board: $before"
 grep -q '"tile":\[5,6\]' <<<"$line" || fail "the O is not at (5, 6): $line"
 x=$(sed 's/.*"window":\[\([-0-9.]*\),.*/\1/' <<<"$line" | cut -d. -f1)
@@ -75,7 +75,8 @@ for dx in 10 25 45 70; do
 done
 xdotool mouseup 1
 
-after=$(state_with '"currentMove": 1,')
+state_with '"currentMove": 1,' after
+after=$(cat "$work/after.json")
 line=$(grep -m1 '"asset":"PlayerO"' <<<"$after")
 grep -q '"tile":\[5,6\]' <<<"$line" && fail "the O did not slide: $line"
 grep -q '"currentMove": 1,' <<<"$after" || fail "the move was not counted: $after"
@@ -83,7 +84,8 @@ echo "the O slid: $line"
 
 # A resized window is a new screen size: the board is fitted again and drawn elsewhere.
 xdotool windowsize "$window" 450 640
-resized=$(state_with '"screen": \[450,640\]')
+state_with '"screen": \[450,640\]' resized
+resized=$(cat "$work/resized.json")
 moved=$(grep -m1 '"asset":"PlayerO"' <<<"$resized")
 [ "$moved" != "$line" ] || fail "the board did not follow the new size: $moved"
 grep -q '"tile":\[3,6\]' <<<"$moved" || fail "the O lost its cell on resizing: $moved"
@@ -92,7 +94,8 @@ grep -q '"screen": \[450,640\]' <<<"$resized" || fail "the screen is not 450x640
 # F11 fills the screen, which is one more new size.
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers F11
-full=$(state_with '"screen": \[800,1000\]')
+state_with '"screen": \[800,1000\]' full
+full=$(cat "$work/full.json")
 grep -q '"screen": \[800,1000\]' <<<"$full" || fail "F11 did not fill the 800x1000 screen: $full"
 
 # A request to close (SDL turns SIGTERM into one, as it does the window's close button)
