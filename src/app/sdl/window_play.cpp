@@ -64,8 +64,14 @@ int PlayInWindow(const CommandLine& line) {
   options.maxDeltaTime = 0.1f;
   auto engine = std::make_unique<engine::Engine>(sdlPlatform, options);
   auto game = std::make_unique<slidelab::Game>(*engine);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto msSinceLaunch = [&] {
+    return std::to_string(
+        static_cast<int>((SDL_GetPerformanceCounter() - launched) * 1000.0 / frequency));
+  };
   engine->log().Info(std::string("window drawn by SDL's ") + sdlPlatform.rendererName() +
-                     " renderer at " + std::to_string(sdlPlatform.refreshRate()) + " Hz");
+                     " renderer at " + std::to_string(sdlPlatform.refreshRate()) + " Hz, open " +
+                     msSinceLaunch() + " ms after start");
   auto finish = [&](int status) {
     engine.reset();  // scene objects first: their views hold entity links
     game.reset();
@@ -86,7 +92,6 @@ int PlayInWindow(const CommandLine& line) {
   }
   engine->scenes().LoadSceneNow(line.options.scene);
 
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double period = 1.0 / sdlPlatform.refreshRate();
   Uint64 last = SDL_GetPerformanceCounter();
   bool firstDrawn = false;
@@ -96,9 +101,7 @@ int PlayInWindow(const CommandLine& line) {
     last = start;
     if (!firstDrawn && sdlPlatform.drewLastFrame()) {
       firstDrawn = true;
-      const double ms = (SDL_GetPerformanceCounter() - launched) * 1000.0 / frequency;
-      engine->log().Info("first frame drawn " + std::to_string(static_cast<int>(ms)) +
-                         " ms after start");
+      engine->log().Info("first frame drawn " + msSinceLaunch() + " ms after start");
     }
     if (stateWanted && line.stateFile) {
       stateWanted = 0;
