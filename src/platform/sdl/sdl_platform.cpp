@@ -60,7 +60,7 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const WindowOpt
   // Without a display SDL falls back to drivers that show nothing: a window nobody sees.
   const char* driver = SDL_GetCurrentVideoDriver();
   const std::string_view name = driver ? driver : "";
-  if (!options.offscreen && (name == "offscreen" || name == "dummy" || name == "evdev")) {
+  if (!options.offscreen && (name == "offscreen" || name == "dummy")) {
     return fail("no display (SDL found only its '" + std::string(name) + "' video driver)");
   }
   int w = options.width, h = options.height;
@@ -89,6 +89,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options, SDL_Window* window, SDL_R
       files_(options.resourceRoots),
       drawer_(std::make_unique<DrawListRenderer>(renderer, files_)),
       sound_(files_) {
+  SetIcon();
   SDL_DisplayMode mode;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
@@ -104,6 +105,18 @@ SdlPlatform::~SdlPlatform() {
   // The video subsystem stays up until the process ends: quitting it unloads the X11
   // libraries SDL opened, and the sanitizers' leak report could then no longer tell their
   // allocations from ours.
+}
+
+void SdlPlatform::SetIcon() {
+  auto file = files_.Find({"sprites/icon-app.svg"});
+  auto svg = file ? files_.Read(*file) : std::nullopt;
+  if (!svg) return;
+  SDL_RWops* rw = SDL_RWFromConstMem(svg->data(), static_cast<int>(svg->size()));
+  if (SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 128, 128) : nullptr) {
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+  if (rw) SDL_RWclose(rw);
 }
 
 const char* SdlPlatform::rendererName() const {

@@ -82,6 +82,8 @@ class SdlPlatform : public engine::Platform {
 
  private:
   SdlPlatform(const WindowOptions& options, SDL_Window* window, SDL_Renderer* renderer);
+  // The application icon, sprites/icon-app.svg, when there is one.
+  void SetIcon();
   engine::Vec2 FromWindowPoint(float x, float y) const;
   engine::Vec2 FromTouchPoint(float x, float y) const;
   void Handle(const SDL_Event& event, engine::FrameInput& input);
