@@ -26,3 +26,16 @@ std::string Localization::Get(std::string_view key) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::string Localization::Lookup(std::string_view key, Log& log) const {
+  const auto it = phrases_.find(key);
+  if (it != phrases_.end()) return it->second;
+  if (reportedMissing_.emplace(key).second) {
+    log.Warning("No text for the phrase key \"" + std::string(key) + "\"");
+  }
+  return std::string(key);
+}
+
+}  // namespace engine

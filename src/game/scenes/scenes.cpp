@@ -62,8 +62,8 @@ void RegisterScenes(engine::Engine& engine, Game& game) {
   auto& scenes = engine.scenes();
   scenes.Add("Consent", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
   scenes.Add("MainMenu", [](engine::Engine& e) { BuildPlaceholder(e, "Main menu"); });
-  scenes.Add("Lab", [](engine::Engine& e) { BuildPlaceholder(e, "Monster lab"); });
-  scenes.Add("LevelBook", [](engine::Engine& e) { BuildPlaceholder(e, "Level book"); });
+  scenes.Add("Lab", LabScene(engine, game));
+  scenes.Add("LevelBook", LevelBookScene(engine, game));
   scenes.Add("Game", [&game](engine::Engine& e) { BuildBoardScene(e, game); });
   scenes.Add("Splash", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
 }

@@ -20,6 +20,9 @@ void RegisterScenes(engine::Engine& engine, Game& game);
 
 // The puzzle board.
 void BuildBoardScene(engine::Engine& engine, Game& game);
+// The level book and the monster lab; each registers its card template first.
+engine::SceneBuilder LevelBookScene(engine::Engine& engine, Game& game);
+engine::SceneBuilder LabScene(engine::Engine& engine, Game& game);
 
 // Scene pieces shared by the scenes.
 engine::SceneObject& MakeCamera(engine::Engine& engine);
