@@ -59,7 +59,8 @@ class ScriptableSpriteAssetConfig {
       if (!sprite.is_string()) return engine::Error{what + " sprites: sprite names are texts"};
       const std::string name = sprite.get<std::string>();
       auto loaded = resources.LoadSprite(name);
-      if (!loaded) log.Warning(what + " " + std::string(TNames::Name(value)) + ": " + loaded.error());
+      if (!loaded)
+        log.Warning(what + " " + std::string(TNames::Name(value)) + ": " + loaded.error());
       config.types.push_back(value);
       config.sprites.push_back(loaded ? *loaded : nullptr);
       config.spriteNames.push_back(name);

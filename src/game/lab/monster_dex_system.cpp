@@ -46,7 +46,8 @@ void MonsterDexSystem::Initialize() {
   }
 }
 
-MonsterCardView* MonsterDexSystem::InstantiateView(GoLabEntity& entity, engine::SceneObject& parent) {
+MonsterCardView* MonsterDexSystem::InstantiateView(GoLabEntity& entity,
+                                                   engine::SceneObject& parent) {
   auto instance = _engine.resources().Instantiate(CARD_TEMPLATE, &parent);
   if (!instance) throw std::runtime_error(instance.error());
   (*instance)->SetAsLastSibling();

@@ -41,8 +41,8 @@ void GameLevelBookSystem::Initialize() {
 }
 
 void GameLevelBookSystem::showUncompletedBookAsDefault() {
-  LevelEntity* book = GameLevelContextsExtension::getExperimentBookEntity(_contexts.level,
-                                                                          _engine.log());
+  LevelEntity* book =
+      GameLevelContextsExtension::getExperimentBookEntity(_contexts.level, _engine.log());
   if (!book) return;
   book->ReplaceExperiment(ChemicalType::O2);
   const auto& progress = Progress();
@@ -112,8 +112,8 @@ std::vector<LevelEntity*> GameLevelBookSystem::GetEntitiesByExperiment(ChemicalT
 
 void GameLevelBookSystem::Execute(std::vector<LevelEntity*>&) {
   if (!_levelBookView) throw std::runtime_error("The level book scene has no LevelBookView");
-  LevelEntity* book = GameLevelContextsExtension::getExperimentBookEntity(_contexts.level,
-                                                                          _engine.log());
+  LevelEntity* book =
+      GameLevelContextsExtension::getExperimentBookEntity(_contexts.level, _engine.log());
   if (!book) return;
   const ChemicalType next = GameLevelContextsExtension::getNextExperimentEnumType(*book);
   _levelBookView->AddLevel(GetEntitiesByExperiment(book->experiment().value));

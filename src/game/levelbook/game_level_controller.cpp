@@ -41,8 +41,7 @@ GameLevelSystem::GameLevelSystem(Contexts& contexts, engine::Engine& engine) {
   Add<SceneCleanupSystem>(contexts, engine);
 }
 
-std::unique_ptr<SceneController> GameLevelControllerBehavior::CreateController(
-    Contexts& contexts) {
+std::unique_ptr<SceneController> GameLevelControllerBehavior::CreateController(Contexts& contexts) {
   if (!levelConfig) throw std::runtime_error("GameLevelControllerBehavior needs its levelConfig");
   return std::make_unique<GameLevelController>(contexts, engine(), *levelConfig);
 }

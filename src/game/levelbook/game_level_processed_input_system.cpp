@@ -73,10 +73,8 @@ bool GameLevelProcessedInputSystem::isClicked(Float2 inputPoint) const {
 }
 
 bool GameLevelProcessedInputSystem::IsPointerOverControl(Float2 inputPoint) const {
-  // The finger where it is now; between reports the entity carries an earlier point.
-  if (_engine.input().touchCount() > 0) {
-    return _engine.ButtonAt(_engine.input().GetTouch(0).position) != nullptr;
-  }
+  // At the report's own point, so that a drag which crosses a button after it began on the
+  // card still moves the card.
   const engine::Camera* camera = engine::Camera::Main(_engine);
   if (!camera) return false;
   const engine::Vec3 screen = camera->WorldToScreenPoint({inputPoint.x, inputPoint.y, 0});

@@ -16,16 +16,16 @@ template <>
 struct EnumValues<ChemicalType> {
   static constexpr std::array<ChemicalType, 20> values = [] {
     std::array<ChemicalType, 20> all{};
-    for (int i = 0; i < 20; ++i) all[static_cast<std::size_t>(i)] = static_cast<ChemicalType>(i + 1);
+    for (int i = 0; i < 20; ++i)
+      all[static_cast<std::size_t>(i)] = static_cast<ChemicalType>(i + 1);
     return all;
   }();
 };
 
 template <>
 struct EnumValues<ElementType> {
-  static constexpr std::array<ElementType, 5> values = {ElementType::C, ElementType::H,
-                                                        ElementType::N, ElementType::O,
-                                                        ElementType::S};
+  static constexpr std::array<ElementType, 5> values = {
+      ElementType::C, ElementType::H, ElementType::N, ElementType::O, ElementType::S};
 };
 
 template <>

@@ -117,10 +117,9 @@ void BuildLabScene(engine::Engine& engine) {
 
 engine::SceneBuilder LabScene(engine::Engine& engine, Game& game) {
   const IMonsterAssetConfig& pictures = game.monsterAssetConfig();
-  engine.resources().RegisterTemplate(MonsterDexSystem::CARD_TEMPLATE,
-                                      [&pictures](engine::SceneObject& root) {
-                                        BuildMonsterCard(root, pictures);
-                                      });
+  engine.resources().RegisterTemplate(
+      MonsterDexSystem::CARD_TEMPLATE,
+      [&pictures](engine::SceneObject& root) { BuildMonsterCard(root, pictures); });
   return [](engine::Engine& e) { BuildLabScene(e); };
 }
 

@@ -50,9 +50,9 @@ inline engine::Image& SpriteImage(engine::SceneObject& object, std::string_view 
   return *image;
 }
 
-inline engine::TextLabel& Label(engine::SceneObject& object, float fontSize, engine::Color color,
-                                bool bold,
-                                engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
+inline engine::TextLabel& Label(
+    engine::SceneObject& object, float fontSize, engine::Color color, bool bold,
+    engine::TextAlignment alignment = engine::TextAlignment::MiddleCenter) {
   auto* text = object.AddComponent<engine::TextLabel>();
   text->fontSize = fontSize;
   text->color = color;
@@ -63,8 +63,8 @@ inline engine::TextLabel& Label(engine::SceneObject& object, float fontSize, eng
 
 // A round amber button holding an icon.
 inline engine::Button& IconButton(engine::SceneObject& parent, const char* name,
-                                  std::string_view icon, engine::Vec2 anchor,
-                                  engine::Vec3 position, float size = 144) {
+                                  std::string_view icon, engine::Vec2 anchor, engine::Vec3 position,
+                                  float size = 144) {
   auto& engine = parent.engine();
   auto* object = engine.CreateObject(name, &parent);
   PlaceRect(*object, anchor, {size, size}, position);

@@ -80,9 +80,8 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
   view->tvChemicalShortDescription = &Label(*description, kBodyFontSize, kInkColor, false);
 
   auto* rows = engine.CreateObject("ContainerRows", card);
-  PlaceRect(*rows, {0.5f, 1},
-            {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing}, {0, kRowsTop, 0},
-            {0.5f, 1});
+  PlaceRect(*rows, {0.5f, 1}, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing},
+            {0, kRowsTop, 0}, {0.5f, 1});
   view->containerRows = rows;
   for (int i = 0; i < kRows; ++i) BuildRow(*rows, i, elements);
 
@@ -130,10 +129,9 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
 
 engine::SceneBuilder LevelBookScene(engine::Engine& engine, Game& game) {
   const IElementAssetConfig& elements = game.elementAssetConfig();
-  engine.resources().RegisterTemplate(LevelBookView::CARD_TEMPLATE,
-                                      [&elements](engine::SceneObject& root) {
-                                        BuildCard(root, elements);
-                                      });
+  engine.resources().RegisterTemplate(
+      LevelBookView::CARD_TEMPLATE,
+      [&elements](engine::SceneObject& root) { BuildCard(root, elements); });
   return [&game](engine::Engine& e) { BuildLevelBookScene(e, game); };
 }
 

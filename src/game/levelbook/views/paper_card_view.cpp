@@ -37,9 +37,8 @@ void PaperCardView::Reset() {
 void PaperCardView::BindLevelData(LevelEntity& level) {
   const ChemicalType experiment = level.experiment().value;
   auto& e = engine();
-  tvExperimentName->text =
-      e.localization().Lookup(StringConstants::EXPERIMENT, e.log()) + " " +
-      std::to_string(static_cast<int>(experiment));
+  tvExperimentName->text = e.localization().Lookup(StringConstants::EXPERIMENT, e.log()) + " " +
+                           std::to_string(static_cast<int>(experiment));
   tvChemicalName->text = ChemicalNames::ToChemicalName(e, experiment);
   tvChemicalShortDescription->text = ChemicalNames::ToChemicalDescription(e, experiment);
 }
