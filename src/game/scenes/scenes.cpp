@@ -20,38 +20,6 @@ void BuildPlaceholder(engine::Engine& engine, const char* title) {
 
 }  // namespace
 
-engine::SceneObject& MakeCamera(engine::Engine& engine) {
-  auto* object = engine.CreateObject("Main Camera");
-  object->tag = engine::Camera::kMainCameraTag;
-  object->localPosition = {0, 0, -10};
-  object->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
-  return *object;
-}
-
-engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name) {
-  auto* object = engine.CreateObject(name);
-  object->AddComponent<engine::RectTransform>();
-  object->AddComponent<engine::Canvas>();
-  auto* scaler = object->AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {1080, 1920};
-  scaler->matchWidthOrHeight = 0.5f;
-  return *object;
-}
-
-engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                           engine::Vec3 position, const char* label) {
-  auto* object = engine.CreateObject(name, &parent);
-  object->localPosition = position;
-  object->AddComponent<engine::RectTransform>()->sizeDelta = {220, 120};
-  object->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(40, 120, 200);
-  auto* text = engine.CreateObject("Label", object)->AddComponent<engine::TextLabel>();
-  text->text = label;
-  text->fontSize = 40;
-  text->color = engine::Color::White();
-  text->alignment = engine::TextAlignment::MiddleCenter;
-  return *object->AddComponent<engine::Button>();
-}
-
 void RegisterTemplates(engine::Engine& engine) {
   RegisterPieceTemplates(engine);
   RegisterPopupTemplates(engine);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game/scenes/scene_pieces.h"
 
 namespace slidelab {
 class Game;
@@ -20,11 +21,5 @@ void RegisterScenes(engine::Engine& engine, Game& game);
 
 // The puzzle board.
 void BuildBoardScene(engine::Engine& engine, Game& game);
-
-// Scene pieces shared by the scenes.
-engine::SceneObject& MakeCamera(engine::Engine& engine);
-engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name);
-engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                           engine::Vec3 position, const char* label);
 
 }  // namespace slidelab::scenes
