@@ -1,10 +1,12 @@
 #include "game/scenes/scene_pieces.h"
 
+#include "engine/animator.h"
 #include "engine/camera.h"
 #include "game/popups/android_back_handler.h"
 #include "game/popups/popup_main.h"
 #include "game/presentation/canvas_helper.h"
 #include "game/presentation/on_click_play_sfx.h"
+#include "game/presentation/robot_animation.h"
 
 namespace slidelab::scenes {
 namespace {
@@ -157,6 +159,14 @@ engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,
   if (!image->sprite) image->color = palette::kAccent;
   MakeImage(object, "Icon", {}, kIcon, icon, palette::kTextOnLight);
   return ButtonOn(object, clickSound);
+}
+
+engine::SceneObject& MakeMascot(engine::SceneObject& parent, engine::Vec3 position,
+                                const char* pose) {
+  auto& image = MakeImage(parent, "Mascot", position, {300, 360}, pose);
+  auto& mascot = image.gameObject();
+  mascot.AddComponent<RobotAnimation>()->Animator = mascot.AddComponent<engine::Animator>();
+  return mascot;
 }
 
 void AddClickSfx(engine::Button& button) {

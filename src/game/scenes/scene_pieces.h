@@ -85,6 +85,9 @@ engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* nam
 // An amber "btn-round" button (144 x 144) holding the icon sprite as its child "Icon".
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,
                                 engine::Vec3 position, const char* icon, bool clickSound = true);
+// The lab robot (300 x 360) with its random gestures, as the image "Mascot".
+engine::SceneObject& MakeMascot(engine::SceneObject& parent, engine::Vec3 position,
+                                const char* pose = "mascot-idle");
 // Gives a button the click sound.
 void AddClickSfx(engine::Button& button);
 

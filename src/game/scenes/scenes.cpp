@@ -28,12 +28,12 @@ void RegisterTemplates(engine::Engine& engine) {
 
 void RegisterScenes(engine::Engine& engine, Game& game) {
   auto& scenes = engine.scenes();
-  scenes.Add("Consent", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
-  scenes.Add("MainMenu", [](engine::Engine& e) { BuildPlaceholder(e, "Main menu"); });
+  scenes.Add("Consent", [](engine::Engine& e) { BuildConsentScene(e); });
+  scenes.Add("MainMenu", [&game](engine::Engine& e) { BuildMenuScene(e, game); });
   scenes.Add("Lab", [](engine::Engine& e) { BuildPlaceholder(e, "Monster lab"); });
   scenes.Add("LevelBook", [](engine::Engine& e) { BuildPlaceholder(e, "Level book"); });
   scenes.Add("Game", [&game](engine::Engine& e) { BuildBoardScene(e, game); });
-  scenes.Add("Splash", [](engine::Engine& e) { BuildPlaceholder(e, "Slide Lab"); });
+  scenes.Add("Splash", [](engine::Engine& e) { BuildSplashScene(e); });
 }
 
 }  // namespace slidelab::scenes

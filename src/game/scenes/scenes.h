@@ -19,7 +19,10 @@ void RegisterGuideTemplates(engine::Engine& engine);
 // The build list: consent, main menu, lab, level book, board, splash.
 void RegisterScenes(engine::Engine& engine, Game& game);
 
-// The puzzle board.
+// The scenes of the build list.
+void BuildConsentScene(engine::Engine& engine);
+void BuildMenuScene(engine::Engine& engine, Game& game);
 void BuildBoardScene(engine::Engine& engine, Game& game);
+void BuildSplashScene(engine::Engine& engine);
 
 }  // namespace slidelab::scenes
