@@ -33,7 +33,7 @@ std::string Localization::Lookup(std::string_view key, Log& log) const {
   const auto it = phrases_.find(key);
   if (it != phrases_.end()) return it->second;
   if (reportedMissing_.emplace(key).second) {
-    log.Warning("No text for the phrase key \"" + std::string(key) + "\"");
+    log.Warning("Missing text: " + std::string(key));
   }
   return std::string(key);
 }

@@ -6,6 +6,7 @@
 #include "game/frame/scene/scene_change_system.h"
 #include "game/lab/monster_dex_system.h"
 #include "game/popups/popup_system.h"
+#include "game/presentation/bgm_change_system.h"
 
 namespace slidelab {
 
@@ -17,7 +18,7 @@ GoLabController::GoLabController(Contexts& contexts, engine::Engine& engine)
 
 GoLabSystem::GoLabSystem(Contexts& contexts, engine::Engine& engine) {
   Add<SceneChangeSystem>(contexts, engine);
-  // Music (BgmChangeSystem) comes here.
+  Add<BgmChangeSystem>(contexts, engine);
   Add<PopupSystem>(contexts, engine);
   Add<MonsterDexSystem>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);

@@ -10,6 +10,7 @@
 #include "game/levelbook/game_level_book_system.h"
 #include "game/levelbook/game_level_processed_input_system.h"
 #include "game/popups/popup_system.h"
+#include "game/presentation/bgm_change_system.h"
 #include "game/progress/game_load_level_system.h"
 
 namespace slidelab {
@@ -28,7 +29,7 @@ GameLevelSystem::GameLevelSystem(Contexts& contexts, engine::Engine& engine) {
   Add<GameLoadLevelSystem>(contexts, engine);
   Add<GameLevelBookSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);
-  // Music (BgmChangeSystem) comes here.
+  Add<BgmChangeSystem>(contexts, engine);
   Add<InputSystem>(contexts, engine, false);
   Add<GameLevelProcessedInputSystem>(contexts, engine);
   Add<PopupSystem>(contexts, engine);

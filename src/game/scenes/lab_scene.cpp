@@ -9,7 +9,6 @@
 #include "game/lab/views/go_lab_ui_view.h"
 #include "game/lab/views/monster_card_view.h"
 #include "game/lab/views/monster_dex_scroll_view.h"
-#include "game/popups/popup_main.h"
 #include "game/scenes/layout_pieces.h"
 #include "game/scenes/scenes.h"
 
@@ -21,6 +20,8 @@ constexpr engine::Vec2 kCardSize{216, 274};
 constexpr engine::Vec2 kCardSpacing{16, 14};
 constexpr int kColumns = 4;
 constexpr int kRows = 5;
+// A little under body size, so that "H2SO4" fits a card.
+constexpr LabelStyle kCardLabel{kBodySize * 0.8f, palette::kTextOnLight, true};
 
 void BuildMonsterCard(engine::SceneObject& root, const IMonsterAssetConfig& pictures) {
   auto& engine = root.engine();
@@ -32,7 +33,7 @@ void BuildMonsterCard(engine::SceneObject& root, const IMonsterAssetConfig& pict
 
   auto* number = engine.CreateObject("MonsterDexNumber", &root);
   PlaceRect(*number, {0, 1}, {90, 60}, {55, -38, 0});
-  view->monsterDexNumber = &Label(*number, kBodyFontSize * 0.8f, kInkColor, true);
+  view->monsterDexNumber = &Label(*number, kCardLabel);
 
   auto* chemical = engine.CreateObject("Chemical", &root);
   PlaceRect(*chemical, {0.5f, 0.5f}, {150, 150}, {0, 8, 0});
@@ -40,7 +41,7 @@ void BuildMonsterCard(engine::SceneObject& root, const IMonsterAssetConfig& pict
 
   auto* name = engine.CreateObject("MonsterName", &root);
   PlaceRect(*name, {0.5f, 0}, {200, 60}, {0, 38, 0});
-  view->monsterName = &Label(*name, kBodyFontSize * 0.8f, kInkColor, true);
+  view->monsterName = &Label(*name, kCardLabel);
 
   auto* locker = engine.CreateObject("Locker", &root);
   StretchRect(*locker);
@@ -60,26 +61,21 @@ void BuildMonsterCard(engine::SceneObject& root, const IMonsterAssetConfig& pict
 
 void BuildLabScene(engine::Engine& engine) {
   MakeCamera(engine);
-
-  auto* controller = engine.CreateObject("GoLabController");
-  controller->AddComponent<GoLabControllerBehaviour>();
+  engine.CreateObject("GoLabController")->AddComponent<GoLabControllerBehaviour>();
 
   auto& canvas = MakeCanvas(engine, "Canvas");
-  auto* background = engine.CreateObject("Background", &canvas);
-  StretchRect(*background);
-  SpriteImage(*background, "bg-lab");
-  auto* safeArea = engine.CreateObject("SafeArea", &canvas);
-  StretchRect(*safeArea);
+  MakeBackground(canvas, "bg-lab");
+  auto& safeArea = SafeArea(canvas);
 
-  auto* ui = engine.CreateObject("GoLabUiView", safeArea);
-  StretchRect(*ui);
-  auto* uiView = ui->AddComponent<GoLabUiView>();
-  uiView->btnBack = &IconButton(*ui, "BtnBack", "icon-back", {0, 1}, {110, -110, 0});
-  uiView->btnSetting = &IconButton(*ui, "BtnSetting", "icon-tips", {1, 1}, {-110, -110, 0});
+  auto& ui = MakeStretched(safeArea, "GoLabUiView");
+  auto* uiView = ui.AddComponent<GoLabUiView>();
+  uiView->btnBack = &MakeRoundButton(ui, "BtnBack", {-430, 850, 0}, "icon-back");
+  // The tips shop, as the lab's settings-style button opens it.
+  uiView->btnSetting = &MakeRoundButton(ui, "BtnSetting", {430, 850, 0}, "icon-tips");
 
   const engine::Vec2 dexSize{kColumns * kCardSize.x + (kColumns - 1) * kCardSpacing.x,
                              kRows * kCardSize.y + (kRows - 1) * kCardSpacing.y};
-  auto* dex = engine.CreateObject("MonsterDexScrollView", safeArea);
+  auto* dex = engine.CreateObject("MonsterDexScrollView", &safeArea);
   PlaceRect(*dex, {0.5f, 1}, dexSize, {0, -215, 0}, {0.5f, 1});
   auto* dexView = dex->AddComponent<MonsterDexScrollView>();
   auto* content = engine.CreateObject("Content", dex);
@@ -90,27 +86,13 @@ void BuildLabScene(engine::Engine& engine) {
   grid->spacing = kCardSpacing;
   dexView->contentContainer = content;
 
-  auto* assistant = engine.CreateObject("GoLabAssistant", safeArea);
-  PlaceRect(*assistant, {0.5f, 0}, {960, 230}, {0, 130, 0});
-  auto* mascot = engine.CreateObject("Mascot", assistant);
-  PlaceRect(*mascot, {0, 0.5f}, {180, 216}, {100, 0, 0});
-  SpriteImage(*mascot, "mascot-idle");
-  auto* next = engine.CreateObject("BtnNext", assistant);
-  PlaceRect(*next, {1, 0.5f}, {360, 108}, {-190, 0, 0});
-  SpriteImage(*next, "btn-primary");
-  auto* icon = engine.CreateObject("Icon", next);
-  PlaceRect(*icon, {0.5f, 0.5f}, {80, 80}, {0, 0, 0});
-  SpriteImage(*icon, "icon-next");
-  assistant->AddComponent<GoLabAssistant>()->btnNext = next->AddComponent<engine::Button>();
+  auto& assistant = MakeRect(safeArea, "GoLabAssistant", {0, -815, 0}, {960, 240});
+  MakeMascot(assistant, {-330, 0, 0}).localScale = {0.6f, 0.6f, 1};
+  assistant.AddComponent<GoLabAssistant>()->btnNext =
+      &MakeButton(engine, assistant, "BtnNext", {180, 0, 0}, "Next");
 
-  auto& popupCanvas = MakeCanvas(engine, "PopupCanvas");
-  popupCanvas.GetComponent<engine::Canvas>()->sortingOrder = 10;
-  auto* popupRoot = engine.CreateObject("PopupMain", &popupCanvas);
-  StretchRect(*popupRoot);
-  auto* dim = engine.CreateObject("Overlay", popupRoot);
-  StretchRect(*dim);
-  dim->AddComponent<engine::Image>()->color = engine::Color::Clear();
-  popupRoot->AddComponent<PopupMain>()->overlay = dim;
+  MakePopupRoot(engine);
+  MakeBackHandler(engine);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "game/levelbook/views/level_book_view.h"
 #include "game/levelbook/views/level_card_row_view.h"
 #include "game/levelbook/views/paper_card_view.h"
-#include "game/popups/popup_main.h"
 #include "game/scenes/layout_pieces.h"
 #include "game/scenes/scenes.h"
 
@@ -41,7 +40,7 @@ void BuildRow(engine::SceneObject& container, int index, const IElementAssetConf
 
   auto* name = engine.CreateObject("ExperimentName", row);
   PlaceRect(*name, {0, 0.5f}, {150, 100}, {105, 0, 0});
-  view->experimentName = &Label(*name, kBodyFontSize, kInkColor, true);
+  view->experimentName = &Label(*name, LabelStyle{kBodySize, palette::kTextOnLight, true});
 
   view->monster1 = &RowIcon(*row, "Monster1", 250);
   view->monster2 = &RowIcon(*row, "Monster2", 366);
@@ -50,9 +49,7 @@ void BuildRow(engine::SceneObject& container, int index, const IElementAssetConf
   auto* start = engine.CreateObject("BtnStart", row);
   PlaceRect(*start, {1, 0.5f}, {136, 136}, {-95, 0, 0});
   view->spriteNewPlay = SpriteImage(*start, "row-play-new").sprite;
-  if (auto finish = engine.resources().LoadSprite("row-play-finish")) {
-    view->spriteFinishPlay = *finish;
-  }
+  view->spriteFinishPlay = FindSprite(engine, "row-play-finish");
   view->btnStart = start->AddComponent<engine::Button>();
 }
 
@@ -71,13 +68,13 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
 
   auto* experiment = engine.CreateObject("TvExperimentName", card);
   PlaceRect(*experiment, {0.5f, 1}, {760, 70}, {0, -75, 0});
-  view->tvExperimentName = &Label(*experiment, kBodyFontSize, kInkColor, true);
+  view->tvExperimentName = &Label(*experiment, LabelStyle{kBodySize, palette::kTextOnLight, true});
   auto* chemical = engine.CreateObject("TvChemicalName", card);
   PlaceRect(*chemical, {0.5f, 1}, {760, 100}, {0, -155, 0});
-  view->tvChemicalName = &Label(*chemical, kTitleFontSize, kInkColor, true);
+  view->tvChemicalName = &Label(*chemical, kTitleOnLight);
   auto* description = engine.CreateObject("TvChemicalShortDescription", card);
   PlaceRect(*description, {0.5f, 1}, {760, 110}, {0, -255, 0});
-  view->tvChemicalShortDescription = &Label(*description, kBodyFontSize, kInkColor, false);
+  view->tvChemicalShortDescription = &Label(*description, kBodyOnLight);
 
   auto* rows = engine.CreateObject("ContainerRows", card);
   PlaceRect(*rows, {0.5f, 1}, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing},
@@ -99,30 +96,20 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
   controller->AddComponent<GameLevelControllerBehavior>()->levelConfig = &game.levelConfig();
 
   auto& canvas = MakeCanvas(engine, "Canvas");
-  auto* background = engine.CreateObject("Background", &canvas);
-  StretchRect(*background);
-  SpriteImage(*background, "bg-lab");
-  auto* safeArea = engine.CreateObject("SafeArea", &canvas);
-  StretchRect(*safeArea);
+  MakeBackground(canvas, "bg-lab");
+  auto& safeArea = SafeArea(canvas);
 
-  auto* ui = engine.CreateObject("GameLevelUiView", safeArea);
-  StretchRect(*ui);
-  auto* uiView = ui->AddComponent<GameLevelUiView>();
-  uiView->btnBack = &IconButton(*ui, "BtnBack", "icon-back", {0, 1}, {110, -110, 0});
-  uiView->btnSetting = &IconButton(*ui, "BtnSetting", "icon-settings", {1, 1}, {-110, -110, 0});
+  auto& ui = MakeStretched(safeArea, "GameLevelUiView");
+  auto* uiView = ui.AddComponent<GameLevelUiView>();
+  uiView->btnBack = &MakeRoundButton(ui, "BtnBack", {-430, 850, 0}, "icon-back");
+  uiView->btnSetting = &MakeRoundButton(ui, "BtnSetting", {430, 850, 0}, "icon-settings");
 
-  auto* book = engine.CreateObject("LevelBookView", safeArea);
+  auto* book = engine.CreateObject("LevelBookView", &safeArea);
   PlaceRect(*book, {0.5f, 0.5f}, kCardSize, {0, -70, 0});
   book->AddComponent<LevelBookView>();
 
-  auto& popupCanvas = MakeCanvas(engine, "PopupCanvas");
-  popupCanvas.GetComponent<engine::Canvas>()->sortingOrder = 10;
-  auto* popupRoot = engine.CreateObject("PopupMain", &popupCanvas);
-  StretchRect(*popupRoot);
-  auto* dim = engine.CreateObject("Overlay", popupRoot);
-  StretchRect(*dim);
-  dim->AddComponent<engine::Image>()->color = engine::Color::Clear();
-  popupRoot->AddComponent<PopupMain>()->overlay = dim;
+  MakePopupRoot(engine);
+  MakeBackHandler(engine);
 }
 
 }  // namespace

@@ -16,8 +16,8 @@ TEST(Catalogue, TheBookStepsThroughTheExperimentsInACycle) {
   book.AddExperiment(ChemicalType::O2);
   // A level entity is no book entity and does not move on.
   LevelEntity& level = contexts.level.CreateEntity();
-  level.AddExperiment(ChemicalType::O2).AddGameLevelElement(GameLevel::LEVEL_1_1,
-                                                            std::vector<ElementType>{});
+  level.AddExperiment(ChemicalType::O2)
+      .AddGameLevelElement(GameLevel::LEVEL_1_1, std::vector<ElementType>{});
   const ChemicalType cycle[] = {ChemicalType::H2,  ChemicalType::CO,  ChemicalType::N2,
                                 ChemicalType::H2O, ChemicalType::CO2, ChemicalType::N2O,
                                 ChemicalType::NH3, ChemicalType::O2};

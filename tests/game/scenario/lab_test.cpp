@@ -33,10 +33,12 @@ TEST(Lab, ShowsTheTwentyCardsInDexOrderWithTheirFixedStates) {
   Lab lab;
   const auto& cards = lab.Object("Canvas/SafeArea/MonsterDexScrollView/Content").children();
   ASSERT_EQ(cards.size(), 20u);
-  const char* names[] = {"O2",  "04",  "H2",  "H2O", "H3O", "CO",    "CO3",   "CH4", "C2H6",  "N2",
-                         "N2O", "NO3", "NH3", "NH4", "SO3", "H2S", "S4N4", "C2H6O", "H3NO4", "H2SO4"};
+  const char* names[] = {"O2",  "04",   "H2",   "H2O",   "H3O",   "CO",   "CO3",
+                         "CH4", "C2H6", "N2",   "N2O",   "NO3",   "NH3",  "NH4",
+                         "SO3", "H2S",  "S4N4", "C2H6O", "H3NO4", "H2SO4"};
   for (int i = 1; i <= 20; ++i) {
-    MonsterCardView& view = *cards[static_cast<std::size_t>(i - 1)]->GetComponent<MonsterCardView>();
+    MonsterCardView& view =
+        *cards[static_cast<std::size_t>(i - 1)]->GetComponent<MonsterCardView>();
     char number[8];
     std::snprintf(number, sizeof number, "%02d", i);
     EXPECT_EQ(view.monsterDexNumber->text, number);

@@ -85,8 +85,7 @@ TEST(LevelBook, OpensOnTheFirstExperimentWithAnUnsolvedLevel) {
   };
   const Case cases[] = {
       {"no progress", "", ChemicalType::O2, "Experiment 1", "Oxygen"},
-      {"first experiment solved", Progress(allOfO2), ChemicalType::H2, "Experiment 2",
-       "Hydrogen"},
+      {"first experiment solved", Progress(allOfO2), ChemicalType::H2, "Experiment 2", "Hydrogen"},
       {"only 1-3 unsolved", Progress(allButThird), ChemicalType::O2, "Experiment 1", "Oxygen"},
       {"everything solved", text(everything), ChemicalType::O2, "Experiment 1", "Oxygen"},
   };
@@ -254,7 +253,8 @@ TEST(LevelBook, ElementsAreTheEndCellKindsInElementOrder) {
 
 TEST(LevelBook, AMissingTextIsReportedOnceAndShownAsItsKey) {
   LevelFolder folder;
-  folder.Write("text/en", "{\"level/experiment\": \"Experiment\", \"chemical/oxygen\": \"Oxygen\"}");
+  folder.Write("text/en",
+               "{\"level/experiment\": \"Experiment\", \"chemical/oxygen\": \"Oxygen\"}");
   Book book("", &folder);
   EXPECT_EQ(book.Text(kFront + "/TvChemicalShortDescription"), "chemical/oxygen/description");
   for (int i = 0; i < 8; ++i) {
@@ -262,13 +262,13 @@ TEST(LevelBook, AMissingTextIsReportedOnceAndShownAsItsKey) {
     book.Play("wait 0.35");
   }
   ASSERT_EQ(book.Experiment(), ChemicalType::O2);
-  EXPECT_EQ(book.LogCount("No text for the phrase key \"chemical/oxygen/description\""), 1);
+  EXPECT_EQ(book.LogCount("Missing text: chemical/oxygen/description"), 1);
 }
 
 TEST(LevelBook, WithoutTheBookEntityARefreshWarnsAndDoesNothing) {
   Book book;
-  LevelEntity* entity =
-      GameLevelContextsExtension::getExperimentBookEntity(book.contexts().level, book.engine().log());
+  LevelEntity* entity = GameLevelContextsExtension::getExperimentBookEntity(book.contexts().level,
+                                                                            book.engine().log());
   ASSERT_NE(entity, nullptr);
   entity->AddRotation(Float2{});
   // Any Experiment replaced asks for a refresh.

@@ -83,7 +83,8 @@ class SceneScenario {
   }
   int LogCount(std::string_view text) {
     int n = 0;
-    for (const auto& entry : game_->log().entries()) n += entry.text.find(text) != std::string::npos;
+    for (const auto& entry : game_->log().entries())
+      n += entry.text.find(text) != std::string::npos;
     return n;
   }
 
