@@ -284,3 +284,28 @@ TEST(LevelBook, WithoutTheBookEntityARefreshWarnsAndDoesNothing) {
 
 }  // namespace
 }  // namespace slidelab::scenario
+
+namespace slidelab::scenario {
+namespace {
+
+TEST(LevelBook, ComingBackAfterAWinShowsTheLevelSolved) {
+  Book book;
+  const std::string start = CardRow(kFront, 1) + "/BtnStart";
+  ASSERT_EQ(book.Get<engine::Image>(start).sprite->name, "row-play-new");
+  book.Play("click " + start + "\nframes 5");
+  ASSERT_EQ(book.contexts().scene.scene().sceneType, SceneType::GAME);
+  // The shipped 1-1 in its target of two moves, then back by the pause window and the menu.
+  book.Play(
+      "swipe 5 6 left\nswipe 3 11 down\nframes 40\n"
+      "click Canvas/SafeArea/GameUiView/BtnPause\nframes 30\n"
+      "click PopupCanvas/PopupMain/PopupPause/Panel/BtnMenu\nframes 5\n"
+      "click Canvas/SafeArea/UiView/BtnPlay\nframes 5");
+  ASSERT_EQ(book.contexts().scene.scene().sceneType, SceneType::LEVEL);
+  auto& image = book.Get<engine::Image>(start);
+  EXPECT_EQ(image.sprite->name, "row-play-finish");
+  EXPECT_EQ(image.color, engine::Color::FromRGBA8(255, 233, 0, 255));
+  EXPECT_EQ(book.Get<engine::Image>(CardRow(kFront, 2) + "/BtnStart").sprite->name, "row-play-new");
+}
+
+}  // namespace
+}  // namespace slidelab::scenario

@@ -15,6 +15,7 @@ void LevelCardRowView::BindData(const std::vector<ElementType>& elementTypes, Ga
   if (elementTypes.empty() || elementTypes.size() > 3) {
     throw std::out_of_range("Out of index exception");
   }
+  if (!monsterAssetConfig) throw std::runtime_error("The level row has no element icons");
   engine::Image* icons[] = {monster1, monster2, monster3};
   for (engine::Image* icon : icons) icon->gameObject().SetActive(false);
   for (std::size_t i = 0; i < elementTypes.size(); ++i) {
