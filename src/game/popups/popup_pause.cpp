@@ -17,10 +17,10 @@ void PopupPause::Start() {
 void PopupPause::setupTaskName() {
   if (!txtTaskName) return;
   GameContext& game = Contexts::sharedInstance().game;
-  txtTaskName->text = game.hasLevel()
-                          ? GameLevelContextsExtension::toLevelName(
-                                GameContextsExtension::CurrentLevel(game))
-                          : std::string();
+  txtTaskName->text =
+      game.hasLevel()
+          ? GameLevelContextsExtension::toLevelName(GameContextsExtension::CurrentLevel(game))
+          : std::string();
 }
 
 void PopupPause::SetupButtonFeedback() {
