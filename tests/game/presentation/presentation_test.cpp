@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/animator.h"
-#include "engine/ui.h"
 #include "engine/engine_fixture.h"
+#include "engine/ui.h"
 #include "game/frame/scene/dont_destroy.h"
 #include "game/presentation/canvas_helper.h"
 #include "game/presentation/color_tween.h"
@@ -116,9 +116,10 @@ TEST_F(Presentation, AMissingSpriteOrTextIsLoggedOnceByName) {
     EXPECT_EQ(scenes::FindSprite(engine(), "no-such-sprite"), nullptr);
     EXPECT_EQ(scenes::Phrase(engine(), "no/such/key"), "no/such/key");
   }
-  EXPECT_THAT(logSink_->entries(),
-              ElementsAre(::testing::Field(&engine::LogEntry::text, "Missing sprite: no-such-sprite"),
-                          ::testing::Field(&engine::LogEntry::text, "Missing text: no/such/key")));
+  EXPECT_THAT(
+      logSink_->entries(),
+      ElementsAre(::testing::Field(&engine::LogEntry::text, "Missing sprite: no-such-sprite"),
+                  ::testing::Field(&engine::LogEntry::text, "Missing text: no/such/key")));
 }
 
 }  // namespace

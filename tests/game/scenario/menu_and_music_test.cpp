@@ -13,8 +13,8 @@ constexpr const char* kMenu = "Canvas/SafeArea/UiView/";
 constexpr const char* kPause = "PopupCanvas/PopupMain/PopupPause/Panel/";
 
 TEST(MainMenu, PlayOpensTheLevelBookAndTheLabButtonTheLab) {
-  for (const auto& [button, scene] : {std::pair{"BtnPlay", SceneType::LEVEL},
-                                      std::pair{"BtnGoLabs", SceneType::LAB}}) {
+  for (const auto& [button, scene] :
+       {std::pair{"BtnPlay", SceneType::LEVEL}, std::pair{"BtnGoLabs", SceneType::LAB}}) {
     SCOPED_TRACE(button);
     GameScenario game(Game::kMenuScene);
     game.Play(std::string("frames 2\nclick ") + kMenu + button + "\nframes 1");

@@ -29,8 +29,10 @@ TEST(MusicSwitch, OpensFromTheStoredSettings) {
     std::optional<bool> music, mixer;
     bool on;
   };
-  const Case cases[] = {{std::nullopt, std::nullopt, true}, {true, std::nullopt, true},
-                        {false, false, true},               {true, true, false},
+  const Case cases[] = {{std::nullopt, std::nullopt, true},
+                        {true, std::nullopt, true},
+                        {false, false, true},
+                        {true, true, false},
                         {false, true, false}};
   for (const Case& c : cases) {
     GameScenario game(Game::kBoardScene, nullptr, 101);
@@ -43,7 +45,8 @@ TEST(MusicSwitch, OpensFromTheStoredSettings) {
 
 TEST(MusicSwitch, OnePressStoresBothSettingsAndSilencesMusicAndSounds) {
   GameScenario game(Game::kBoardScene, nullptr, 101);
-  game.Play(std::string("frames 2\n") + kOpenPause + "click " + kPause + "BtnToggleMusic\nframes 1");
+  game.Play(std::string("frames 2\n") + kOpenPause + "click " + kPause +
+            "BtnToggleMusic\nframes 1");
   EXPECT_EQ(SwitchShowsOn(game, kPause), false);
   EXPECT_EQ(game.engine().prefs().GetInt("audio_music_muted", -1), 1);
   EXPECT_EQ(game.engine().prefs().GetInt("audio_mixer_muted", -1), 1);
@@ -113,6 +116,23 @@ TEST(BackKey, DoesNothingOverAnOpenWindowOnTheBoard) {
   // Without a window the board's back handler asks.
   game.Play(std::string("click ") + kPause + "BtnClose\nframes 30\nback\nframes 25");
   EXPECT_NE(game.At(std::string(kQuit) + "BtnQuit"), nullptr);
+}
+
+}  // namespace
+}  // namespace slidelab::scenario
+
+namespace slidelab::scenario {
+namespace {
+
+TEST(Overlay, AnOpenWindowKeepsTouchesFromTheSceneBelow) {
+  GameScenario game(Game::kMenuScene);
+  game.Play("frames 2\nback\nframes 25");
+  // The play button sits at (540, 640) on a 1080 x 1920 screen, under the alert's card.
+  game.Play("touch began 540 640\ntouch ended 540 640\nframes 2");
+  EXPECT_EQ(game.contexts().scene.scene().sceneType, SceneType::MENU);
+  game.Play("click PopupCanvas/PopupMain/PopupAlertAppQuit/Panel/BtnClose\nframes 60");
+  game.Play("touch began 540 640\ntouch ended 540 640\nframes 2");
+  EXPECT_EQ(game.contexts().scene.scene().sceneType, SceneType::LEVEL);
 }
 
 }  // namespace
