@@ -84,6 +84,9 @@ engine::SceneObject& MakePopupRoot(engine::Engine& engine) {
   auto& root = MakeStretched(canvas, "PopupMain");
   auto& dim = MakeStretched(root, "Overlay");
   dim.AddComponent<engine::Image>()->color = engine::Color::Clear();
+  // Catches the touches meant for the scene under an open window; the windows' own
+  // buttons come later in the walk and win.
+  dim.AddComponent<engine::Button>();
   root.AddComponent<PopupMain>()->overlay = &dim;
   return root;
 }

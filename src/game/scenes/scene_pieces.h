@@ -53,7 +53,7 @@ engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name, int so
 // The canvas's "SafeArea" child: the parent for everything but backgrounds.
 engine::SceneObject& SafeArea(engine::SceneObject& canvas);
 // The scene's pop-up root "PopupCanvas/PopupMain" with its dimming "Overlay", above every
-// other canvas.
+// other canvas; while the overlay shows, it takes the touches meant for the scene below.
 engine::SceneObject& MakePopupRoot(engine::Engine& engine);
 // The object "AndroidBackHandler": the back key raises the quit alert when no window is
 // open.
