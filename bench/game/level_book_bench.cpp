@@ -19,7 +19,8 @@ std::unique_ptr<replay::Replay> Boot(int scene) {
   replay::ReplayOptions options;
   options.scene = scene;
   auto game = std::make_unique<replay::Replay>(options);
-  game->runner().RunFrames(5);
+  // Past the pop-up overlay's fade at the start, which takes the touches until it ends.
+  game->runner().RunFrames(30);
   return game;
 }
 

@@ -17,7 +17,8 @@ std::string Card(int number) {
 
 class Lab : public SceneScenario {
  public:
-  Lab() : SceneScenario(kLabScene) { Play("frames 2"); }
+  // Until the pop-up overlay has faded out at the start, it takes the touches.
+  Lab() : SceneScenario(kLabScene) { Play("wait 0.4"); }
 
   MonsterCardView& View(int number) { return Get<MonsterCardView>(Card(number)); }
   bool Framed(int number) { return View(number).frame->activeSelf(); }

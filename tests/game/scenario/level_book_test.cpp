@@ -20,7 +20,8 @@ class Book : public SceneScenario {
  public:
   explicit Book(const std::string& progress = "", const LevelFolder* folder = nullptr)
       : SceneScenario(kLevelBookScene, progress, folder) {
-    Play("frames 2");
+    // Until the pop-up overlay has faded out at the start, it takes the touches.
+    Play("wait 0.4");
   }
 
   ChemicalType Experiment() {
@@ -223,6 +224,11 @@ TEST(LevelBook, TheBackButtonLeadsToTheMenuAndSettingsOpenTheSettingsWindow) {
                             e->popupWindow().value == PopupWindowComponent::Window::SETTINGS);
   }
   EXPECT_TRUE(settings);
+  // The open window's overlay takes the drag: the card underneath stays.
+  book.Play("wait 0.4");
+  book.Fling(true);
+  book.Play("wait 0.35");
+  EXPECT_EQ(book.Experiment(), ChemicalType::O2);
   book.Play("click Canvas/SafeArea/GameLevelUiView/BtnBack\nframes 2");
   EXPECT_EQ(book.contexts().scene.scene().sceneType, SceneType::MENU);
 }
