@@ -19,9 +19,10 @@ namespace {
 // The card and its rows at the sprites' aspect: paper 900 x 1300, rows 820 x 180.
 constexpr engine::Vec2 kCardSize{860, 1242};
 constexpr engine::Vec2 kRowSize{760, 167};
-constexpr float kRowSpacing = 10;
+constexpr float kRowSpacing = 8;
 constexpr int kRows = 5;
-constexpr float kRowsTop = -320;
+// Below the header, which keeps clear of the binder holes at the top of the paper.
+constexpr float kRowsTop = -345;
 
 engine::Image& RowIcon(engine::SceneObject& row, const char* name, float x) {
   auto* icon = row.engine().CreateObject(name, &row);
@@ -67,13 +68,13 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
   view->mainObj = card;
 
   auto* experiment = engine.CreateObject("TvExperimentName", card);
-  PlaceRect(*experiment, {0.5f, 1}, {760, 70}, {0, -75, 0});
+  PlaceRect(*experiment, {0.5f, 1}, {760, 70}, {0, -105, 0});
   view->tvExperimentName = &Label(*experiment, LabelStyle{kBodySize, palette::kTextOnLight, true});
   auto* chemical = engine.CreateObject("TvChemicalName", card);
-  PlaceRect(*chemical, {0.5f, 1}, {760, 100}, {0, -155, 0});
+  PlaceRect(*chemical, {0.5f, 1}, {760, 100}, {0, -185, 0});
   view->tvChemicalName = &Label(*chemical, kTitleOnLight);
   auto* description = engine.CreateObject("TvChemicalShortDescription", card);
-  PlaceRect(*description, {0.5f, 1}, {760, 110}, {0, -255, 0});
+  PlaceRect(*description, {0.5f, 1}, {760, 110}, {0, -278, 0});
   view->tvChemicalShortDescription = &Label(*description, kBodyOnLight);
 
   auto* rows = engine.CreateObject("ContainerRows", card);
