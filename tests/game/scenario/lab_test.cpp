@@ -18,7 +18,9 @@ std::string Card(int number) {
 class Lab : public SceneScenario {
  public:
   // Until the pop-up overlay has faded out at the start, it takes the touches.
-  Lab() : SceneScenario(kLabScene) { Play("wait 0.4"); }
+  explicit Lab(const LevelFolder* folder = nullptr) : SceneScenario(kLabScene, "", folder) {
+    Play("wait 0.4");
+  }
 
   MonsterCardView& View(int number) { return Get<MonsterCardView>(Card(number)); }
   bool Framed(int number) { return View(number).frame->activeSelf(); }
@@ -104,6 +106,17 @@ TEST(Lab, ItsTipsButtonOpensTheTipsShopAndLeavingRemovesTheCards) {
   EXPECT_EQ(lab.contexts().goLab.count(), 20);
   EXPECT_EQ(lab.Selections(), 0);
   EXPECT_FALSE(lab.Framed(3));
+}
+
+TEST(Lab, AMissingPictureIsLoggedOnceAndTheCardKeepsItsSilhouette) {
+  LevelFolder folder;
+  folder.Write("config/MonsterAssetConfig",
+               R"({"types": ["O2", "H2"], "sprites": ["monster-gone", "monster-h2"]})");
+  Lab lab(&folder);
+  EXPECT_EQ(lab.LogCount("monster-gone"), 1);
+  EXPECT_EQ(lab.View(1).state, MonsterCardView::State::COMPLETED);
+  EXPECT_EQ(lab.View(1).chemical->sprite->name, "monster-unknown");
+  EXPECT_EQ(lab.contexts().goLab.count(), 20);
 }
 
 }  // namespace

@@ -45,7 +45,11 @@ void MonsterCardView::UpdateState(GoLabEntity& entity) {
       ShowLocker(false);
       if (button) button->interactable = false;
       if (chemical && monsterAssetConfig) {
-        chemical->sprite = monsterAssetConfig->GetSprite(card.chemicalType);
+        // A picture the resources lack (logged when the table was read) keeps the card's
+        // own silhouette rather than a blank.
+        if (const engine::Sprite* picture = monsterAssetConfig->GetSprite(card.chemicalType)) {
+          chemical->sprite = picture;
+        }
       }
       break;
     case State::UNLOCKED:

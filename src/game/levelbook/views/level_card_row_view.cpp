@@ -20,7 +20,8 @@ void LevelCardRowView::BindData(const std::vector<ElementType>& elementTypes, Ga
   for (engine::Image* icon : icons) icon->gameObject().SetActive(false);
   for (std::size_t i = 0; i < elementTypes.size(); ++i) {
     icons[i]->sprite = monsterAssetConfig->GetSprite(elementTypes[i]);
-    icons[i]->gameObject().SetActive(true);
+    // An icon the resources lack (logged when the table was read) stays hidden.
+    icons[i]->gameObject().SetActive(icons[i]->sprite != nullptr);
   }
   experimentName->text = std::to_string(ToInt(value) / 100) + "-" + std::to_string(position + 1);
   setButtonState(state);
