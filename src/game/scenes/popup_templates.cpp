@@ -108,9 +108,10 @@ void RegisterPopupTemplates(engine::Engine& engine) {
   });
   resources.RegisterTemplate("Popups/PopupAlertAppQuit", [](engine::SceneObject& root) {
     auto& window = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
-    Body(*window.animateTarget, "TxtBody", {0, 120, 0}, "Your progress is saved.");
+    Body(*window.animateTarget, "TxtBody", {0, 200, 0}, "Your progress is saved.");
+    MakeImage(*window.animateTarget, "Mascot", {0, -40, 0}, {200, 240}, "mascot-idle");
     window.btnQuit =
-        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -250, 0}, "Quit");
+        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -320, 0}, "Quit");
   });
   // Windows that no scene of the game opens keep the base behaviour.
   const std::pair<const char*, const char*> plain[] = {
