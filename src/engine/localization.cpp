@@ -23,10 +23,6 @@ std::string Localization::Get(std::string_view key) const {
   return it == phrases_.end() ? std::string(key) : it->second;
 }
 
-}  // namespace engine
-
-namespace engine {
-
 std::string Localization::Lookup(std::string_view key, Log& log) const {
   const auto it = phrases_.find(key);
   if (it != phrases_.end()) return it->second;
