@@ -5,9 +5,11 @@
 
 namespace ecs {
 
-bool Group::ContainsEntity(const Entity& entity) const {
-  const auto slot = static_cast<std::size_t>(entity.slot());
-  return slot < positions_.size() && positions_[slot] >= 0;
+Group::Group(Matcher matcher) : matcher_(std::move(matcher)) {
+  const std::vector<int>& indices = matcher_.indices();
+  roles_.assign(indices.empty() ? 0 : static_cast<std::size_t>(indices.back()) + 1, 0);
+  for (int i : matcher_.allOf()) roles_[static_cast<std::size_t>(i)] |= kAllOf;
+  for (int i : matcher_.noneOf()) roles_[static_cast<std::size_t>(i)] |= kNoneOf;
 }
 
 Entity* Group::GetSingleEntityBase() const {

@@ -7,6 +7,8 @@
 
 namespace ecs {
 
+class Collector;
+
 class ISystem {
  public:
   virtual ~ISystem() = default;
@@ -57,7 +59,11 @@ class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanup
   std::string name_;
   std::vector<std::unique_ptr<ISystem>> systems_;
   std::vector<IInitializeSystem*> initialize_;
-  std::vector<IExecuteSystem*> execute_;
+  struct ExecuteStep {
+    IExecuteSystem* system;
+    const Collector* collector;  // a reactive system's; null for any other
+  };
+  std::vector<ExecuteStep> execute_;
   std::vector<ICleanupSystem*> cleanup_;
 };
 
