@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ecs/declare.h"
+#include "ecs/entity_index.h"
 #include "ecs/reactive_system.h"
 #include "game/alloc_counter.h"
 
@@ -66,6 +67,19 @@ void BM_CreateDestroy1000Grouped(benchmark::State& state) {
   Churn(state, context);
 }
 BENCHMARK(BM_CreateDestroy1000Grouped)->Unit(benchmark::kMicrosecond);
+
+// The same with an index filing the entities by their cell, as the game files its tiles.
+void BM_CreateDestroy1000Indexed(benchmark::State& state) {
+  BenchContext context;
+  context.AddEntityIndex(std::make_unique<ecs::EntityIndex<int>>(
+      "Cell", context.GetGroup(BenchMatcher::Cell()), BenchComponentsLookup::Cell,
+      [](const void* record) {
+        const auto& cell = *static_cast<const CellComponent*>(record);
+        return cell.x * 100 + cell.y;
+      }));
+  Churn(state, context);
+}
+BENCHMARK(BM_CreateDestroy1000Indexed)->Unit(benchmark::kMicrosecond);
 
 // Walk a group of 10,000 entities with two components, summing a field of each.
 void BM_WalkGroupOf10000(benchmark::State& state) {

@@ -28,8 +28,10 @@ class Collector final : private GroupObserver {
   void Activate();
   void Deactivate();
   const std::vector<Entity*>& entities() const { return entities_; }
-  int count() const { return static_cast<int>(entities_.size()); }
-  bool empty() const { return entities_.empty(); }
+  int count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // Where the count lives, for a schedule that checks many collectors in a row.
+  const int* countAddress() const { return &count_; }
   void Clear();
 
  private:
@@ -48,6 +50,7 @@ class Collector final : private GroupObserver {
   std::vector<Trigger> triggers_;
   std::vector<Entity*> entities_;
   std::vector<std::uint8_t> collected_;  // by entity slot
+  int count_ = 0;                        // entities_.size(), read with one load
   bool active_ = false;
 };
 

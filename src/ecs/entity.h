@@ -37,6 +37,8 @@ class Entity {
     if (static_cast<unsigned>(index) < 64) return (present_ >> index) & 1u;
     return index < totalComponents_ && records()[index] != nullptr;
   }
+  // One bit for each present component below index 64.
+  std::uint64_t lowComponentBits() const { return present_; }
   bool HasComponents(const std::vector<int>& indices) const;
   bool HasAnyComponent(const std::vector<int>& indices) const;
   std::vector<int> GetComponentIndices() const;
@@ -101,8 +103,8 @@ class Entity {
   }
 
   Context* context_ = nullptr;
-  // One bit per present component below index 64, so that tests and clean-up need not
-  // read the slots.
+  // One bit per present component below index 64, so that tests, clean-up and groups need
+  // not read the slots.
   std::uint64_t present_ = 0;
   int slot_ = -1;
   int creationIndex_ = -1;

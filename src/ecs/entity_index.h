@@ -39,11 +39,14 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
   const std::vector<Entity*>& GetEntities(const TKey& key) const {
     static const std::vector<Entity*> kNone;
     Bucket* const* bucket = buckets_.Find(key);
-    return bucket ? **bucket : kNone;
+    return bucket ? (*bucket)->entities : kNone;
   }
 
  private:
-  using Bucket = std::vector<Entity*>;
+  struct Bucket {
+    std::vector<Entity*> entities;
+    std::vector<int> slots;  // of entities, so that moving one reads no entity
+  };
   struct Filing {
     Bucket* bucket = nullptr;
     std::size_t position = 0;
@@ -64,18 +67,21 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
     if (!bucket) bucket = &storage_.emplace_back();
     const auto slot = static_cast<std::size_t>(e.slot());
     if (slot >= filings_.size()) filings_.resize(slot + 1);
-    filings_[slot] = {bucket, bucket->size()};
-    bucket->push_back(&e);
+    filings_[slot] = {bucket, bucket->entities.size()};
+    bucket->entities.push_back(&e);
+    bucket->slots.push_back(e.slot());
   }
   void Remove(Entity& e) {
     const auto slot = static_cast<std::size_t>(e.slot());
     if (slot >= filings_.size() || !filings_[slot].bucket) return;
     Filing& filing = filings_[slot];
     Bucket& bucket = *filing.bucket;
-    Entity* last = bucket.back();
-    bucket[filing.position] = last;
-    filings_[static_cast<std::size_t>(last->slot())].position = filing.position;
-    bucket.pop_back();
+    const int lastSlot = bucket.slots.back();
+    bucket.entities[filing.position] = bucket.entities.back();
+    bucket.slots[filing.position] = lastSlot;
+    filings_[static_cast<std::size_t>(lastSlot)].position = filing.position;
+    bucket.entities.pop_back();
+    bucket.slots.pop_back();
     filing = {};
   }
 

@@ -78,12 +78,24 @@ class Group {
     return static_cast<std::size_t>(index) < roles_.size() &&
            (roles_[static_cast<std::size_t>(index)] & role);
   }
+  // The matcher's test; a word of bits when every index it names is below 64.
+  bool Matches(const Entity& entity) const {
+    if (!masked_) return matcher_.Matches(entity);
+    const std::uint64_t bits = entity.lowComponentBits();
+    return (bits & allMask_) == allMask_ && (anyMask_ == 0 || (bits & anyMask_) != 0) &&
+           (bits & noneMask_) == 0;
+  }
   bool AddSilently(Entity& entity);
   bool RemoveSilently(Entity& entity);
 
   Matcher matcher_;
+  bool masked_ = false;
+  std::uint64_t allMask_ = 0;
+  std::uint64_t anyMask_ = 0;
+  std::uint64_t noneMask_ = 0;
   std::vector<std::uint8_t> roles_;  // by component index
   std::vector<Entity*> entities_;
+  std::vector<int> slots_;      // of entities_, so that moving a member reads no entity
   std::vector<int> positions_;  // by entity slot; -1 when not a member
   std::vector<GroupObserver*> observers_;
 };

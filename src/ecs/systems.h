@@ -60,8 +60,10 @@ class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanup
   std::vector<std::unique_ptr<ISystem>> systems_;
   std::vector<IInitializeSystem*> initialize_;
   struct ExecuteStep {
+    // A reactive system's count of collected entities; a count that never drops to zero
+    // for any other system.
+    const int* pending;
     IExecuteSystem* system;
-    const Collector* collector;  // a reactive system's; null for any other
   };
   std::vector<ExecuteStep> execute_;
   std::vector<ICleanupSystem*> cleanup_;
