@@ -37,14 +37,19 @@ class Collector final : private GroupObserver {
  private:
   bool Wants(const Group& group, bool added) const;
   void Collect(Entity& entity);
+  bool Collected(const Entity& e) const {
+    const auto slot = static_cast<std::size_t>(e.slot());
+    return slot < collected_.size() && collected_[slot];
+  }
+  // An entity already collected needs no look at the triggers.
   void OnEntityAdded(Group& g, Entity& e, int, const void*) override {
-    if (Wants(g, true)) Collect(e);
+    if (!Collected(e) && Wants(g, true)) Collect(e);
   }
   void OnEntityUpdated(Group& g, Entity& e, int, const void*, const void*) override {
-    if (Wants(g, true)) Collect(e);
+    if (!Collected(e) && Wants(g, true)) Collect(e);
   }
   void OnEntityRemoved(Group& g, Entity& e, int, const void*) override {
-    if (Wants(g, false)) Collect(e);
+    if (!Collected(e) && Wants(g, false)) Collect(e);
   }
 
   std::vector<Trigger> triggers_;

@@ -58,11 +58,6 @@ void Group::HandleEntity(Entity& entity, int index, const void* record) {
   }
 }
 
-void Group::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-  if (!ContainsEntity(entity)) return;
-  for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
-}
-
 void Group::RemoveEntity(Entity& entity, int index, const void* record) {
   if (RemoveSilently(entity)) {
     for (GroupObserver* o : observers_) o->OnEntityRemoved(*this, entity, index, record);

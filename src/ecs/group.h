@@ -68,7 +68,10 @@ class Group {
     }
     HandleEntity(entity, index, record);
   }
-  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next);
+  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
+    if (!ContainsEntity(entity)) return;
+    for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
+  }
   void RemoveEntity(Entity& entity, int index, const void* record);
 
  private:
