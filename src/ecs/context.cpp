@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace ecs {
@@ -27,6 +29,10 @@ Context::Context(const ContextInfo& info, EntityLayout layout,
       makeGroup_(std::move(makeGroup)),
       groupsForIndex_(static_cast<std::size_t>(info.totalComponents())),
       singleGroups_(static_cast<std::size_t>(info.totalComponents()), nullptr) {
+  // An entity counts its components in 16 bits.
+  if (info.totalComponents() > std::numeric_limits<std::uint16_t>::max()) {
+    throw EcsError("Context '" + std::string(info.name) + "' has too many components!", "");
+  }
   recordPools_.reserve(info.components.size());
   for (const ComponentInfo& component : info.components) {
     recordPools_.emplace_back(component);
