@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kFirstEntityBlock = 16;
 constexpr std::size_t kLargestEntityBlock = 1024;
 
+// Walking a group reads each entity's header and table; keep the header small.
+static_assert(sizeof(Entity) <= 40);
+
 constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
   return (n + to - 1) / to * to;
 }
@@ -64,6 +67,8 @@ Entity* Context::MakeEntity() {
   e->context_ = this;
   e->slot_ = static_cast<int>(allEntities_.size());
   allEntities_.push_back(e);
+  creationIndices_.push_back(-1);
+  listPositions_.push_back(-1);
   return e;
 }
 
@@ -78,7 +83,7 @@ Entity& Context::CreateEntityBase() {
   e->Reactivate(nextCreationIndex_++);
   // Compact now and then so that a long run of creations and destructions stays small.
   if (holes_ > 32 && holes_ * 2 > static_cast<int>(entities_.size())) GetEntitiesBase();
-  e->listPosition_ = static_cast<int>(entities_.size());
+  listPositions_[static_cast<std::size_t>(e->slot_)] = static_cast<int>(entities_.size());
   entities_.push_back(e);
   ++liveCount_;
   e->Retain();  // the context's own reference, dropped at destruction
@@ -90,7 +95,7 @@ const std::vector<Entity*>& Context::GetEntitiesBase() {
     std::size_t out = 0;
     for (Entity* e : entities_) {
       if (!e) continue;
-      e->listPosition_ = static_cast<int>(out);
+      listPositions_[static_cast<std::size_t>(e->slot_)] = static_cast<int>(out);
       entities_[out++] = e;
     }
     entities_.resize(out);
@@ -167,8 +172,9 @@ void Context::OnEntityDestroyed(Entity& e) {
   for (Group* g : noneOnlyGroups_) {
     if (g->ContainsEntity(e)) g->RemoveEntity(e, -1, nullptr);
   }
-  entities_[static_cast<std::size_t>(e.listPosition_)] = nullptr;
-  e.listPosition_ = -1;
+  int& position = listPositions_[static_cast<std::size_t>(e.slot_)];
+  entities_[static_cast<std::size_t>(position)] = nullptr;
+  position = -1;
   ++holes_;
   --liveCount_;
   ++retainedCount_;

@@ -79,7 +79,10 @@ class Context {
   std::byte* blockNext_ = nullptr;
   std::byte* blockEnd_ = nullptr;
   std::vector<Entity*> allEntities_;  // every entity object ever made
-  std::vector<Entity*> entities_;     // live, creation order; null = destroyed
+  // By entity slot, kept here so that the entity itself stays small.
+  std::vector<int> creationIndices_;
+  std::vector<int> listPositions_;  // in entities_
+  std::vector<Entity*> entities_;   // live, creation order; null = destroyed
   int holes_ = 0;
   int liveCount_ = 0;
   std::vector<Entity*> reusable_;

@@ -115,7 +115,7 @@ void Entity::Release() {
 }
 
 std::string Entity::ToString() const {
-  std::string out = "Entity_" + std::to_string(creationIndex_) + "(";
+  std::string out = "Entity_" + std::to_string(creationIndex()) + "(";
   bool first = true;
   for (int i = 0; i < totalComponents(); ++i) {
     if (!HasComponent(i)) continue;
@@ -126,8 +126,12 @@ std::string Entity::ToString() const {
   return out + ")";
 }
 
+int Entity::creationIndex() const {
+  return context_->creationIndices_[static_cast<std::size_t>(slot_)];
+}
+
 void Entity::Reactivate(int creationIndex) {
-  creationIndex_ = creationIndex;
+  context_->creationIndices_[static_cast<std::size_t>(slot_)] = creationIndex;
   enabled_ = true;
 }
 

@@ -22,7 +22,8 @@ class Entity {
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
 
-  int creationIndex() const { return creationIndex_; }
+  // Kept by the context, so that the entity itself stays small.
+  int creationIndex() const;
   // Dense number of this entity object within its context, stable while the object is
   // reused; groups and collectors use it as a table index.
   int slot() const { return slot_; }
@@ -107,8 +108,6 @@ class Entity {
   // not read the slots.
   std::uint64_t present_ = 0;
   int slot_ = -1;
-  int creationIndex_ = -1;
-  int listPosition_ = -1;
   int retainCount_ = 0;
   std::uint16_t componentCount_ = 0;
   std::uint16_t totalComponents_ = 0;
