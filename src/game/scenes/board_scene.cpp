@@ -8,10 +8,13 @@
 #include "game/board/text_view_score_step.h"
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
+#include "game/frame/config_constants.h"
 #include "game/game.h"
 #include "game/popups/popup_main.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
+#include "game/services/remote_config_manager.h"
+#include "game/services/stomt_manager.h"
 
 namespace slidelab::scenes {
 
@@ -22,8 +25,12 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   auto* behaviour = controller->AddComponent<GameControllerBehaviour>();
   behaviour->gameConfig = &game.gameConfig();
   behaviour->levelConfig = &game.levelConfig();
-  // No ad platform yet: the scene's ads manager never has an ad due.
   controller->AddComponent<AdsManager>();
+  controller->AddComponent<RemoteConfigManager>();
+  // The feedback widget that the pause window opens.
+  auto* stomt = engine.CreateObject("StomtPopup");
+  stomt->tag = ConfigConstants::TAG_STOMT_POPUP;
+  stomt->AddComponent<StomtManager>();
 
   // The board's views go under "Views", which is scaled to fit narrow screens.
   auto* views = engine.CreateObject("Views");

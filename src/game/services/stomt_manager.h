@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/services.h"
+
+namespace slidelab {
+
+// The feedback widget's scene object (tagged "StomtPopup"): labels what the player sends
+// "android" and shows the widget half a second of game time after it is asked to.
+class StomtManager : public engine::Behaviour {
+ public:
+  void ShowPopup();
+  // The timed routine: waits ANIMATION_TIME_STOMT_DELAY, then shows the widget.
+  void ShowStomt();
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::FeedbackWidget* _stomtPopup = nullptr;
+};
+
+}  // namespace slidelab
