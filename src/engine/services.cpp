@@ -29,7 +29,8 @@ std::string_view ToString(DependencyStatus status) {
 namespace {
 
 const ConfigValue* FindIn(const ConfigValues& values, std::string_view key) {
-  auto it = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == key; });
+  auto it =
+      std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == key; });
   return it == values.end() ? nullptr : &it->second;
 }
 

@@ -13,8 +13,7 @@ namespace {
 constexpr int kHouseAdOrder = 1000;
 }  // namespace
 
-AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir,
-                            engine::Log& log) {
+AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir, engine::Log& log) {
   AdSettings settings;
   if (!dataDir) return settings;
   const auto file = *dataDir / kFileName;
@@ -34,13 +33,14 @@ AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir,
     if (json.contains("adapters")) {
       settings.adapters.clear();
       for (const auto& a : json.at("adapters")) {
-        settings.adapters.push_back(
-            {a.at("name").get<std::string>(), static_cast<engine::AdapterState>(a.at("state").get<int>())});
+        settings.adapters.push_back({a.at("name").get<std::string>(),
+                                     static_cast<engine::AdapterState>(a.at("state").get<int>())});
       }
     }
     if (json.contains("loadDelay")) settings.loadDelay = json.at("loadDelay").get<float>();
     if (json.contains("failToLoad")) settings.failToLoad = json.at("failToLoad").get<bool>();
-    if (json.contains("failMessage")) settings.failMessage = json.at("failMessage").get<std::string>();
+    if (json.contains("failMessage"))
+      settings.failMessage = json.at("failMessage").get<std::string>();
   } catch (const nlohmann::json::exception& e) {
     return fail(std::string("holds a wrong value (") + e.what() + ")");
   }

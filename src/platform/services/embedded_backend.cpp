@@ -39,7 +39,8 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
   const auto json = nlohmann::json::parse(text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) {
     out.ok = false;
-    out.problems.push_back(std::string("remote configuration: ") + EmbeddedBackend::kRemoteConfigFile +
+    out.problems.push_back(std::string("remote configuration: ") +
+                           EmbeddedBackend::kRemoteConfigFile +
                            " is not a JSON object; the defaults serve");
     return out;
   }
@@ -48,7 +49,8 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
                             [&](const auto& d) { return d.first == key; });
     const bool wantsNumber =
         def != defaults.end() && std::holds_alternative<std::int64_t>(def->second);
-    const bool wantsText = def != defaults.end() && std::holds_alternative<std::string>(def->second);
+    const bool wantsText =
+        def != defaults.end() && std::holds_alternative<std::string>(def->second);
     if (value.is_number_integer() && !wantsText) {
       out.values.emplace_back(key, value.get<std::int64_t>());
     } else if (value.is_string() && !wantsNumber) {

@@ -63,8 +63,7 @@ class EmbeddedBackend final : public engine::BackendSuite,
   void FetchAsync(std::chrono::seconds cacheExpiry,
                   std::function<void(engine::Status)> done) override;
   // engine::DependencyCheck
-  void CheckAndFixDependenciesAsync(
-      std::function<void(engine::DependencyStatus)> done) override;
+  void CheckAndFixDependenciesAsync(std::function<void(engine::DependencyStatus)> done) override;
   // engine::Authentication
   void SignInAnonymouslyAsync(std::function<void(const engine::SignInResult&)> done) override;
   // engine::RealtimeDatabase

@@ -36,9 +36,9 @@ SqliteDatabase::~SqliteDatabase() {
 }
 
 engine::DependencyStatus SqliteDatabase::Open(const std::filesystem::path& path, Mode mode) {
-  const int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY
-                                            : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
-                    SQLITE_OPEN_NOMUTEX;
+  const int flags =
+      (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) |
+      SQLITE_OPEN_NOMUTEX;
   const std::string name = path.empty() ? std::string(":memory:") : path.string();
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
@@ -59,9 +59,9 @@ engine::DependencyStatus SqliteDatabase::Open(const std::filesystem::path& path,
     sqlite3_stmt* stmt = nullptr;
     rc = sqlite3_prepare_v2(db, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-    const bool wal = rc == SQLITE_ROW &&
-                     std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) ==
-                         "wal";
+    const bool wal =
+        rc == SQLITE_ROW &&
+        std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
     sqlite3_finalize(stmt);
     if (!wal) return fail(rc == SQLITE_ROW ? SQLITE_CANTOPEN : rc);
     // Each commit is in the log at once; the log is synced at checkpoints.
@@ -96,9 +96,8 @@ Statement::~Statement() {
 }
 
 Statement& Statement::Bind(int index, std::string_view text) {
-  if (stmt_ &&
-      sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
-          SQLITE_OK) {
+  if (stmt_ && sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()),
+                                 SQLITE_TRANSIENT) != SQLITE_OK) {
     failed_ = true;
   }
   return *this;

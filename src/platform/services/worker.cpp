@@ -2,7 +2,8 @@
 
 namespace services {
 
-Worker::Worker(BatchRunner runBatch) : runBatch_(std::move(runBatch)), thread_([this] { Loop(); }) {}
+Worker::Worker(BatchRunner runBatch)
+    : runBatch_(std::move(runBatch)), thread_([this] { Loop(); }) {}
 
 Worker::~Worker() {
   {
