@@ -96,6 +96,7 @@ Replay::Replay(const ReplayOptions& options) {
   engine_->SetServices(services_.get());
   game_ = std::make_unique<slidelab::Game>(*engine_);
   runner_ = std::make_unique<headless::HeadlessRunner>(*engine_);
+  runner_->SetBeforeFrame([this] { services_->Drain(); });
 
   if (options.level) {
     if (!slidelab::IsGameLevel(*options.level)) {
