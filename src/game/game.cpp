@@ -1,11 +1,15 @@
 #include "game/game.h"
 
+#include "game/presentation/bgm_change_system.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab {
 
 Game::Game(engine::Engine& engine) : engine_(engine) {
   LoadConfiguration();
+  // One playlist; the menu song plays from the start, the scenes switch it from there.
+  engine.audio().SetPlaylist({BgmChangeSystem::MENU_SONG, BgmChangeSystem::GAME_SONG});
+  engine.audio().TriggerPlaylistClip(BgmChangeSystem::MENU_SONG);
   scenes::RegisterSprites(engine);
   scenes::RegisterTemplates(engine);
   scenes::RegisterScenes(engine, *this);

@@ -10,6 +10,11 @@ void StomtManager::Start() {
   _stomtPopup->SetLabels({"android"});
 }
 
+StomtManager* StomtManager::OnTaggedObject(engine::Engine& engine) {
+  engine::SceneObject* object = engine.FindWithTag(ConfigConstants::TAG_STOMT_POPUP);
+  return object ? object->GetComponent<StomtManager>() : nullptr;
+}
+
 void StomtManager::ShowPopup() {
   ShowStomt();
 }

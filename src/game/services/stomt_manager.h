@@ -9,6 +9,9 @@ namespace slidelab {
 // "android" and shows the widget half a second of game time after it is asked to.
 class StomtManager : public engine::Behaviour {
  public:
+  // The manager on the active object tagged "StomtPopup", or null.
+  static StomtManager* OnTaggedObject(engine::Engine& engine);
+
   void ShowPopup();
   // The timed routine: waits ANIMATION_TIME_STOMT_DELAY, then shows the widget.
   void ShowStomt();

@@ -1,0 +1,33 @@
+#include "game/popups/popup_game_setting.h"
+
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "game/services/stomt_manager.h"
+
+namespace slidelab::Features::Popup {
+
+void PopupGameSetting::Start() {
+  MusicSwitchPopup::Start();
+  ReadMusicState();
+  SetupButtonMusic();
+  SetupButtonRate();
+  SetupButtonFeedback();
+}
+
+void PopupGameSetting::SetupButtonRate() {
+  if (!btnRateGame) return;
+  btnRateGame->onClick.AddListener([this] { engine().services().ratePrompt().RequestReview(); });
+}
+
+void PopupGameSetting::SetupButtonFeedback() {
+  if (!btnFeedback) return;
+  btnFeedback->onClick.AddListener([this] {
+    Close();
+    StomtManager* stomt = StomtManager::OnTaggedObject(engine());
+    if (!stomt) throw std::runtime_error("PopupGameSetting: the scene has no feedback widget");
+    stomt->ShowPopup();
+  });
+}
+
+}  // namespace slidelab::Features::Popup
