@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/stats.h"
 #include "app/terminal_play.h"
 #include "replay/replay.h"
 #include "replay/script.h"
@@ -56,7 +57,11 @@ int RunHeadless(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "stats") {
+    return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
+  auto line = app::ParseCommandLine(args);
   if (!line) return Usage(line.error());
   if (line->help) {
     std::cout << app::kUsage;
