@@ -17,9 +17,8 @@ using std::chrono::seconds;
 TEST_F(BackendTest, CompletionsFromTheWorkerRunOnlyInALaterFrame) {
   auto& backend = Start();
   std::vector<std::string> seen;
-  backend.dependencies().CheckAndFixDependenciesAsync([&](DependencyStatus status) {
-    seen.push_back(std::string(engine::ToString(status)));
-  });
+  backend.dependencies().CheckAndFixDependenciesAsync(
+      [&](DependencyStatus status) { seen.push_back(std::string(engine::ToString(status))); });
   backend.auth().SignInAnonymouslyAsync([&](const engine::SignInResult& r) {
     seen.push_back(r.outcome == engine::SignInResult::Outcome::Succeeded ? "signed in" : r.message);
   });
@@ -136,8 +135,8 @@ TEST_F(BadFileTest, ADatabaseLockedByAnotherProgramIsReportedAndKept) {
 }
 
 TEST_F(BadFileTest, AReadOnlyFolderIsReported) {
-  std::filesystem::permissions(folder_.path(), std::filesystem::perms::owner_read |
-                                                   std::filesystem::perms::owner_exec);
+  std::filesystem::permissions(
+      folder_.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   if (::access(folder_.path().c_str(), W_OK) == 0) {
     GTEST_SKIP() << "this user may write to read-only folders";
   }
@@ -150,8 +149,8 @@ class RemoteConfigTest : public BackendTest {
  protected:
   engine::RemoteConfig& Config() {
     auto& config = backend_ ? backend_->remoteConfig() : Start().remoteConfig();
-    config.SetDefaults({{"ads_reset_interval", std::int64_t{5}},
-                        {"realtime_db_enabled", std::string("false")}});
+    config.SetDefaults(
+        {{"ads_reset_interval", std::int64_t{5}}, {"realtime_db_enabled", std::string("false")}});
     return config;
   }
   engine::Status FetchAndActivate(engine::RemoteConfig& config, seconds expiry = seconds(3600)) {
@@ -186,8 +185,8 @@ TEST_F(RemoteConfigTest, BadFilesAreLoggedAndTheDefaultsServe) {
   const Case cases[] = {
       {"ads_reset_interval = 30", "remote_config.json is not a JSON object", false},
       {"[1, 2]", "remote_config.json is not a JSON object", false},
-      {R"({"ads_reset_interval": "30"})", "\"ads_reset_interval\" holds a text, expected a whole number",
-       true},
+      {R"({"ads_reset_interval": "30"})",
+       "\"ads_reset_interval\" holds a text, expected a whole number", true},
       {R"({"ads_reset_interval": 2.5})", "\"ads_reset_interval\" holds number", true},
       {R"({"realtime_db_enabled": true})", "\"realtime_db_enabled\" holds boolean, expected a text",
        true},
