@@ -3,8 +3,8 @@
 #include "game/services/check_firebase_compatible_system.h"
 #include "game/services/firebase_score_system.h"
 #include "platform/services/backend_store.h"
-#include "services_world.h"
 #include "platform/services/services_fixture.h"
+#include "services_world.h"
 
 namespace slidelab::servicestest {
 namespace {
@@ -65,9 +65,8 @@ struct FolderFirst {
 class ScoresTest : protected FolderFirst, public ServicesWorld {
  protected:
   ScoresTest() : ServicesWorld(folder_.path()) {
-    AddSchedule([](ecs::Feature& s, Contexts& c, engine::Engine& e) {
-      s.Add<FirebaseScoreSystem>(c, e);
-    });
+    AddSchedule(
+        [](ecs::Feature& s, Contexts& c, engine::Engine& e) { s.Add<FirebaseScoreSystem>(c, e); });
     config_.userId("player1");
   }
 

@@ -1,0 +1,120 @@
+// The services through the headless replay with a data folder: what the game sends and
+// stores is read back from the database file with the sqlite3 command line, as a player's
+// own tools would.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/services_fixture.h"
+#include "replay/replay.h"
+#include "replay/script.h"
+
+namespace slidelab::scenario {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The lines sqlite3 prints for one query on the file.
+std::vector<std::string> Query(const std::filesystem::path& db, const std::string& sql) {
+  // Both arguments are ours: a temporary folder and a fixed query.
+  const std::string command = "sqlite3 -readonly '" + db.string() + "' \"" + sql + "\" 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  EXPECT_TRUE(pipe) << command;
+  std::vector<std::string> lines;
+  std::string line;
+  for (int c; pipe && (c = std::fgetc(pipe.get())) != EOF;) {
+    if (c == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return lines;
+}
+
+class ServicesScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) {
+      FAIL() << "the sqlite3 command line is missing (scripts/setup installs it)";
+    }
+  }
+
+  std::unique_ptr<replay::Replay> Start(int scene, int level = 101) {
+    replay::ReplayOptions options;
+    options.dataDir = folder_.path();
+    options.scene = scene;
+    options.level = level;
+    auto game = std::make_unique<replay::Replay>(options);
+    EXPECT_EQ(game->startError(), "");
+    return game;
+  }
+  static void Play(replay::Replay& game, const std::string& script) {
+    auto lines = replay::ParseScript(script);
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    auto status = game.Run(*lines);
+    ASSERT_TRUE(status.ok()) << status.error();
+  }
+
+  ::servicestest::DataFolder folder_;
+};
+
+TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase) {
+  ::servicestest::WriteFile(folder_.path() / "remote_config.json",
+                            R"({"realtime_db_enabled": "true"})");
+  auto game = Start(1);
+  Play(*game, "frames 3\n");  // the menu's check and sign-in
+  const std::string userId = game->contexts().config.gameConfig().value->userId();
+  ASSERT_EQ(userId.size(), 28u);
+  // On to the board, as the level book does.
+  game->contexts().scene.ReplaceScene(SceneType::GAME);
+  Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+  const auto sent = game->Dump()["events"].get<std::vector<std::string>>();
+  game.reset();  // the queued writes finish
+
+  const auto db = folder_.db();
+  EXPECT_THAT(Query(db, "SELECT name FROM events ORDER BY id"),
+              ElementsAre("fireb_dependencies_passed", "firebase_remote_config_fetch_completed",
+                          "board_started", "playing_board_1-1",
+                          "firebase_remote_config_fetch_completed", "score"));
+  EXPECT_EQ(Query(db, "SELECT name FROM events ORDER BY id"), sent);
+  EXPECT_THAT(Query(db, "SELECT value FROM identity WHERE key = 'anonymous_user_id'"),
+              ElementsAre(userId));
+  EXPECT_THAT(Query(db, "SELECT path || ' ' || value FROM realtime"),
+              ElementsAre("scores/" + userId + "/LEVEL_1_1 2"));
+  EXPECT_THAT(Query(db, "PRAGMA journal_mode"), ElementsAre("wal"));
+}
+
+TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
+  auto game = Start(4);
+  Play(*game,
+       "frames 2\n"
+       "click Canvas/SafeArea/GameUiView/BtnPause\n"
+       "frames 30\n"
+       "click PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback\n"
+       "wait 1\n"
+       "type Lovely levels, more please\n"
+       "type \b\b\b\b\b\b\b please!\n"
+       "click FeedbackWidget/BtnSend\n"
+       "frames 1\n");
+  EXPECT_EQ(game->engine().FindByPath("FeedbackWidget"), nullptr);
+  game.reset();
+  EXPECT_THAT(Query(folder_.db(), "SELECT message || ' ' || labels FROM feedback"),
+              ElementsAre("Lovely levels, more please! [\"android\"]"));
+}
+
+TEST_F(ServicesScenario, ThePrivacyAddressOpensThroughThePlatformAndIsInTheDump) {
+  auto game = Start(0);
+  Play(*game, "frames 2\nclick Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnPrivacy\nframes 1\n");
+  EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
+              ElementsAre("https://slidelab.app/terms"));
+}
+
+}  // namespace
+}  // namespace slidelab::scenario
