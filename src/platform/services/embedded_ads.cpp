@@ -19,14 +19,14 @@ AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir,
   const auto file = *dataDir / kFileName;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return settings;
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
   auto fail = [&](const std::string& why) {
     log.Warning(std::string("ad platform: ") + kFileName + " " + why + "; the defaults serve");
     return AdSettings{};
   };
-  if (!in) return fail("cannot be read");
+  std::ifstream in(file, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file, ec) || !in) return fail("cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
   const auto json = nlohmann::json::parse(text.str(), nullptr, false);
   if (json.is_discarded() || !json.is_object()) return fail("is not a JSON object");
   try {

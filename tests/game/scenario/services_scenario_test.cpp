@@ -111,7 +111,8 @@ TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
 
 TEST_F(ServicesScenario, ThePrivacyAddressOpensThroughThePlatformAndIsInTheDump) {
   auto game = Start(0);
-  Play(*game, "frames 2\nclick Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnPrivacy\nframes 1\n");
+  Play(*game,
+       "frames 2\nclick Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnPrivacy\nframes 1\n");
   EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
               ElementsAre("https://slidelab.app/terms"));
 }
