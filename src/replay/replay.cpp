@@ -97,6 +97,7 @@ Replay::Replay(const ReplayOptions& options) {
   // The services keep their database beside the preferences, in memory without a folder.
   services_ = std::make_unique<services::EmbeddedServices>(*engine_, options.dataDir);
   engine_->SetServices(services_.get());
+  services_->embeddedBackend().RecordSentEvents(true);
   game_ = std::make_unique<slidelab::Game>(*engine_);
   runner_ = std::make_unique<headless::HeadlessRunner>(*engine_);
   runner_->SetBeforeFrame([this] { services_->Drain(); });

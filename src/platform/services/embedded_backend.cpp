@@ -119,7 +119,7 @@ void EmbeddedBackend::Complete(std::function<void()> task) {
 }
 
 void EmbeddedBackend::LogEvent(std::string_view name) {
-  sent_.emplace_back(name);
+  if (recordSent_) sent_.emplace_back(name);
   worker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
     if (available()) store_.AddEvent(name, time, session_);
   });

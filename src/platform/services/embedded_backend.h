@@ -53,7 +53,9 @@ class EmbeddedBackend final : public engine::BackendSuite,
   void Drain() { worker_.Drain(); }
   // From now on nothing is posted; what the worker does still reaches the database.
   void Detach();
-  // The analytics events logged, in order (frame thread).
+  // The analytics events logged, in order (frame thread), once recording is on: the replay
+  // dumps them.
+  void RecordSentEvents(bool on) { recordSent_ = on; }
   const std::vector<std::string>& sentEvents() const { return sent_; }
 
  private:
@@ -80,6 +82,7 @@ class EmbeddedBackend final : public engine::BackendSuite,
   Post post_;
   std::optional<std::filesystem::path> dataDir_;
   std::string session_;
+  bool recordSent_ = false;
   std::vector<std::string> sent_;
   std::mutex postMutex_;
   bool posting_ = true;  // guarded by postMutex_

@@ -19,6 +19,7 @@ class ServicesWorld : public viewtest::ViewWorld {
   explicit ServicesWorld(std::optional<std::filesystem::path> dataDir = std::nullopt) {
     services_ = std::make_unique<services::EmbeddedServices>(engine(), std::move(dataDir));
     engine().SetServices(services_.get());
+    services_->embeddedBackend().RecordSentEvents(true);
   }
   ~ServicesWorld() override {
     engine().SetServices(nullptr);

@@ -1,7 +1,6 @@
-#include "platform/services/embedded_ads.h"
-
 #include <gmock/gmock.h>
 
+#include "platform/services/embedded_ads.h"
 #include "services_fixture.h"
 
 namespace servicestest {
