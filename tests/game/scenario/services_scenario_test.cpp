@@ -4,9 +4,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -19,23 +21,40 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// The lines sqlite3 prints for one query on the file.
-std::vector<std::string> Query(const std::filesystem::path& db, const std::string& sql) {
-  // Both arguments are ours: a temporary folder and a fixed query.
-  const std::string command = "sqlite3 -readonly '" + db.string() + "' \"" + sql + "\" 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  EXPECT_TRUE(pipe) << command;
+// What a command prints, line by line, and its exit status. The commands are ours: fixed
+// queries on a temporary folder.
+struct Output {
   std::vector<std::string> lines;
+  int status = -1;
+};
+Output RunCommand(const std::string& command) {
+  Output out;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  EXPECT_TRUE(pipe) << command;
+  if (!pipe) return out;
   std::string line;
-  for (int c; pipe && (c = std::fgetc(pipe.get())) != EOF;) {
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
     if (c == '\n') {
-      lines.push_back(line);
+      out.lines.push_back(line);
       line.clear();
     } else {
       line += static_cast<char>(c);
     }
   }
-  return lines;
+  const int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+// The lines sqlite3 prints for one query on the file.
+std::vector<std::string> Query(const std::filesystem::path& db, const std::string& sql) {
+  return RunCommand("sqlite3 -readonly '" + db.string() + "' \"" + sql + "\"").lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return text;
 }
 
 class ServicesScenario : public ::testing::Test {
@@ -89,6 +108,23 @@ TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase)
   EXPECT_THAT(Query(db, "SELECT path || ' ' || value FROM realtime"),
               ElementsAre("scores/" + userId + "/LEVEL_1_1 2"));
   EXPECT_THAT(Query(db, "PRAGMA journal_mode"), ElementsAre("wal"));
+
+  // The player's window into it.
+  const Output stats = RunCommand(std::string(SLIDELAB_PROGRAM) + " stats --json --data-dir '" +
+                                  folder_.path().string() + "'");
+  ASSERT_EQ(stats.status, 0) << Joined(stats.lines);
+  const auto json = nlohmann::json::parse(Joined(stats.lines));
+  EXPECT_EQ(json["progress"],
+            nlohmann::json::parse(R"([{"level":"1-1","moves":2,"metTarget":true}])"));
+  EXPECT_EQ(json["events"][0],
+            nlohmann::json::parse(R"({"name":"fireb_dependencies_passed","count":1})"));
+  EXPECT_EQ(json["events"][1]["count"], 2);  // both scenes fetched the configuration
+  EXPECT_EQ(json["scores"], nlohmann::json::parse(R"([{"user":")" + userId +
+                                                  R"(","level":"LEVEL_1_1","moves":2}])"));
+  const Output table = RunCommand(std::string(SLIDELAB_PROGRAM) + " stats --data-dir '" +
+                                  folder_.path().string() + "'");
+  EXPECT_THAT(table.lines, ::testing::Contains("  score                                  1"));
+  EXPECT_EQ(RunCommand(std::string(SLIDELAB_PROGRAM) + " stats").status, 2);
 }
 
 TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
