@@ -127,6 +127,23 @@ TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase)
   EXPECT_EQ(RunCommand(std::string(SLIDELAB_PROGRAM) + " stats").status, 2);
 }
 
+TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutServices) {
+  const std::string notes = "SQLite format 2, or so I thought\n";
+  ::servicestest::WriteFile(folder_.db(), notes);
+  auto game = Start(1);
+  Play(*game, "frames 3\n");
+  EXPECT_TRUE(game->log().Contains(
+      engine::LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableInvalid"));
+  EXPECT_EQ(game->contexts().config.gameConfig().value->userId(), "") << "no sign-in";
+  game->contexts().scene.ReplaceScene(SceneType::GAME);
+  Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+  const auto dump = game->Dump();
+  EXPECT_EQ(dump["boardStatus"], "COMPLETED");
+  EXPECT_EQ(dump["events"].front(), "fireb_dependencies_failed");
+  game.reset();
+  EXPECT_EQ(::servicestest::ReadFile(folder_.db()), notes);
+}
+
 TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
   auto game = Start(4);
   Play(*game,
