@@ -20,7 +20,7 @@ class FirebaseEventTrackSystem : public ecs::ReactiveSystem<EventTrackerEntity> 
   void Execute(std::vector<EventTrackerEntity*>& entities) override;
 
  private:
-  Contexts& _contexts;
+  [[maybe_unused]] Contexts& _contexts;
   engine::Engine& _engine;
 };
 

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Checks the shipped sprites: the generator reproduces them byte for byte, every sprite the
+game's table names has a file of its size, and each file keeps to what nanosvg draws.
+
+Usage: check_sprites.py REPOSITORY_ROOT
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+NS = "{http://www.w3.org/2000/svg}"
+# What SDL2_image's SVG reader draws; anything else is silently dropped on screen.
+DRAWABLE = {"svg", "defs", "g", "rect", "circle", "ellipse", "line", "polyline", "polygon",
+            "path", "linearGradient", "radialGradient", "stop"}
+# The phone build downloads every sprite.
+BUDGET_BYTES = 150_000
+
+
+def compare_with_generator(root, sprites, faults):
+    with tempfile.TemporaryDirectory() as out:
+        subprocess.run([sys.executable, os.path.join(root, "tools", "art", "generate.py"),
+                        "--out", out], check=True, stdout=subprocess.DEVNULL)
+        made = set(os.listdir(out))
+        shipped = {f for f in os.listdir(sprites) if f.endswith(".svg")}
+        for name in sorted(made - shipped):
+            faults.append(f"{name}: generated but not committed")
+        for name in sorted(shipped - made):
+            faults.append(f"{name}: committed but the generator no longer makes it")
+        for name in sorted(made & shipped):
+            with open(os.path.join(out, name), "rb") as made_file, \
+                    open(os.path.join(sprites, name), "rb") as shipped_file:
+                if made_file.read() != shipped_file.read():
+                    faults.append(f"{name}: differs from the generator's output")
+
+
+def table_entries(root):
+    with open(os.path.join(root, "src", "game", "scenes", "sprite_table.cpp")) as f:
+        text = f.read()
+    entries = re.findall(r'\{"([^"]+)",\s*(\d+),\s*(\d+)\}', text)
+    if not entries:
+        raise SystemExit("no sprite entries found in sprite_table.cpp")
+    return [(name, int(w), int(h)) for name, w, h in entries]
+
+
+def check_file(path, width, height, faults):
+    name = os.path.basename(path)
+    try:
+        svg = ET.parse(path).getroot()
+    except ET.ParseError as e:
+        faults.append(f"{name}: not well-formed XML ({e})")
+        return
+    w, h = float(svg.get("width", 0)), float(svg.get("height", 0))
+    if (w, h) != (width, height):
+        faults.append(f"{name}: drawn {w:g}x{h:g}, the game expects {width}x{height}")
+    vx, vy, vw, vh = (float(v) for v in svg.get("viewBox", "0 0 0 0").split())
+    if (vx, vy) != (0, 0) or abs(vw / vh - width / height) > 1e-6:
+        faults.append(f"{name}: viewBox {svg.get('viewBox')} does not match {width}x{height}")
+    ids = {e.get("id") for e in svg.iter() if e.get("id")}
+    for e in svg.iter():
+        tag = e.tag.replace(NS, "")
+        if tag not in DRAWABLE:
+            faults.append(f"{name}: <{tag}> is not drawn by the game's renderer")
+        for value in e.attrib.values():
+            for ref in re.findall(r"url\(#([^)]+)\)", value):
+                if ref not in ids:
+                    faults.append(f"{name}: refers to missing #{ref}")
+
+
+def main():
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
+    sprites = os.path.join(root, "assets", "sprites")
+    faults = []
+    compare_with_generator(root, sprites, faults)
+    for name, width, height in table_entries(root):
+        path = os.path.join(sprites, f"{name}.svg")
+        if not os.path.exists(path):
+            faults.append(f"{name}: named by the sprite table but has no file")
+        else:
+            check_file(path, width, height, faults)
+    total = sum(os.path.getsize(os.path.join(sprites, f)) for f in os.listdir(sprites))
+    if total > BUDGET_BYTES:
+        faults.append(f"the sprites take {total} bytes, more than {BUDGET_BYTES}")
+    for fault in faults:
+        print(fault)
+    print(f"{len(faults)} faults; sprites take {total} bytes")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
