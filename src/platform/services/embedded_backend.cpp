@@ -44,7 +44,9 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
                            " is not a JSON object; the defaults serve");
     return out;
   }
-  for (const auto& [key, value] : json.items()) {
+  for (const auto& item : json.items()) {
+    const std::string& key = item.key();
+    const auto& value = item.value();
     auto def = std::find_if(defaults.begin(), defaults.end(),
                             [&](const auto& d) { return d.first == key; });
     const bool wantsNumber =
