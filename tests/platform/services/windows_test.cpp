@@ -20,9 +20,8 @@ class WindowsTest : public BackendTest {
   bool Open(const char* name) { return engine_.FindByPath(name) != nullptr; }
 
   std::vector<std::pair<std::string, std::vector<std::string>>> sent_;
-  services::EmbeddedFeedback feedback_{engine_, [this](const std::string& m, const auto& labels) {
-                                         sent_.emplace_back(m, labels);
-                                       }};
+  services::EmbeddedFeedback feedback_{
+      engine_, [this](const std::string& m, const auto& labels) { sent_.emplace_back(m, labels); }};
 };
 
 TEST_F(WindowsTest, FeedbackIsSentWithItsLabelsOnlyWhenThereIsAMessage) {
