@@ -11,7 +11,10 @@ namespace {
 
 using slidelab::Game;
 
-// Every iteration loads the scene again over itself: teardown, build, first frame.
+// Every iteration loads the scene again over itself. A logic scene changes through its
+// Scene request: the frame of the teardown and the load, then the new controller's first
+// frame. The consent and splash scenes have no controller and are loaded directly, then
+// run their first frame.
 void BM_LoadScene(benchmark::State& state) {
   const int scene = static_cast<int>(state.range(0));
   replay::ReplayOptions options;
@@ -19,9 +22,15 @@ void BM_LoadScene(benchmark::State& state) {
   replay::Replay game(options);
   // The question stays open, so that the consent scene does not move on by itself.
   game.runner().RunFrames(2);
+  const bool logic = scene >= Game::kMenuScene && scene <= Game::kBoardScene;
   for (auto _ : state) {
-    game.engine().scenes().LoadSceneNow(scene);
-    game.runner().RunFrames(1);
+    if (logic) {
+      game.contexts().scene.ReplaceScene(static_cast<slidelab::SceneType>(scene));
+      game.runner().RunFrames(2);
+    } else {
+      game.engine().scenes().LoadSceneNow(scene);
+      game.runner().RunFrames(1);
+    }
   }
   state.SetLabel(std::string(game.engine().scenes().activeSceneName()));
 }

@@ -89,6 +89,10 @@ int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream
   out << "Slide Lab in the terminal\n"
          "Commands: click PATH, back, swipe X Y up|down|left|right, tap X Y, wait S, "
          "frames N, quit\n";
+  // A level of its own goes straight to the board, as before the other scenes existed.
+  if (options.level && options.scene == slidelab::Game::kConsentScene) {
+    options.scene = slidelab::Game::kBoardScene;
+  }
   replay::Replay game(options);
   if (!game.startError().empty()) {
     out << game.startError() << "\n";

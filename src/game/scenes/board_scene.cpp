@@ -19,6 +19,7 @@ namespace slidelab::scenes {
 
 void BuildBoardScene(engine::Engine& engine, Game& game) {
   MakeCamera(engine);
+  MakeWorldBackground(engine, "bg-board");
 
   auto* controller = engine.CreateObject("GameController");
   auto* behaviour = controller->AddComponent<GameControllerBehaviour>();
@@ -44,7 +45,6 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   overlay->AddComponent<OverlayView>();
 
   auto& canvas = MakeCanvas(engine, "Canvas");
-  MakeBackground(canvas, "bg-board");
   auto& safe = SafeArea(canvas);
   auto& score = MakeRect(safe, "TextViewScoreStep", {0, 860, 0}, {600, 100});
   auto* label = score.AddComponent<engine::TextLabel>();

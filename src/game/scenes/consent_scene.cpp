@@ -26,12 +26,12 @@ void BuildConsentScene(engine::Engine& engine) {
   if (!card->sprite) card->color = palette::kCard;
   MakeImage(panel, "Icon", {0, 340, 0}, {200, 200}, "consent-icon");
   MakeLabel(panel, "Title", {0, 170, 0}, {780, 110}, "Ads that fit you?", kTitleOnLight);
-  MakeLabel(panel, "Body", {0, 0, 0}, {780, 220},
-            "Slide Lab is free thanks to ads. May our partners use data from this device to "
-            "choose ads for you? You play the same either way.",
+  MakeLabel(panel, "Body", {0, -30, 0}, {780, 260},
+            "Ads keep Slide Lab free. May our partners use data from this device to pick ads "
+            "for you?",
             kBodyOnLight);
-  consent->btnYes = &MakeButton(engine, panel, "BtnYes", {0, -200, 0}, "Yes, please");
-  consent->BtnNo = &MakeSecondaryButton(panel, "BtnNo", {0, -360, 0}, "No, thanks");
+  consent->btnYes = &MakeButton(engine, panel, "BtnYes", {0, -250, 0}, "Yes, please");
+  consent->BtnNo = &MakeSecondaryButton(panel, "BtnNo", {0, -400, 0}, "No, thanks");
   consent->btnPrivacy = &MakeRoundButton(panel, "BtnPrivacy", {-370, 420, 0}, "icon-privacy");
   // Every window has a close button; here closing would leave an empty screen, so it is
   // kept out of sight.

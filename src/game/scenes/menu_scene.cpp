@@ -5,6 +5,7 @@
 #include "game/frame/menu/menu_controller.h"
 #include "game/frame/menu/ui_view.h"
 #include "game/game.h"
+#include "game/presentation/color_tween.h"
 #include "game/scenes/scenes.h"
 #include "game/services/remote_config_manager.h"
 
@@ -29,6 +30,11 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, "Play");
   view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, "Monster lab");
   view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject()};
+  // The play button breathes, so the eye finds it first.
+  auto* pulse = view->btnPlay->gameObject().AddComponent<ColorTween>();
+  pulse->toColor = engine::Color{0.86f, 0.86f, 0.86f, 1};
+  pulse->looping = true;
+  pulse->durationInSeconds = 0.9f;
   // The lab button's binding of the scene data.
   view->btnGoLabs->onClick.AddListener([view] { view->OpenGoLab(); });
 

@@ -47,17 +47,24 @@ engine::TextLabel& Body(engine::SceneObject& panel, const char* name, engine::Ve
 }
 
 // The switch row of the pause and settings windows: the label of what a press does, left
-// of the switch.
+// of the switch. The window mirrors imgToggleMusic and shows one label at a time; each
+// label carries the switch picture of its state, so the switch reads the right way round.
 void MusicRow(MusicSwitchPopup& window, engine::SceneObject& panel, float y) {
-  window.txtMusicOn = &Body(panel, "TxtMusicOn", {-150, y, 0}, "Turn music on");
-  window.txtMusicOn->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {440, 100};
-  window.txtMusicOff = &Body(panel, "TxtMusicOff", {-150, y, 0}, "Turn music off");
-  window.txtMusicOff->gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {440, 100};
-  auto& toggle = MakeRect(panel, "BtnToggleMusic", {230, y, 0}, {200, 100});
+  constexpr float kLabelX = -150;
+  constexpr float kSwitchX = 230;
+  constexpr engine::Vec2 kSwitch{200, 100};
+  auto label = [&](const char* name, const char* text, const char* sprite) {
+    auto& txt = MakeLabel(panel, name, {kLabelX, y, 0}, {440, 100}, text, kBodyOnLight);
+    MakeImage(txt.gameObject(), "Switch", {kSwitchX - kLabelX, 0, 0}, kSwitch, sprite,
+              palette::kAccent);
+    return &txt;
+  };
+  window.txtMusicOn = label("TxtMusicOn", "Turn music on", "toggle-off");
+  window.txtMusicOff = label("TxtMusicOff", "Turn music off", "toggle-on");
+  auto& toggle = MakeRect(panel, "BtnToggleMusic", {kSwitchX, y, 0}, kSwitch);
   window.btnToggleMusic = toggle.AddComponent<engine::Button>();
   AddClickSfx(*window.btnToggleMusic);
-  window.imgToggleMusic =
-      &MakeImage(toggle, "ImgToggleMusic", {}, {200, 100}, "toggle-on", palette::kAccent);
+  window.imgToggleMusic = &MakeImage(toggle, "ImgToggleMusic", {}, kSwitch, nullptr);
 }
 
 }  // namespace
@@ -101,9 +108,10 @@ void RegisterPopupTemplates(engine::Engine& engine) {
   });
   resources.RegisterTemplate("Popups/PopupAlertAppQuit", [](engine::SceneObject& root) {
     auto& window = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
-    Body(*window.animateTarget, "TxtBody", {0, 120, 0}, "Your progress is saved.");
+    Body(*window.animateTarget, "TxtBody", {0, 200, 0}, "Your progress is saved.");
+    MakeImage(*window.animateTarget, "Mascot", {0, -40, 0}, {200, 240}, "mascot-idle");
     window.btnQuit =
-        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -250, 0}, "Quit");
+        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -320, 0}, "Quit");
   });
   // Windows that no scene of the game opens keep the base behaviour.
   const std::pair<const char*, const char*> plain[] = {

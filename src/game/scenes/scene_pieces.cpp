@@ -2,8 +2,10 @@
 
 #include "engine/animator.h"
 #include "engine/camera.h"
+#include "engine/sprite_renderer.h"
 #include "game/popups/android_back_handler.h"
 #include "game/popups/popup_main.h"
+#include "game/presentation/camera_backdrop.h"
 #include "game/presentation/canvas_helper.h"
 #include "game/presentation/on_click_play_sfx.h"
 #include "game/presentation/robot_animation.h"
@@ -57,7 +59,18 @@ engine::SceneObject& MakeCamera(engine::Engine& engine) {
   auto* object = engine.CreateObject("Main Camera");
   object->tag = engine::Camera::kMainCameraTag;
   object->localPosition = {0, 0, -10};
-  object->AddComponent<engine::Camera>()->orthographicSize = 6.4f;
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->orthographicSize = 6.4f;
+  camera->backgroundColor = palette::kLabBlue;
+  return *object;
+}
+
+engine::SceneObject& MakeWorldBackground(engine::Engine& engine, const char* sprite) {
+  auto* object = engine.CreateObject("Background");
+  auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+  renderer->sprite = FindSprite(engine, sprite);
+  renderer->sortingOrder = -1000;
+  object->AddComponent<CameraBackdrop>();
   return *object;
 }
 
@@ -84,6 +97,9 @@ engine::SceneObject& MakePopupRoot(engine::Engine& engine) {
   auto& root = MakeStretched(canvas, "PopupMain");
   auto& dim = MakeStretched(root, "Overlay");
   dim.AddComponent<engine::Image>()->color = engine::Color::Clear();
+  // Catches the touches meant for the scene under an open window; the windows' own
+  // buttons come later in the walk and win.
+  dim.AddComponent<engine::Button>();
   root.AddComponent<PopupMain>()->overlay = &dim;
   return root;
 }

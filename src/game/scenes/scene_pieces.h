@@ -45,15 +45,19 @@ const engine::Sprite* FindSprite(engine::Engine& engine, std::string_view name);
 // ("Missing text: KEY") and shows as the key.
 std::string Phrase(engine::Engine& engine, std::string_view key);
 
-// The orthographic main camera of the board's world (half-height 6.4 units).
+// The orthographic main camera of the board's world (half-height 6.4 units), clearing to
+// the lab blue.
 engine::SceneObject& MakeCamera(engine::Engine& engine);
+// A picture behind the world that always covers the camera's view: the background of a
+// scene that draws in the world (the board), which an overlay canvas would hide.
+engine::SceneObject& MakeWorldBackground(engine::Engine& engine, const char* sprite);
 // An overlay canvas scaled from the reference resolution, with a CanvasHelper and its
 // full-screen child "SafeArea" (see SafeArea) that the helper keeps on the safe area.
 engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name, int sortingOrder = 0);
 // The canvas's "SafeArea" child: the parent for everything but backgrounds.
 engine::SceneObject& SafeArea(engine::SceneObject& canvas);
 // The scene's pop-up root "PopupCanvas/PopupMain" with its dimming "Overlay", above every
-// other canvas.
+// other canvas; while the overlay shows, it takes the touches meant for the scene below.
 engine::SceneObject& MakePopupRoot(engine::Engine& engine);
 // The object "AndroidBackHandler": the back key raises the quit alert when no window is
 // open.

@@ -24,5 +24,8 @@ void BuildConsentScene(engine::Engine& engine);
 void BuildMenuScene(engine::Engine& engine, Game& game);
 void BuildBoardScene(engine::Engine& engine, Game& game);
 void BuildSplashScene(engine::Engine& engine);
+// The level book and the monster lab; each registers its card template first.
+engine::SceneBuilder LevelBookScene(engine::Engine& engine, Game& game);
+engine::SceneBuilder LabScene(engine::Engine& engine, Game& game);
 
 }  // namespace slidelab::scenes

@@ -120,3 +120,22 @@ TEST(BackKey, DoesNothingOverAnOpenWindowOnTheBoard) {
 
 }  // namespace
 }  // namespace slidelab::scenario
+
+namespace slidelab::scenario {
+namespace {
+
+TEST(Overlay, AnOpenWindowKeepsTouchesFromTheSceneBelow) {
+  GameScenario game(Game::kMenuScene);
+  game.Play("frames 2\nback\nframes 25");
+  // The lab button reaches up to (540, 532) on a 1080 x 1920 screen; the alert's card
+  // begins at 460, so this touch is on the button and on the overlay alone.
+  game.Play("touch began 540 420\ntouch ended 540 420\nframes 2");
+  EXPECT_EQ(game.contexts().scene.scene().sceneType, SceneType::MENU);
+  EXPECT_FALSE(game.platform().quitCalled());
+  game.Play("click PopupCanvas/PopupMain/PopupAlertAppQuit/Panel/BtnClose\nframes 60");
+  game.Play("touch began 540 420\ntouch ended 540 420\nframes 2");
+  EXPECT_EQ(game.contexts().scene.scene().sceneType, SceneType::LAB);
+}
+
+}  // namespace
+}  // namespace slidelab::scenario
