@@ -8,7 +8,6 @@
 #include "game/board/text_view_score_step.h"
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
-#include "game/frame/config_constants.h"
 #include "game/game.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
@@ -28,9 +27,7 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   controller->AddComponent<AdsManager>();
   controller->AddComponent<RemoteConfigManager>();
   // The feedback widget that the pause window opens.
-  auto* stomt = engine.CreateObject("StomtPopup");
-  stomt->tag = ConfigConstants::TAG_STOMT_POPUP;
-  stomt->AddComponent<StomtManager>();
+  StomtManager::AddToScene(engine);
 
   // The board's views go under "Views", which is scaled to fit narrow screens.
   auto* views = engine.CreateObject("Views");

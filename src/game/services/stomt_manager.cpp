@@ -10,6 +10,12 @@ void StomtManager::Start() {
   _stomtPopup->SetLabels({"android"});
 }
 
+StomtManager& StomtManager::AddToScene(engine::Engine& engine) {
+  engine::SceneObject* object = engine.CreateObject("StomtPopup");
+  object->tag = ConfigConstants::TAG_STOMT_POPUP;
+  return *object->AddComponent<StomtManager>();
+}
+
 StomtManager* StomtManager::OnTaggedObject(engine::Engine& engine) {
   engine::SceneObject* object = engine.FindWithTag(ConfigConstants::TAG_STOMT_POPUP);
   return object ? object->GetComponent<StomtManager>() : nullptr;

@@ -9,6 +9,8 @@ namespace slidelab {
 // "android" and shows the widget half a second of game time after it is asked to.
 class StomtManager : public engine::Behaviour {
  public:
+  // The scene object that a scene with a pause or settings window carries.
+  static StomtManager& AddToScene(engine::Engine& engine);
   // The manager on the active object tagged "StomtPopup", or null.
   static StomtManager* OnTaggedObject(engine::Engine& engine);
 

@@ -162,6 +162,26 @@ TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
               ElementsAre("Lovely levels, more please! [\"android\"]"));
 }
 
+TEST_F(ServicesScenario, TheLevelBookSettingsWindowRatesAndOpensTheFeedbackWidget) {
+  auto game = Start(3);
+  Play(*game,
+       "frames 2\n"
+       "click Canvas/SafeArea/GameLevelUiView/BtnSetting\n"
+       "frames 30\n"
+       "click PopupCanvas/PopupMain/PopupSetting/Panel/BtnRateGame\n"
+       "frames 1\n"
+       "click RatePrompt/BtnRate\n"
+       "frames 1\n");
+  EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
+              ElementsAre("https://play.google.com/store/apps/details?id=app.slidelab"));
+  EXPECT_NE(game->engine().FindByPath("PopupCanvas/PopupMain/PopupSetting"), nullptr)
+      << "the settings window stays open";
+  Play(*game, "click PopupCanvas/PopupMain/PopupSetting/Panel/BtnFeedback\nwait 0.45\n");
+  EXPECT_EQ(game->engine().FindByPath("FeedbackWidget"), nullptr) << "half a second later";
+  Play(*game, "wait 0.1\n");
+  EXPECT_NE(game->engine().FindByPath("FeedbackWidget"), nullptr);
+}
+
 TEST_F(ServicesScenario, ThePrivacyAddressOpensThroughThePlatformAndIsInTheDump) {
   auto game = Start(0);
   Play(*game,
