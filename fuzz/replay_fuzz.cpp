@@ -1,5 +1,6 @@
 // A whole replay: the game starts on a fuzzed preference file and plays a short fuzzed
-// script. Input: a scene byte, a level byte, the preference file, a NUL, the script.
+// script. Input: a scene byte, a level byte, the preference file, a NUL, the script and,
+// after a second NUL, if there is one, the level's Setup file in a designer's folder.
 //
 // The game must not crash or throw; afterwards the preference file still reads (or, when it
 // did not, was kept aside unchanged), keeps every key it had, has not grown beyond what the
@@ -12,6 +13,7 @@
 #include "fuzz_support.h"
 #include "game/progress/saved_progress_format.h"
 #include "levels/level_files.h"
+#include "levels/level_source.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -43,7 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2) return -1;
   const int sceneByte = data[0];
   const int levelByte = data[1];
-  const auto [prefsText, scriptText] = fuzz::SplitAtNul(fuzz::AsText(data + 2, size - 2));
+  const auto [prefsText, rest] = fuzz::SplitAtNul(fuzz::AsText(data + 2, size - 2));
+  const std::string_view scriptText = fuzz::SplitAtNul(rest).first;
+  const bool hasSetup = rest.find('\0') != std::string_view::npos;
+  const std::string_view setupText = fuzz::SplitAtNul(rest).second;
 
   const auto lines = replay::ParseScript(scriptText);
   if (!lines || lines->size() > kMaxScriptLines) return -1;
@@ -62,6 +67,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Mostly the board, the one scene with a game in it.
   options.scene = sceneByte % 8 < 6 ? sceneByte % 8 : 4;
   options.level = levels::kLevels[static_cast<std::size_t>(levelByte) % levels::kLevels.size()];
+  if (hasSetup) {
+    options.assetsDir = dir / "assets";
+    const fs::path setup =
+        levels::ResourceFile(*options.assetsDir, std::string(levels::RESOURCE_PATH_SETUP) +
+                                                     levels::GetLevelFileName(*options.level));
+    fs::create_directories(setup.parent_path());
+    fuzz::WriteFile(setup, setupText);
+  }
   std::string dumpText;
   {
     replay::Replay game(options);
