@@ -143,8 +143,8 @@ int main(int argc, char** argv) {
     }
   }
   const std::map<int, std::string> scripts = SolutionScripts();
-  const fs::path data = fs::temp_directory_path() /
-                        ("slidelab-kill-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+  const fs::path data = fs::temp_directory_path() / ("slidelab-kill-" + std::to_string(::getpid()) +
+                                                     "-" + std::to_string(seed));
   fs::remove_all(data);
   fs::create_directories(data);
 
@@ -176,7 +176,8 @@ int main(int argc, char** argv) {
     }
     std::string reported;
     char buffer[256];
-    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) reported.append(buffer, n);
+    for (ssize_t n; (n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+      reported.append(buffer, n);
     ::close(pipeFds[0]);
     std::istringstream lines(reported);
     for (int level; lines >> level;) {

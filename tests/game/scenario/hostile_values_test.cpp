@@ -51,9 +51,7 @@ class HostileData {
   }
   // Level 1-1 of the shipped levels in its two moves, the target.
   void Win11() { Play("frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30"); }
-  BoardStatus::State Status() {
-    return game_->contexts().game.boardEntity()->boardStatus().state;
-  }
+  BoardStatus::State Status() { return game_->contexts().game.boardEntity()->boardStatus().state; }
   bool Logged(engine::LogLevel level, std::string_view text) {
     return game_->log().Contains(level, text);
   }
@@ -65,8 +63,8 @@ class HostileData {
 };
 
 TEST(HostileValues, AnyConsentValueIsLeftAsItIsWhileTheGamePlaysAndSaves) {
-  for (const char* value : {"2", "-1", "2147483648", "-9223372036854775808",
-                            "18446744073709551615", "1.5", "\"1\"", "true", "null", "[1]"}) {
+  for (const char* value : {"2", "-1", "2147483648", "-9223372036854775808", "18446744073709551615",
+                            "1.5", "\"1\"", "true", "null", "[1]"}) {
     SCOPED_TRACE(value);
     HostileData folder(std::string(R"({"personalised_ads":)") + value + "}");
     folder.Start(101);
@@ -80,10 +78,9 @@ TEST(HostileValues, AnyConsentValueIsLeftAsItIsWhileTheGamePlaysAndSaves) {
 
 TEST(HostileValues, StoredRecordsOfUnknownLevelsOrNegativeMovesAreKeptAsTheyAre) {
   // A count below any win never goes up, and levels outside the catalogue are written back.
-  const std::string stored =
-      R"({"value":[{"move":-5,"level":101,"isBestMoved":false},)"
-      R"({"move":3,"level":999,"isBestMoved":true},)"
-      R"({"move":-2147483648,"level":-2147483648,"isBestMoved":true}]})";
+  const std::string stored = R"({"value":[{"move":-5,"level":101,"isBestMoved":false},)"
+                             R"({"move":3,"level":999,"isBestMoved":true},)"
+                             R"({"move":-2147483648,"level":-2147483648,"isBestMoved":true}]})";
   HostileData folder(nlohmann::json{{"pref_game_save", stored}}.dump());
   folder.Start(101);
   folder.Win11();
@@ -115,8 +112,8 @@ TEST(HostileValues, LevelFilesOfTenThousandLinesOrFieldsAreRefusedAtTheirLimit) 
     folder.Play("frames 3");
     EXPECT_TRUE(folder.Logged(engine::LogLevel::Error, c.message));
     EXPECT_TRUE(folder.Logged(engine::LogLevel::Error, "the board of level 1-1 is not built"));
-    // The game goes on: the menu is still reachable from the board's buttons.
-    EXPECT_NE(game.engine().FindByPath("Canvas/GameUiView/BtnReset"), nullptr);
+    // The game goes on: the board scene and its buttons are there.
+    EXPECT_NE(game.engine().FindByPath("Canvas/SafeArea/GameUiView/BtnReset"), nullptr);
     EXPECT_FALSE(fs::exists(folder.prefsFile()));
   }
 }
@@ -168,8 +165,8 @@ TEST(HostileValues, TheDumpQuotesBytesThatAreNotUtf8) {
   const auto dump = nlohmann::json::parse(text);
   bool quoted = false;
   for (const auto& line : dump["log"]) {
-    quoted |= line["text"].get<std::string>().find("field 2 is not a whole number: \"\xEF\xBF\xBD\"") !=
-              std::string::npos;
+    quoted |= line["text"].get<std::string>().find(
+                  "field 2 is not a whole number: \"\xEF\xBF\xBD\"") != std::string::npos;
   }
   EXPECT_TRUE(quoted) << text;
 }
