@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/json_text.h"
@@ -29,7 +31,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 int PreferenceStore::GetInt(std::string_view key, int def) const {
   const auto it = values_.find(key);
   if (it == values_.end() || !it->is_number_integer()) return def;
-  return it->get<int>();
+  // The file may hold any 64-bit number, which get<int>() would wrap (2^32 + 1 into 1, an
+  // answer nobody gave).
+  if (it->is_number_unsigned()) {
+    const auto u = it->get<std::uint64_t>();
+    return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                            : def;
+  }
+  const auto i = it->get<std::int64_t>();
+  return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max()
+             ? static_cast<int>(i)
+             : def;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float def) const {

@@ -11,7 +11,7 @@ namespace engine {
 class Log;
 
 // The persistent key-value store. A getter whose key is missing or holds another type
-// returns the default.
+// returns the default; so does GetInt for a whole number beyond the int range.
 class PreferenceStore {
  public:
   virtual ~PreferenceStore() = default;

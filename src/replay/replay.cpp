@@ -190,18 +190,23 @@ engine::Result<engine::Vec2> Replay::CellCenter(int x, int y) const {
 }
 
 std::string Replay::FormatDump(const nlohmann::ordered_json& dump) {
+  // Log lines quote what the game read, in whatever bytes a file held: bytes that are not
+  // UTF-8 are written as U+FFFD rather than stop the dump.
+  const auto text = [](const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  };
   std::string out = "{\n";
   std::size_t i = 0;
   for (const auto& [key, value] : dump.items()) {
-    out += "  " + nlohmann::ordered_json(key).dump() + ": ";
+    out += "  " + text(nlohmann::ordered_json(key)) + ": ";
     if (value.is_array() && !value.empty()) {
       out += "[\n";
       for (std::size_t k = 0; k < value.size(); ++k) {
-        out += "    " + value[k].dump() + (k + 1 < value.size() ? ",\n" : "\n");
+        out += "    " + text(value[k]) + (k + 1 < value.size() ? ",\n" : "\n");
       }
       out += "  ]";
     } else {
-      out += value.dump();
+      out += text(value);
     }
     out += ++i < dump.size() ? ",\n" : "\n";
   }

@@ -76,6 +76,34 @@ TEST_F(PreferencesTest, MissingOrMistypedKeysGiveTheDefault) {
   EXPECT_EQ(store.Entries(), nlohmann::json::parse(R"({"text":"7","number":3})"));
 }
 
+// A hand-edited file may hold any number; one beyond int must not wrap into another
+// answer ("personalised_ads": 4294967297 is not 1).
+TEST_F(PreferencesTest, WholeNumbersBeyondIntGiveTheDefault) {
+  struct Case {
+    const char* stored;
+    int expected;
+  };
+  const Case cases[] = {{"1", 1},
+                        {"0", 0},
+                        {"-2147483648", -2147483648},
+                        {"2147483647", 2147483647},
+                        {"2147483648", -1},
+                        {"-2147483649", -1},
+                        {"4294967297", -1},
+                        {"9223372036854775807", -1},
+                        {"18446744073709551615", -1},
+                        {"1.0", -1},
+                        {"true", -1},
+                        {"null", -1}};
+  for (const Case& c : cases) {
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, std::string(R"({"personalised_ads":)") + c.stored + "}");
+    FilePreferenceStore store(file_, log_);
+    EXPECT_EQ(store.GetInt("personalised_ads", -1), c.expected) << c.stored;
+  }
+  EXPECT_TRUE(sink_->entries().empty());
+}
+
 TEST_F(PreferencesTest, ACrashInTheMiddleOfAWriteLeavesThePreviousContents) {
   {
     FilePreferenceStore store(file_, log_);
