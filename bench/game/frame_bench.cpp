@@ -91,14 +91,12 @@ void BM_ReplaceTileWatched(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplaceTileWatched);
 
-// Create and destroy 1,000 entities with three components each.
-void BM_CreateDestroy1000(benchmark::State& state) {
-  Contexts c;
+void Churn(benchmark::State& state, GameContext& game) {
   std::vector<GameEntity*> made;
   made.reserve(1000);
   auto step = [&] {
     for (int i = 0; i < 1000; ++i) {
-      auto& e = c.game.CreateEntity();
+      auto& e = game.CreateEntity();
       e.isPiece(true).AddTile(CellPair{i % 9, i % 16}).AddObstacle(9);
       made.push_back(&e);
     }
@@ -111,7 +109,21 @@ void BM_CreateDestroy1000(benchmark::State& state) {
   state.counters["allocs_per_step"] = benchmark::Counter(
       static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(state.iterations()));
 }
+
+// Create and destroy 1,000 entities with three components each.
+void BM_CreateDestroy1000(benchmark::State& state) {
+  Contexts c;
+  Churn(state, c.game);
+}
 BENCHMARK(BM_CreateDestroy1000)->Unit(benchmark::kMicrosecond);
+
+// The same in a game context of its own, without the Tile group and index: what the
+// game's larger entities cost apart from the index's upkeep.
+void BM_CreateDestroy1000Unindexed(benchmark::State& state) {
+  GameContext game;
+  Churn(state, game);
+}
+BENCHMARK(BM_CreateDestroy1000Unindexed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace slidelab

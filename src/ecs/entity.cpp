@@ -44,7 +44,8 @@ void Entity::AddComponent(int index, void* record) {
   }
   SetSlot(index, record);
   ++componentCount_;
-  context_->OnComponentAdded(*this, index, record);
+  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
+    context_->OnComponentAdded(*this, index, record);
 }
 
 void Entity::ReplaceComponent(int index, void* record) {
@@ -56,7 +57,8 @@ void Entity::ReplaceComponent(int index, void* record) {
   }
   SetSlot(index, record);
   // Replacing with the very same record still counts as a change.
-  context_->OnComponentReplaced(*this, index, previous, record);
+  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
+    context_->OnComponentReplaced(*this, index, previous, record);
   if (previous != record) context_->ReturnRecord(index, previous);
 }
 
@@ -70,7 +72,8 @@ void Entity::RemoveComponent(int index) {
   void* previous = records()[index];
   SetSlot(index, nullptr);
   --componentCount_;
-  context_->OnComponentRemoved(*this, index, previous);
+  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
+    context_->OnComponentRemoved(*this, index, previous);
   context_->ReturnRecord(index, previous);
 }
 
@@ -93,7 +96,8 @@ void Entity::RemoveAllComponents() {
     void* previous = records()[i];
     SetSlot(i, nullptr);
     --componentCount_;
-    context_->OnComponentRemoved(*this, i, previous);
+    if (!context_->groupsForIndex_[static_cast<std::size_t>(i)].empty())
+      context_->OnComponentRemoved(*this, i, previous);
     context_->ReturnRecord(i, previous);
   }
 }
