@@ -1,0 +1,99 @@
+// The game in a browser: the web backend, the game's engine, and the frame from the page's
+// animation callback. Built only by the web preset.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/engine.h"
+#include "game/frame/contexts/contexts.h"
+#include "game/game.h"
+#include "platform/web/web_platform.h"
+#include "replay/game_state.h"
+
+// clang-format off
+EM_JS(int, slidelab_web_start_scene, (), { return SlideLabWeb.startOption("scene", 0); });
+EM_JS(int, slidelab_web_start_level, (), { return SlideLabWeb.startOption("level", 0); });
+EM_JS(void, slidelab_web_frame_done, (double milliseconds, int boardShown), {
+  SlideLabWeb.frameDone(milliseconds, !!boardShown);
+});
+// clang-format on
+
+namespace {
+
+// A longer pause (a hidden tab) counts as this long, so nothing jumps on return.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+struct WebGame {
+  web::WebPlatform platform;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<slidelab::Game> game;
+  double lastTime = -1;
+  std::string reply;  // the last text handed to the page
+};
+
+WebGame* g_game = nullptr;
+
+EM_BOOL Frame(double now, void*) {
+  WebGame& game = *g_game;
+  const float dt = game.lastTime < 0 ? 1.0f / 60 : static_cast<float>((now - game.lastTime) / 1000);
+  game.lastTime = now;
+  const double start = emscripten_get_now();
+  game.engine->Step(dt);
+  slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
+  const bool board = contexts.scene.hasScene() &&
+                     contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
+                     g_game->engine->Find("Board") != nullptr;
+  slidelab_web_frame_done(emscripten_get_now() - start, board ? 1 : 0);
+  return game.platform.quitCalled() ? EM_FALSE : EM_TRUE;
+}
+
+}  // namespace
+
+// Hooks for the page's tests and tools: the game as the replay dumps it, and where a board
+// cell is on the page (CSS pixels from the top-left corner).
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* slidelab_state() {
+  g_game->reply = replay::GameState(*g_game->engine, slidelab::Contexts::sharedInstance()).dump();
+  return g_game->reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* slidelab_cell_center(int x, int y) {
+  const auto at = replay::CellCenter(*g_game->engine, x, y);
+  if (!at) {
+    g_game->reply = "null";
+  } else {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const double height = g_game->engine->screen().height();
+    g_game->reply = "{\"x\":" + std::to_string(at->x / ratio) +
+                    ",\"y\":" + std::to_string((height - at->y) / ratio) + "}";
+  }
+  return g_game->reply.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  g_game = new WebGame;
+  engine::EngineOptions options;
+  options.resourceRoots = {"/assets"};
+  options.randomSeed = std::random_device{}();
+  options.maxDeltaTime = kMaxFrameSeconds;
+  g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
+  g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
+
+  // The page may ask for a scene and level (?scene=4&level=101), as the replay's options do.
+  const int level = slidelab_web_start_level();
+  if (slidelab::IsGameLevel(level)) {
+    slidelab::Contexts::sharedInstance().game.ReplaceLevel(static_cast<slidelab::GameLevel>(level));
+  }
+  int scene = slidelab_web_start_scene();
+  if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
+  g_game->engine->scenes().LoadSceneNow(scene);
+  emscripten_request_animation_frame_loop(Frame, nullptr);
+  return 0;
+}
