@@ -1,6 +1,6 @@
 #include "engine/localization.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/json_text.h"
 
 namespace engine {
 
@@ -9,14 +9,12 @@ void Localization::Set(std::string_view key, std::string text) {
 }
 
 Status Localization::LoadJson(std::string_view json) {
-  const auto parsed = nlohmann::json::parse(json, nullptr, false);
-  if (parsed.is_discarded() || !parsed.is_object()) {
-    return Error{"phrases are not a JSON object"};
-  }
-  for (const auto& [key, value] : parsed.items()) {
+  const auto parsed = ParseJson(json);
+  if (!parsed || !parsed->is_object()) return Error{"phrases are not a JSON object"};
+  for (const auto& [key, value] : parsed->items()) {
     if (!value.is_string()) return Error{"phrase " + key + " is not a text"};
   }
-  for (const auto& [key, value] : parsed.items()) Set(key, value.get<std::string>());
+  for (const auto& [key, value] : parsed->items()) Set(key, value.get<std::string>());
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/json_text.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -113,13 +114,13 @@ void FilePreferenceStore::Load() {
   std::stringstream buffer;
   buffer << in.rdbuf();
   in.close();
-  nlohmann::json parsed = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (parsed.is_discarded()) {
-    SetAside("is not valid JSON");
-  } else if (!parsed.is_object()) {
+  auto parsed = ParseJson(buffer.str());
+  if (!parsed) {
+    SetAside("is " + parsed.error());
+  } else if (!parsed->is_object()) {
     SetAside("does not hold a JSON object");
   } else {
-    values_ = std::move(parsed);
+    values_ = std::move(*parsed);
   }
 }
 

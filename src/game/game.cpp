@@ -13,17 +13,19 @@ Game::Game(engine::Engine& engine) : engine_(engine) {
 
 void Game::LoadConfiguration() {
   // A broken asset is reported and the built-in defaults serve, so the game still runs.
-  if (auto text = engine_.resources().LoadText("config/GameConfig"); !text) {
+  constexpr const char* kGameConfig = "config/GameConfig";
+  constexpr const char* kLevelConfig = "config/GameLevelConfig";
+  if (auto text = engine_.resources().LoadText(kGameConfig); !text) {
     engine_.log().Error(text.error());
   } else if (auto config = ScriptableGameConfig::FromJson(*text); !config) {
-    engine_.log().Error(config.error());
+    engine_.log().Error(std::string(kGameConfig) + ": " + config.error());
   } else {
     gameConfig_ = *config;
   }
-  if (auto text = engine_.resources().LoadText("config/GameLevelConfig"); !text) {
+  if (auto text = engine_.resources().LoadText(kLevelConfig); !text) {
     engine_.log().Error(text.error());
   } else if (auto config = ScriptableGameLevelConfig::FromJson(*text); !config) {
-    engine_.log().Error(config.error());
+    engine_.log().Error(std::string(kLevelConfig) + ": " + config.error());
   } else {
     levelConfig_ = *config;
   }

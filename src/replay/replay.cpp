@@ -11,6 +11,9 @@ namespace {
 using slidelab::Contexts;
 using slidelab::GameLevel;
 
+static_assert(headless::HeadlessRunner::kStep == 1.0f / kFramesPerSecond,
+              "the script's limits count frames of the runner's step");
+
 // A swipe moves this far, in pixels, towards its direction.
 constexpr float kSwipeTravel = 100;
 

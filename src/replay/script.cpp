@@ -22,6 +22,13 @@ std::optional<int> Int(const std::string& s) {
   return v;
 }
 
+std::optional<double> Double(const std::string& s) {
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
 std::optional<float> Float(const std::string& s) {
   try {
     std::size_t used = 0;
@@ -61,14 +68,20 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
   if (name == "frames") {
     if (auto e = arity(1, "frames N")) return *e;
     auto n = Int(w[1]);
-    if (!n || *n < 0) return "frames needs a whole number of frames, 0 or more";
+    if (!n || *n < 0 || *n > kMaxFrames) {
+      return "frames needs a whole number of frames from 0 to " + std::to_string(kMaxFrames) +
+             " (an hour of game time)";
+    }
     return RunFrames{*n};
   }
   if (name == "wait") {
     if (auto e = arity(1, "wait S")) return *e;
-    auto s = Float(w[1]);
-    if (!s || *s < 0) return "wait needs a number of seconds, 0 or more";
-    return WaitSeconds{*s};
+    auto s = Double(w[1]);
+    if (!s || !(*s == 0 || (*s >= kMinWaitSeconds && *s <= kMaxSeconds))) {
+      return "wait needs a number of seconds: 0, or from 0.001 to " + std::to_string(kMaxSeconds) +
+             " (an hour of game time)";
+    }
+    return WaitSeconds{static_cast<float>(*s)};
   }
   if (name == "tap") {
     if (auto e = arity(2, "tap X Y")) return *e;

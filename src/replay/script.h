@@ -10,6 +10,13 @@
 
 namespace replay {
 
+// The most game time one line may run: an hour, in seconds and in frames of the replay's
+// fixed step. A wait below a millisecond would round to nothing at that step.
+inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kMaxSeconds = 3600;
+inline constexpr int kMaxFrames = kMaxSeconds * kFramesPerSecond;
+inline constexpr double kMinWaitSeconds = 0.001;
+
 // One line of a replay script.
 struct RunFrames {
   int count;

@@ -119,9 +119,12 @@ TEST_P(UnreadablePreferencesTest, IsLoggedKeptAsABackupAndTheStoreStartsEmpty) {
   EXPECT_EQ(ReadFile(backup), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Contents, UnreadablePreferencesTest,
-                         ::testing::Values("{\"personalised_ads\": 1", "[1, 2, 3]", "",
-                                           std::string("\0\xff\xfe", 3)));
+INSTANTIATE_TEST_SUITE_P(
+    Contents, UnreadablePreferencesTest,
+    ::testing::Values("{\"personalised_ads\": 1", "[1, 2, 3]", "", std::string("\0\xff\xfe", 3),
+                      // Would crash the first write, or balloon it.
+                      "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+                      "{\"a\": " + std::string(10000, '[') + std::string(10000, ']') + "}"));
 
 TEST_F(PreferencesTest, AnEarlierBackupIsNeverOverwritten) {
   fs::create_directories(file_.parent_path());

@@ -53,8 +53,9 @@ void Checker(SDL_Surface* target, int step) {
     for (int x = 0; x < target->w; x += step) {
       const bool dark = ((x / step) + (y / step)) % 2;
       SDL_Rect r{x, y, step, step};
-      SDL_FillRect(target, &r, dark ? SDL_MapRGB(target->format, 96, 104, 116)
-                                    : SDL_MapRGB(target->format, 124, 132, 144));
+      SDL_FillRect(target, &r,
+                   dark ? SDL_MapRGB(target->format, 96, 104, 116)
+                        : SDL_MapRGB(target->format, 124, 132, 144));
     }
   }
 }
@@ -63,9 +64,8 @@ int Sheet(const char* out, int cell, const std::vector<std::string>& files) {
   const int cols = std::max(1, std::min<int>(10, static_cast<int>(files.size())));
   const int rows = (static_cast<int>(files.size()) + cols - 1) / cols;
   const int pad = 8;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (cell + pad) + pad,
-                                                      rows * (cell + pad) + pad, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(
+      0, cols * (cell + pad) + pad, rows * (cell + pad) + pad, 32, SDL_PIXELFORMAT_RGBA32);
   Checker(sheet, 16);
   for (size_t i = 0; i < files.size(); ++i) {
     int w = 0, h = 0;
@@ -87,8 +87,8 @@ const char* kPieces[] = {"c..C1.h", ".9.2..H", "n.N.o.O", "3.4.s.S", "9..1c.."};
 
 int Board(const char* out, int cell, const std::string& dir) {
   const int cols = 7, rows = 5;
-  SDL_Surface* board = SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32,
-                                                      SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* board =
+      SDL_CreateRGBSurfaceWithFormat(0, cols * cell, rows * cell, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(board, nullptr, SDL_MapRGB(board->format, 0x24, 0x38, 0x5A));
   auto file = [&](const std::string& name) { return dir + "/" + name + ".svg"; };
   const std::string floors[] = {"decocube-1", "decocube-2", "decocube-curve", "decocube-curve-2"};

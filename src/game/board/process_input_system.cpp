@@ -30,10 +30,9 @@ void ProcessInputSystem::Execute(std::vector<InputEntity*>& entities) {
   for (GameEntity* character : _buffer) {
     if (!character->hasTile() || character->tile().value != a) continue;
     markBoardStatusPlaying();
-    // From the cell the character's view stands on, its own once the view has caught up.
-    const CellPair s = character->hasGlobalPosition() ? GameContextsExtension::GetTileXYByPosition(
-                                                            game, character->globalPosition().value)
-                                                      : character->tile().value;
+    // From the character's own cell: its view's position catches up a frame after a move
+    // and may meet another piece's, so it cannot tell where the next move starts.
+    const CellPair s = character->tile().value;
     const CellPair d =
         GameContextsExtension::GetAvailableTileXYByDirection(_contexts, input.value, s);
     character->ReplacePlayerState(PlayerStateComponent::State::BUSY);

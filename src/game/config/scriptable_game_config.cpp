@@ -1,7 +1,11 @@
 #include "game/config/scriptable_game_config.h"
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
+
+#include "engine/json_text.h"
 
 namespace slidelab {
 namespace {
@@ -12,6 +16,25 @@ constexpr std::array<std::string_view, 20> kChemicalNames = {
 
 engine::Error Fail(std::string what) {
   return engine::Error{std::move(what)};
+}
+
+// A whole number from lo to hi. The JSON value may hold any 64-bit number, which get<int>()
+// would silently wrap (2^32 + 9 into 9), so the range is checked on the full value.
+std::optional<int> WholeNumberIn(const nlohmann::json& value, int lo, int hi) {
+  if (!value.is_number_integer()) return std::nullopt;
+  // Unsigned values beyond the signed range would turn negative on the way.
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) {
+    return std::nullopt;
+  }
+  const auto i = value.get<std::int64_t>();
+  if (i < lo || i > hi) return std::nullopt;
+  return static_cast<int>(i);
+}
+
+std::optional<GameLevel> GameLevelOf(const nlohmann::json& value) {
+  const auto level = WholeNumberIn(value, 101, 805);
+  if (!level || !IsGameLevel(*level)) return std::nullopt;
+  return static_cast<GameLevel>(*level);
 }
 
 }  // namespace
@@ -28,29 +51,33 @@ bool IsGameLevel(int value) {
 }
 
 engine::Result<ScriptableGameConfig> ScriptableGameConfig::FromJson(std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return Fail("game config: not a JSON object");
+  const auto parsed = engine::ParseJson(text);
+  if (!parsed) return Fail(parsed.error());
+  const nlohmann::json& json = *parsed;
+  if (!json.is_object()) return Fail("not a JSON object");
   ScriptableGameConfig config;
   if (json.contains("boardSize")) {
     const auto& size = json["boardSize"];
-    if (!size.is_array() || size.size() != 2 || !size[0].is_number_integer() ||
-        !size[1].is_number_integer()) {
-      return Fail("game config: boardSize must be [columns, rows]");
+    const bool pair = size.is_array() && size.size() == 2;
+    const auto columns = pair ? WholeNumberIn(size[0], 1, 9) : std::nullopt;
+    const auto rows = pair ? WholeNumberIn(size[1], 1, 16) : std::nullopt;
+    if (!columns || !rows) {
+      return Fail(
+          "boardSize must be [columns, rows] with columns from 1 to 9 and rows from 1 "
+          "to 16, not " +
+          size.dump());
     }
-    config._boardSize = CellPair{size[0].get<int>(), size[1].get<int>()};
-    if (config._boardSize.x < 1 || config._boardSize.x > 9 || config._boardSize.y < 1 ||
-        config._boardSize.y > 16) {
-      return Fail("game config: boardSize must be within 9 x 16");
-    }
+    config._boardSize = CellPair{*columns, *rows};
   }
   if (json.contains("gameLevel")) {
-    if (!json["gameLevel"].is_number_integer() || !IsGameLevel(json["gameLevel"].get<int>())) {
-      return Fail("game config: gameLevel must be a level from 101 to 805");
+    const auto level = GameLevelOf(json["gameLevel"]);
+    if (!level) {
+      return Fail("gameLevel must be a level from 101 to 805, not " + json["gameLevel"].dump());
     }
-    config._gameLevel = static_cast<slidelab::GameLevel>(json["gameLevel"].get<int>());
+    config._gameLevel = *level;
   }
   if (json.contains("userId")) {
-    if (!json["userId"].is_string()) return Fail("game config: userId must be a text");
+    if (!json["userId"].is_string()) return Fail("userId must be a text");
     config._userId = json["userId"].get<std::string>();
   }
   return config;
@@ -58,17 +85,20 @@ engine::Result<ScriptableGameConfig> ScriptableGameConfig::FromJson(std::string_
 
 engine::Result<ScriptableGameLevelConfig> ScriptableGameLevelConfig::FromJson(
     std::string_view text) {
-  const auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object() || !json.contains("gameLevels") ||
-      !json["gameLevels"].is_array()) {
-    return Fail("level config: expected {\"gameLevels\": [...]}");
+  const auto parsed = engine::ParseJson(text);
+  if (!parsed) return Fail(parsed.error());
+  const nlohmann::json& json = *parsed;
+  if (!json.is_object() || !json.contains("gameLevels") || !json["gameLevels"].is_array()) {
+    return Fail("expected {\"gameLevels\": [...]}");
   }
   ScriptableGameLevelConfig config;
-  for (const auto& entry : json["gameLevels"]) {
+  const auto& experiments = json["gameLevels"];
+  for (std::size_t e = 0; e < experiments.size(); ++e) {
+    const auto& entry = experiments[e];
     if (!entry.is_object() || !entry.contains("chemicalType") ||
         !entry["chemicalType"].is_string() || !entry.contains("levels") ||
         !entry["levels"].is_array()) {
-      return Fail("level config: each experiment needs chemicalType and levels");
+      return Fail("each experiment needs chemicalType and levels");
     }
     GameSetting setting;
     const auto name = entry["chemicalType"].get<std::string>();
@@ -79,12 +109,15 @@ engine::Result<ScriptableGameLevelConfig> ScriptableGameLevelConfig::FromJson(
         known = true;
       }
     }
-    if (!known) return Fail("level config: unknown chemical " + name);
-    for (const auto& level : entry["levels"]) {
-      if (!level.is_number_integer() || !IsGameLevel(level.get<int>())) {
-        return Fail("level config: " + level.dump() + " is not a level from 101 to 805");
+    if (!known) return Fail("unknown chemical " + name);
+    const auto& levels = entry["levels"];
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+      const auto level = GameLevelOf(levels[l]);
+      if (!level) {
+        return Fail("gameLevels[" + std::to_string(e) + "].levels[" + std::to_string(l) +
+                    "] must be a level from 101 to 805, not " + levels[l].dump());
       }
-      setting.levels.push_back(LevelSetting{static_cast<GameLevel>(level.get<int>())});
+      setting.levels.push_back(LevelSetting{*level});
     }
     config._gameLevels.push_back(std::move(setting));
   }

@@ -19,7 +19,7 @@ class ScriptableGameConfig final : public IGameConfig {
       : _boardSize(boardSize), _gameLevel(level) {}
 
   // Reads the asset text; a malformed text, a board larger than 9 x 16 or a level that is
-  // not one of the forty is an error naming what is wrong.
+  // not one of the forty is an error naming the key, what it holds and what is accepted.
   static engine::Result<ScriptableGameConfig> FromJson(std::string_view text);
 
   CellPair BoardSize() const override { return _boardSize; }
@@ -38,6 +38,7 @@ class ScriptableGameConfig final : public IGameConfig {
 //   {"gameLevels": [{"chemicalType": "O2", "levels": [101, 102]}, ...]}
 class ScriptableGameLevelConfig final : public IGameLevelConfig {
  public:
+  // As ScriptableGameConfig::FromJson; a bad level is named by its place in the lists.
   static engine::Result<ScriptableGameLevelConfig> FromJson(std::string_view text);
 
   const std::vector<GameSetting>& GameLevels() const override { return _gameLevels; }

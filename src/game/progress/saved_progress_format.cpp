@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/json_text.h"
+
 namespace slidelab {
 namespace {
 
@@ -42,9 +44,9 @@ std::string SavedProgressFormat::Serialize(const LevelSavedComponent& component)
 }
 
 engine::Result<std::vector<LevelSavedEntity>> SavedProgressFormat::Parse(std::string_view text) {
-  const nlohmann::json root = nlohmann::json::parse(text.begin(), text.end(), nullptr,
-                                                    /*allow_exceptions=*/false);
-  if (root.is_discarded()) return engine::Error{"not a JSON text"};
+  const auto parsed = engine::ParseJson(text);
+  if (!parsed) return engine::Error{parsed.error()};
+  const nlohmann::json& root = *parsed;
   if (!root.is_object() || !root.contains("value") || !root["value"].is_array()) {
     return engine::Error{"not an object with a \"value\" list"};
   }

@@ -20,13 +20,16 @@ struct SpriteEntry {
 };
 
 constexpr SpriteEntry kBoardSprites[] = {
-    {"decocube-1", 64, 64},      {"decocube-2", 64, 64},      {"decocube-curve", 64, 64},
-    {"decocube-curve-2", 64, 64}, {"obstacle-l1", 64, 64},     {"obstacle-l2", 64, 64},
-    {"obstacle-l3", 64, 64},      {"obstacle-l4", 64, 64},     {"obstacle-single", 64, 64},
-    {"player-c", 64, 64},         {"player-h", 64, 64},        {"player-n", 64, 64},
-    {"player-o", 64, 64},         {"player-s", 64, 64},        {"end-c", 64, 64},
-    {"end-h", 64, 64},            {"end-n", 64, 64},           {"end-o", 64, 64},
-    {"end-s", 64, 64},            {"overlay-gradient", 64, 64},
+    {"decocube-1", 64, 64},      {"decocube-2", 64, 64},
+    {"decocube-curve", 64, 64},  {"decocube-curve-2", 64, 64},
+    {"obstacle-l1", 64, 64},     {"obstacle-l2", 64, 64},
+    {"obstacle-l3", 64, 64},     {"obstacle-l4", 64, 64},
+    {"obstacle-single", 64, 64}, {"player-c", 64, 64},
+    {"player-h", 64, 64},        {"player-n", 64, 64},
+    {"player-o", 64, 64},        {"player-s", 64, 64},
+    {"end-c", 64, 64},           {"end-h", 64, 64},
+    {"end-n", 64, 64},           {"end-o", 64, 64},
+    {"end-s", 64, 64},           {"overlay-gradient", 64, 64},
 };
 
 constexpr SpriteEntry kUiSprites[] = {
@@ -104,12 +107,12 @@ constexpr SpriteEntry kUiSprites[] = {
 void RegisterSprites(engine::Engine& engine) {
   auto& resources = engine.resources();
   for (const auto& entry : kBoardSprites) {
-    resources.RegisterSprite(entry.name, engine::Sprite{entry.name, entry.width, entry.height,
-                                                        kBoardPixelsPerUnit});
+    resources.RegisterSprite(
+        entry.name, engine::Sprite{entry.name, entry.width, entry.height, kBoardPixelsPerUnit});
   }
   for (const auto& entry : kUiSprites) {
-    resources.RegisterSprite(entry.name, engine::Sprite{entry.name, entry.width, entry.height,
-                                                        kUiPixelsPerUnit});
+    resources.RegisterSprite(
+        entry.name, engine::Sprite{entry.name, entry.width, entry.height, kUiPixelsPerUnit});
   }
 }
 

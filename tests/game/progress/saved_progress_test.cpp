@@ -125,7 +125,7 @@ TEST_F(SavedProgress, NothingStoredStartsEmptyWithTheEmptyLoadLine) {
 }
 
 TEST_F(SavedProgress, AnUnreadableTextIsKeptAsideBeforeTheNextWinOverwritesIt) {
-  const char* unreadable[] = {
+  const std::string unreadable[] = {
       "not json at all",
       R"({"value":{"move":7}})",
       R"([{"move":7,"level":101,"isBestMoved":true}])",
@@ -134,9 +134,11 @@ TEST_F(SavedProgress, AnUnreadableTextIsKeptAsideBeforeTheNextWinOverwritesIt) {
       R"({"value":[{"move":7,"level":101,"isBestMoved":1}]})",
       R"({"value":[{"move":7,"level":101,"isBestMoved":true},)",
       R"({"value":[{"move":7,"level":101,"isBestMoved":true}, 5]})",
+      R"({"value":[{"move":7,"level":101,"isBestMoved":true,"x":)" + std::string(10000, '[') +
+          std::string(10000, ']') + "}]}",
   };
-  for (const char* text : unreadable) {
-    SCOPED_TRACE(text);
+  for (const std::string& text : unreadable) {
+    SCOPED_TRACE(text.substr(0, 80));
     Contexts fresh;
     prefs().DeleteAll();
     log->Clear();

@@ -19,14 +19,41 @@ TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<ResizeScreen>((*script)[7].command).height, 2400);
 }
 
+TEST(ReplayScript, FramesAndWaitRunUpToAnHourOfGameTime) {
+  auto script = ParseScript("frames 0\nframes 216000\nwait 0\nwait 0.001\nwait 3600\nwait 1e-3\n");
+  ASSERT_TRUE(script.ok()) << script.error();
+  EXPECT_EQ(std::get<RunFrames>((*script)[1].command).count, 216000);
+  EXPECT_EQ(std::get<WaitSeconds>((*script)[4].command).seconds, 3600.0f);
+  EXPECT_EQ(std::get<WaitSeconds>((*script)[5].command).seconds, 0.001f);
+}
+
 TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
+  static constexpr const char* kBadWait =
+      "script line 1: wait needs a number of seconds: 0, or from 0.001 to 3600 (an hour of game "
+      "time)";
   struct Case {
     const char* text;
     const char* error;
   };
   const Case cases[] = {
       {"frames 1\njump 2 3\n", "script line 2: unknown command 'jump'"},
-      {"frames -1", "script line 1: frames needs a whole number of frames, 0 or more"},
+      {"frames -1",
+       "script line 1: frames needs a whole number of frames from 0 to 216000 (an hour of game "
+       "time)"},
+      {"frames 1\nframes 216001",
+       "script line 2: frames needs a whole number of frames from 0 to 216000 (an hour of game "
+       "time)"},
+      {"frames 99999999999",
+       "script line 1: frames needs a whole number of frames from 0 to 216000 (an hour of game "
+       "time)"},
+      {"wait 3e38", kBadWait},
+      {"wait 3600.5", kBadWait},
+      {"wait 1e-40", kBadWait},
+      {"wait 0.0009", kBadWait},
+      {"wait -1", kBadWait},
+      {"wait nan", kBadWait},
+      {"wait inf", kBadWait},
+      {"wait 1s", kBadWait},
       {"swipe 1 2 sideways",
        "script line 1: swipe direction must be up, down, left or right, not 'sideways'"},
       {"tap 1", "script line 1: expected 'tap X Y'"},

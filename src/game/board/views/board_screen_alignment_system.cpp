@@ -4,6 +4,7 @@
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
+#include "game/frame/views/view.h"
 
 namespace slidelab {
 
@@ -26,7 +27,9 @@ BoardScreenAlignmentSystem::BoardScreenAlignmentSystem(Contexts& contexts, engin
       _contexts(contexts),
       _engine(engine),
       _transform(FittingTarget(engine)),
-      _overlayGradient(engine.FindObjectsOfType<OverlayView>()) {}
+      _overlayGradient(engine.FindObjectsOfType<OverlayView>()),
+      _viewed(contexts.game.GetGroup(GameMatcher::AllOf(
+          {GameMatcher::View(), GameMatcher::Position(), GameMatcher::GlobalPosition()}))) {}
 
 void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
   for (GameEntity* entity : entities) {
@@ -37,11 +40,20 @@ void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
         const float ratio = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
         const float scale = ratio < kReferenceRatio ? ratio / kReferenceRatio : 1.0f;
         _transform->localScale = {scale, scale, 1};
+        RefreshPiecePositions();
       }
       AlignCameraBottom(notice.size);
       UpdateCanvasTipsGuideScaleRatio(pixels);
     }
     entity->isDestroyed(true);
+  }
+}
+
+void BoardScreenAlignmentSystem::RefreshPiecePositions() {
+  _viewed.CopyTo(_buffer);
+  for (GameEntity* entity : _buffer) {
+    if (auto* view = dynamic_cast<View*>(entity->view().value))
+      view->RefreshGlobalPosition(*entity);
   }
 }
 

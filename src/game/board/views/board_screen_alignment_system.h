@@ -12,7 +12,8 @@ class OverlayView;
 
 // Fits the board to the screen on every screen-change notice: shrinks the fitting target
 // on screens narrower than 9:16, puts the overlay objects against the bottom of the
-// visible area and picks the tips guide's reference resolution.
+// visible area and picks the tips guide's reference resolution. The pieces' world
+// positions, which touches are matched against, follow the new fitting at once.
 class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
  public:
   // Narrower screens than this width over height shrink the board.
@@ -26,6 +27,7 @@ class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
   void AlignCameraBottom(Float2 size);
   // `size` is the screen in pixels.
   void UpdateCanvasTipsGuideScaleRatio(CellPair size);
+  void RefreshPiecePositions();
 
  protected:
   bool Filter(GameEntity& entity) override { return entity.hasScreenSizeChange(); }
@@ -36,6 +38,8 @@ class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
   engine::Engine& _engine;
   engine::SceneObject* _transform;
   std::vector<OverlayView*> _overlayGradient;
+  ecs::TypedGroup<GameEntity>& _viewed;
+  std::vector<GameEntity*> _buffer;
 };
 
 }  // namespace slidelab

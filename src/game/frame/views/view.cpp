@@ -16,12 +16,20 @@ void View::Link(ecs::Entity& entity) {
 }
 
 void View::OnPosition(GameEntity& entity, Float2 value) {
+  UpdateGlobalPosition(entity, WorldPosition(value));
+  UpdateLocalPosition(entity, Float3{value.x, value.y, 0});
+}
+
+void View::RefreshGlobalPosition(GameEntity& entity) {
+  if (entity.hasPosition()) UpdateGlobalPosition(entity, WorldPosition(entity.position().value));
+}
+
+Float3 View::WorldPosition(Float2 value) const {
   const Float3 p{value.x, value.y, 0};
   // Through the view's own placement: for a view without rotation or scale this is the
-  // world position it has once it stands at p under its parent.
-  const Float3 world = gameObject().TransformPoint(p - gameObject().localPosition);
-  UpdateGlobalPosition(entity, world);
-  UpdateLocalPosition(entity, p);
+  // world position it has once it stands at p under its parent, wherever an animation
+  // has it now.
+  return gameObject().TransformPoint(p - gameObject().localPosition);
 }
 
 void View::OnDestroyed(GameEntity&) {

@@ -17,11 +17,16 @@ class View : public BaseView,
   void OnPosition(GameEntity& entity, Float2 value) override;
   void OnDestroyed(GameEntity& entity) override;
   void OnTile(GameEntity& entity, CellPair value) override;
+  // Works the entity's GlobalPosition out again from its Position, after something above the
+  // view (the board's fitting) has moved or scaled it.
+  void RefreshGlobalPosition(GameEntity& entity);
 
  protected:
   virtual void UpdateLocalPosition(GameEntity& entity, Float3 position);
   virtual void UpdateGlobalPosition(GameEntity& entity, Float3 position);
   virtual void Destroy();
+  // The world position the view has once it stands at `value` under its parent.
+  Float3 WorldPosition(Float2 value) const;
 
   // The board position of a cell: the cell scaled by the configured cell width.
   static Float2 CellPosition(CellPair cell);
