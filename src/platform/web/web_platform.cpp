@@ -55,9 +55,13 @@ struct PackedItem {
 };
 static_assert(sizeof(PackedItem) == 16 * 4);
 
-WebPlatform& Self(void* user) { return *static_cast<WebPlatform*>(user); }
+WebPlatform& Self(void* user) {
+  return *static_cast<WebPlatform*>(user);
+}
 
-float Ratio() { return static_cast<float>(emscripten_get_device_pixel_ratio()); }
+float Ratio() {
+  return static_cast<float>(emscripten_get_device_pixel_ratio());
+}
 
 EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
   const float ratio = Ratio();
@@ -168,7 +172,7 @@ void WebPlatform::PollInput(engine::FrameInput& input) {
         gone = true;
       } else {
         touch.phase = touch.deltaPosition == engine::Vec2{} ? engine::TouchPhase::Stationary
-                                                             : engine::TouchPhase::Moved;
+                                                            : engine::TouchPhase::Moved;
       }
       f.reported = f.position;
     }
@@ -198,7 +202,8 @@ void WebPlatform::ReadScreen() {
 
 int WebPlatform::SpriteId(const engine::Sprite& sprite) {
   const auto [it, added] = spriteIds_.emplace(&sprite, static_cast<int>(spriteIds_.size()));
-  if (added) slidelab_web_register_sprite(it->second, sprite.name.c_str(), sprite.width, sprite.height);
+  if (added)
+    slidelab_web_register_sprite(it->second, sprite.name.c_str(), sprite.width, sprite.height);
   return it->second;
 }
 
