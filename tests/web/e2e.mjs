@@ -157,3 +157,63 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.deepEqual(errors, []);
   });
 });
+
+test('bad input in the browser', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  // Without service workers, so that what the test refuses to serve stays refused.
+  const second = await launch(playwright, chromium, { serviceWorkers: 'block' });
+  t.after(async () => { await second.close(); server.stop(); });
+  const context = second.context;
+
+  await t.test('refused storage: the game plays on in memory, says so once, and keeps what is stored', async () => {
+    const stored = '{"value":[{"move":2,"level":101,"isBestMoved":true},{"move":9,"level":102,"isBestMoved":false}]}';
+    const p = await context.newPage();
+    await p.goto(server.url + 'manifest.webmanifest');
+    await p.evaluate((text) => localStorage.setItem('pref_game_save', text), stored);
+    // As private browsing does: every use of localStorage throws.
+    await p.addInitScript(() => {
+      const refuse = () => { throw new DOMException('refused', 'SecurityError'); };
+      window.__storedGetItem = Storage.prototype.getItem;
+      Storage.prototype.getItem = refuse;
+      Storage.prototype.setItem = refuse;
+    });
+    const warnings = [];
+    p.on('console', (m) => { if (/memory only/.test(m.text())) warnings.push(m.text()); });
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null && SlideLabWeb.spritesReady());
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    await swipe(p, c, SECOND_MOVE);
+    await p.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
+    await p.waitForTimeout(300);
+    assert.equal(warnings.length, 1, 'said once: ' + warnings.join(' | '));
+    assert.equal(await p.evaluate(() => window.__storedGetItem.call(localStorage, 'pref_game_save')), stored);
+    await p.close();
+  });
+
+  await t.test('a picture that does not load is said once and the board still plays', async () => {
+    const p = await context.newPage();
+    await p.route('**/sprites/player-o.svg', (route) => route.abort());
+    const warnings = [];
+    p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+    await p.waitForTimeout(500);
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+    assert.equal(warnings.length, 1);
+    await p.close();
+  });
+
+  await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
+    const p = await context.newPage();
+    await p.addInitScript(() => { delete window.WebAssembly; });
+    await p.goto(server.url);
+    await p.waitForFunction(() => document.body.className === 'ended');
+    assert.match(await p.textContent('#message'), /needs a current browser with JavaScript and WebAssembly/);
+    await p.close();
+  });
+});

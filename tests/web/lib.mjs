@@ -49,14 +49,14 @@ export async function serve(siteDir) {
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-export async function launch(playwright, executablePath) {
+export async function launch(playwright, executablePath, options = {}) {
   const userDataDir = mkdtempSync(path.join(tmpdir(), 'slidelab-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   // Playwright adds --no-sandbox itself when it runs as root.
   const context = await playwright.chromium.launchPersistentContext(userDataDir, {
     executablePath, headless: true, args, ...PHONE,
-    chromiumSandbox: process.getuid?.() !== 0,
+    chromiumSandbox: process.getuid?.() !== 0, ...options,
   });
   return {
     context,
