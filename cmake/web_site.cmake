@@ -6,8 +6,8 @@
 target_link_options(slidelab PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 
-# The site: the browser backend and its entry, the game's text resources packed beside the
-# wasm (the pictures and sounds are files of the site, loaded by the browser).
+# The site: the browser backend and its entry, the game's text resources inside the wasm
+# (a few KB; the pictures and sounds are files of the site, loaded by the browser).
 slidelab_library(slidelab_web_platform src/platform/web slidelab_engine)
 add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp)
 target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
@@ -15,7 +15,7 @@ set(web_assets "${CMAKE_CURRENT_SOURCE_DIR}/assets")
 target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "SHELL:--preload-file ${web_assets}@/assets"
+  "SHELL:--embed-file ${web_assets}@/assets" -sINITIAL_MEMORY=33554432
   "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg")
 file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${web_assets}/*)
 set_property(TARGET slidelab-web APPEND PROPERTY LINK_DEPENDS ${web_asset_files})

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Puts the site together in one folder: the page, the game's JS, wasm and data, the sprites,
+"""Puts the site together in one folder: the page, the game's JS and wasm, the sprites,
 the sounds, the font (subset to the characters the game writes), the icons, the manifest
 and the service worker with the list of files it keeps.
 
@@ -41,7 +41,7 @@ def main():
     for name in ("index.html", "manifest.webmanifest"):
         shutil.copy(web / "site" / name, out / name)
     shutil.copy(web / "web_runtime.js", out / "web_runtime.js")
-    for ext in ("js", "wasm", "data"):
+    for ext in ("js", "wasm"):
         shutil.copy(build / f"slidelab-web.{ext}", out / f"slidelab-web.{ext}")
     shutil.copytree(source / "assets/sprites", out / "sprites")
     if (source / "assets/audio").is_dir():
