@@ -109,6 +109,9 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
       p.tile[0] < FIRST_MOVE.x);
     assert.ok(moved, 'the character slid left along its row');
     assert.equal(after.score.currentMove, 1);
+    const sound = await page.evaluate(() => SlideLabWeb.audio.state());
+    assert.ok(sound.unlocked && sound.context === 'running', 'the first touch unlocks Web Audio: ' + JSON.stringify(sound));
+    assert.ok(await page.evaluate(() => SlideLabWeb.awake()), 'the board holds a screen wake lock');
     assert.ok(!reddish(await pixel(page, at)), 'the old cell no longer shows it');
     const now = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), moved.tile);
     assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
