@@ -46,22 +46,20 @@ async function cpu(page, rate) {
 
 const site = await serve(siteDir);
 try {
-  // A first visit: every response the page and its service worker fetch.
+  // A first visit: every file the page and its service worker fetch, as the server saw them.
   {
     const browser = await launch(playwright, chromium);
     const page = browser.context.pages()[0] || await browser.context.newPage();
-    const fetched = new Map();
-    browser.context.on('response', async (response) => {
-      try {
-        const body = await response.body();
-        fetched.set(response.url(), gz(body));
-      } catch { /* a redirect or an opaque response has no body */ }
-    });
+    site.served.length = 0;
     await page.goto(site.url);
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.waitForTimeout(1500);
-    const total = [...fetched.values()].reduce((a, b) => a + b, 0);
-    console.log(`first visit, gzipped: ${kb(total)} in ${fetched.size} responses (page, game, and the service worker's copy of every file)`);
+    let total = 0;
+    for (const served of site.served) {
+      const name = decodeURIComponent(served.split('?')[0]);
+      total += gz(readFileSync(path.join(siteDir, name.endsWith('/') ? name + 'index.html' : name)));
+    }
+    console.log(`first visit, gzipped: ${kb(total)} in ${site.served.length} requests (the page, the game and the service worker's copy of every file)`);
     await browser.close();
   }
 

@@ -32,6 +32,12 @@ export function loadPlaywright() {
 export async function serve(siteDir) {
   const server = spawn('python3', ['-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', siteDir],
     { stdio: ['ignore', 'pipe', 'pipe'] });
+  // Every path served, from the server's log lines ("GET /path HTTP/1.1" 200 -).
+  const served = [];
+  const log = (chunk) => {
+    for (const m of String(chunk).matchAll(/"GET (\S+) HTTP\/[\d.]+" 200/g)) served.push(m[1]);
+  };
+  server.stderr.on('data', log);
   const port = await new Promise((resolve, reject) => {
     let text = '';
     const timer = setTimeout(() => reject(new Error('the site server did not start')), 10000);
@@ -44,7 +50,7 @@ export async function serve(siteDir) {
     server.stderr.on('data', read);
     server.on('exit', (code) => reject(new Error('the site server stopped: ' + code + '\n' + text)));
   });
-  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+  return { url: `http://127.0.0.1:${port}/`, served, stop: () => server.kill() };
 }
 
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };

@@ -473,5 +473,13 @@
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
     cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
+    buttonCenter: (path) => {
+      const bytes = new TextEncoder().encode(path + '\0');
+      const at = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, at);
+      const reply = Module.UTF8ToString(Module._slidelab_button_center(at));
+      Module._free(at);
+      return JSON.parse(reply);
+    },
   };
 })();
