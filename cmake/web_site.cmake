@@ -13,7 +13,7 @@ add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp)
 target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
 set(web_assets "${CMAKE_CURRENT_SOURCE_DIR}/assets")
 target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
   "SHELL:--embed-file ${web_assets}@/assets" -sINITIAL_MEMORY=33554432
   "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg")

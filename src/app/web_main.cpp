@@ -55,12 +55,16 @@ EM_BOOL Frame(double now, void*) {
 
 }  // namespace
 
-// Hooks for the page's tests and tools: the game as the replay dumps it, and where a board
-// cell is on the page (CSS pixels from the top-left corner).
+// Hooks for the page's tests and tools: the game as the replay dumps it, where a board cell
+// or a button is on the page (CSS pixels from the top-left corner), the buttons.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* slidelab_state() {
-  g_game->reply = replay::GameState(*g_game->engine, slidelab::Contexts::sharedInstance()).dump();
+  auto state = replay::GameState(*g_game->engine, slidelab::Contexts::sharedInstance());
+  // The engine's scene by its build-list name: scenes without a controller (the splash) set
+  // no game scene.
+  state["sceneName"] = std::string(g_game->engine->scenes().activeSceneName());
+  g_game->reply = state.dump();
   return g_game->reply.c_str();
 }
 
@@ -98,6 +102,21 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_button_center(const char* path) {
   const double ratio = emscripten_get_device_pixel_ratio();
   g_game->reply = "{\"x\":" + std::to_string(centre.x / ratio) +
                   ",\"y\":" + std::to_string((e.screen().height() - centre.y) / ratio) + "}";
+  return g_game->reply.c_str();
+}
+
+// The paths of the buttons that can be pressed now, as one JSON array.
+EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
+  nlohmann::json paths = nlohmann::json::array();
+  auto visit = [&paths](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    const auto* button = object.GetComponent<engine::Button>();
+    if (button && button->interactable && button->isActiveAndEnabled())
+      paths.push_back(object.path());
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
+  g_game->reply = paths.dump();
   return g_game->reply.c_str();
 }
 

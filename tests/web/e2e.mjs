@@ -161,6 +161,66 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
   });
 });
 
+// A touch put down on the centre of the button at PATH and lifted.
+async function press(page, cdp, path) {
+  const at = await page.waitForFunction((p) => SlideLabWeb.buttonCenter(p), path, { timeout: 10000 })
+    .then((handle) => handle.jsonValue());
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await page.waitForTimeout(50);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  const third = await launch(playwright, chromium);
+  t.after(async () => { await third.close(); server.stop(); });
+  const p = third.context.pages()[0] || await third.context.newPage();
+  const c = await third.context.newCDPSession(p);
+  // Every scene of the build list the game passes through, frame by frame.
+  await p.addInitScript(() => {
+    window.__scenes = [];
+    const watch = () => {
+      if (window.SlideLabWeb && window.Module && Module.calledRun) {
+        const scene = SlideLabWeb.state().sceneName;
+        if (scene && window.__scenes[window.__scenes.length - 1] !== scene) window.__scenes.push(scene);
+      }
+      requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  });
+
+  await p.goto(server.url);
+  await p.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun);
+  await p.waitForTimeout(1000);
+  if ((await p.evaluate(() => SlideLabWeb.buttons())).length === 0) {
+    t.skip('the first scene has no buttons: this build has placeholder scenes');
+    return;
+  }
+
+  await t.test('consent, splash and menu lead to the level book', async () => {
+    await p.goto(server.url);
+    await press(p, c, 'Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes');
+    await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
+    await press(p, c, 'Canvas/SafeArea/UiView/BtnPlay');
+    await p.waitForFunction(() => SlideLabWeb.state().sceneName === 'LevelBook' && window.__scenes.length === 4,
+      null, { timeout: 15000 });
+    assert.equal((await state(p)).scene, 'LEVEL');
+    assert.deepEqual(await p.evaluate(() => window.__scenes), ['Consent', 'Splash', 'MainMenu', 'LevelBook']);
+    assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
+      'the consent answer is stored');
+  });
+
+  await t.test('the back action opens the quit alert', async () => {
+    await p.goto(server.url);
+    await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
+    await p.goBack();
+    await p.waitForFunction(() => SlideLabWeb.state().popups.some((w) => w.window === 'ALERT_QUIT' && !w.destroyed),
+      null, { timeout: 5000 });
+    assert.ok(await p.evaluate(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit'))));
+    assert.equal(new URL(p.url()).origin, new URL(server.url).origin, 'the page stays');
+  });
+});
+
 test('bad input in the browser', { skip: missing ? missing : false }, async (t) => {
   const server = await serve(siteDir);
   // Without service workers, so that what the test refuses to serve stays refused.

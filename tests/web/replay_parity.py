@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The replay built to WebAssembly and run by node writes the same dumps and preference
 files, byte for byte, as the native replay: for the solution of every shipped level (each
-must end solved) and for a walk through every scene of the build list.
+must end solved), for a walk through every scene of the build list and for a journey
+through the buttons from the first scene.
 
 usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR
 """
@@ -32,6 +33,26 @@ def solution_script(tool, level):
 WALK = "frames 120\nback\nframes 60\ntouch began 540 960\ntouch ended 540 960\nframes 120\n"
 
 
+# Through the buttons, as a player goes: consent, splash, menu, the level book, a level,
+# the pause window, and back out with the back key.
+JOURNEY = """frames 30
+click Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes
+wait 4
+click Canvas/SafeArea/UiView/BtnPlay
+wait 2
+click Canvas/SafeArea/LevelBookView/FrontCard/PaperCard/ContainerRows/Row1/BtnStart
+wait 2
+swipe 5 6 left
+wait 1
+back
+wait 1
+back
+wait 1
+back
+wait 2
+"""
+
+
 def run(command, case):
     done = subprocess.run(command, capture_output=True, text=True, timeout=120)
     if done.returncode not in (0, 2):
@@ -47,6 +68,7 @@ def main():
     cases = [(f"level {l}", ["--scene", "4", "--level", str(l)], solution_script(tool, l))
              for l in LEVELS]
     cases += [(f"scene {s}", ["--scene", str(s), "--level", "101"], WALK) for s in SCENES]
+    cases.append(("journey", ["--scene", "0"], JOURNEY))
     failures = []
     for name, args, script in cases:
         case_dir = work / name.replace(" ", "-")

@@ -473,6 +473,7 @@
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
     cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
+    buttons: () => JSON.parse(Module.UTF8ToString(Module._slidelab_buttons())),
     buttonCenter: (path) => {
       const bytes = new TextEncoder().encode(path + '\0');
       const at = Module._malloc(bytes.length);
