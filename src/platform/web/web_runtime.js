@@ -75,7 +75,9 @@
 
   function bitmapFor(sprite, id, w, h, r, g, b) {
     const tinted = r < 1 || g < 1 || b < 1;
-    const key = id + ':' + w + 'x' + h + (tinted ? ':' + r + ',' + g + ',' + b : '');
+    // A number for the common untinted case: no string made per sprite per frame.
+    const key = tinted ? id + ':' + w + 'x' + h + ':' + colour(r, g, b)
+      : (id * 4096 + Math.min(w, 4095)) * 4096 + Math.min(h, 4095);
     let bitmap = bitmaps.get(key);
     if (bitmap) return bitmap;
     bitmap = document.createElement('canvas');
@@ -142,11 +144,36 @@
   // ---------------------------------------------------------------------------------------
   // The draw list: 16 four-byte slots per item (see web_platform.cpp).
 
+  // Colour strings made once per colour, so that a frame makes no garbage for them.
+  const colours = new Map();
+  function colour(r, g, b) {
+    const key = (Math.round(r * 255) << 16) | (Math.round(g * 255) << 8) | Math.round(b * 255);
+    let text = colours.get(key);
+    if (text === undefined) {
+      text = '#' + (0x1000000 + key).toString(16).slice(1);
+      if (colours.size > 4096) colours.clear();
+      colours.set(key, text);
+    }
+    return text;
+  }
+  // Texts decoded once while their bytes stay the same.
+  const texts = new Map();
+  function textAt(heapU8, start, length) {
+    const key = start + ':' + length;
+    const bytes = heapU8.subarray(start, start + length);
+    const known = texts.get(key);
+    if (known && known.bytes.length === length && known.bytes.every((v, i) => v === bytes[i])) return known.text;
+    const text = decoder.decode(bytes);
+    if (texts.size > 512) texts.clear();
+    texts.set(key, { bytes: bytes.slice(), text });
+    return text;
+  }
+
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     if (!measured) measure();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.fillStyle = 'rgb(' + r * 255 + ',' + g * 255 + ',' + b * 255 + ')';
+    ctx.fillStyle = colour(r, g, b);
     ctx.fillRect(0, 0, canvas.width, canvas.height);
     ctx.textBaseline = 'middle';
     for (let i = 0; i < count; ++i) {
@@ -176,13 +203,13 @@
         ctx.drawImage(bitmap, 0, 0);
       } else if (kind === 1) {
         const start = heap32[p + 2];
-        const text = decoder.decode(heapU8.subarray(start, start + heap32[p + 3]));
-        ctx.fillStyle = 'rgb(' + cr * 255 + ',' + cg * 255 + ',' + cb * 255 + ')';
+        const text = textAt(heapU8, start, heap32[p + 3]);
+        ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
         drawText(text, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
       } else {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.fillStyle = 'rgb(' + cr * 255 + ',' + cg * 255 + ',' + cb * 255 + ')';
+        ctx.fillStyle = colour(cr, cg, cb);
         ctx.beginPath();
         ctx.moveTo(x0, y0);
         ctx.lineTo(x0 + ux, y0 + uy);
@@ -199,7 +226,8 @@
 
   let backPressed = false;
   let quitting = false;
-  history.pushState({ slidelab: 'back-guard' }, '');
+  // A reload finds its guard already in place.
+  if (!history.state || history.state.slidelab !== 'back-guard') history.pushState({ slidelab: 'back-guard' }, '');
   window.addEventListener('popstate', () => {
     if (quitting) return;
     backPressed = true;
