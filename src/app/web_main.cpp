@@ -64,6 +64,12 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_state() {
   // The engine's scene by its build-list name: scenes without a controller (the splash) set
   // no game scene.
   state["sceneName"] = std::string(g_game->engine->scenes().activeSceneName());
+  const engine::Screen& screen = g_game->engine->screen();
+  const engine::Rect safe = screen.safeArea();
+  state["screen"] = {{"width", screen.width()},
+                     {"height", screen.height()},
+                     {"safeArea", {safe.x, safe.y, safe.width, safe.height}},
+                     {"orientation", static_cast<int>(screen.orientation())}};
   g_game->reply = state.dump();
   return g_game->reply.c_str();
 }

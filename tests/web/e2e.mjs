@@ -135,6 +135,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.setViewportSize({ width: 844, height: 390 });
     await page.waitForFunction(() => canvas.width === 844 * 3 && SlideLabWeb.state().frame > 0);
     await page.waitForTimeout(300);
+    assert.equal((await state(page)).screen.orientation, 2, 'landscape');
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'landscape: the character slid');
@@ -143,6 +144,14 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.waitForTimeout(300);
     await swipe(page, cdp, SECOND_MOVE);
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
+  });
+
+  await t.test('the page\'s safe-area insets are the engine\'s safe area', async () => {
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+    await waitForBoard(page);
+    // Device pixels from the bottom-left corner.
+    assert.deepEqual((await state(page)).screen.safeArea, [0, 34 * 3, 390 * 3, (844 - 47 - 34) * 3]);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
   });
 
   await t.test('with the network cut after the first visit, a reload still plays', async () => {
