@@ -15,8 +15,14 @@ std::optional<long long> Whole(const std::string& text) {
 }  // namespace
 
 const char* const kUsage =
-    "usage: slidelab [--level L] [--data-dir DIR] [--assets DIR]\n"
-    "         play the board in the terminal (the desktop window comes later)\n"
+    "usage: slidelab [--scene N] [--level L] [--screen WxH] [--data-dir DIR] [--assets DIR]\n"
+    "         play in a window (Escape is the back key, F11 full screen); preferences are\n"
+    "         kept in DIR, else in $XDG_DATA_HOME/slidelab or ~/.local/share/slidelab\n"
+    "       slidelab --terminal [--level L] [--data-dir DIR] [--assets DIR]\n"
+    "         play the board as text in the terminal\n"
+    "       slidelab --screenshot FILE.png [--scene N] [--level L] [--screen WxH]\n"
+    "                [--script FILE] [--assets DIR] [--seed S]\n"
+    "         play the script off screen and save the last frame as PNG\n"
     "       slidelab --headless [--assets DIR] [--data-dir DIR] [--scene N] [--level L]\n"
     "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE]\n"
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
@@ -37,6 +43,12 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       line.help = true;
     } else if (arg == "--headless") {
       line.headless = true;
+    } else if (arg == "--terminal") {
+      line.terminal = true;
+    } else if (arg == "--screenshot" || arg == "--state-file") {
+      auto v = value();
+      if (!v) return need("a file");
+      (arg == "--screenshot" ? line.screenshotFile : line.stateFile) = *v;
     } else if (arg == "--assets") {
       auto v = value();
       if (!v) return need("a folder");
@@ -52,6 +64,7 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       if (arg == "--scene") line.options.scene = static_cast<int>(*n);
       if (arg == "--level") line.options.level = static_cast<int>(*n);
       if (arg == "--seed") line.options.seed = static_cast<std::uint32_t>(*n);
+      line.seedGiven = line.seedGiven || arg == "--seed";
     } else if (arg == "--screen") {
       auto v = value();
       const auto x = v ? v->find('x') : std::string::npos;
@@ -62,6 +75,7 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       }
       line.options.screenWidth = static_cast<int>(*w);
       line.options.screenHeight = static_cast<int>(*h);
+      line.screenGiven = true;
     } else if (arg == "--script") {
       auto v = value();
       if (!v) return need("a file");
@@ -73,6 +87,9 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
     } else {
       return engine::Error{"unknown argument '" + arg + "'"};
     }
+  }
+  if (line.headless + line.terminal + line.screenshotFile.has_value() > 1) {
+    return engine::Error{"choose one of --headless, --terminal and --screenshot"};
   }
   return line;
 }

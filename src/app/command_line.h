@@ -12,6 +12,14 @@ namespace app {
 struct CommandLine {
   bool help = false;
   bool headless = false;
+  // The text board instead of the window.
+  bool terminal = false;
+  // Plays the script off screen in the window's renderer and saves the last frame here.
+  std::optional<std::string> screenshotFile;
+  // Window play: the game writes its state here on SIGUSR1 (for tests that drive it).
+  std::optional<std::string> stateFile;
+  bool screenGiven = false;
+  bool seedGiven = false;
   replay::ReplayOptions options;
   std::optional<std::string> scriptFile;
   std::optional<std::string> dumpFile;  // "-" for standard output

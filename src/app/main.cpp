@@ -2,10 +2,15 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/command_line.h"
 #include "app/terminal_play.h"
+#ifdef SLIDELAB_HAVE_SDL
+#include "app/sdl/screenshot.h"
+#include "app/sdl/window_play.h"
+#endif
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -16,7 +21,8 @@ int Usage(const std::string& problem) {
   return 2;
 }
 
-int RunHeadless(const app::CommandLine& line) {
+// The script's lines, or the exit status of a script that cannot be read.
+std::variant<std::vector<replay::ScriptLine>, int> LoadScript(const app::CommandLine& line) {
   std::string text;
   if (line.scriptFile) {
     std::ifstream in(*line.scriptFile, std::ios::binary);
@@ -30,10 +36,16 @@ int RunHeadless(const app::CommandLine& line) {
     std::cerr << "slidelab: " << *line.scriptFile << ": " << script.error() << "\n";
     return 2;
   }
+  return std::move(*script);
+}
+
+int RunHeadless(const app::CommandLine& line) {
+  auto script = LoadScript(line);
+  if (auto* status = std::get_if<int>(&script)) return *status;
   replay::Replay game(line.options);
   if (!game.startError().empty()) return Usage(game.startError());
   int status = 0;
-  if (auto run = game.Run(*script); !run) {
+  if (auto run = game.Run(std::get<0>(script)); !run) {
     std::cerr << "slidelab: " << *line.scriptFile << ": " << run.error() << "\n";
     status = 2;
   }
@@ -53,6 +65,26 @@ int RunHeadless(const app::CommandLine& line) {
   return status;
 }
 
+#ifdef SLIDELAB_HAVE_SDL
+int RunScreenshot(const app::CommandLine& line) {
+  auto script = LoadScript(line);
+  if (auto* status = std::get_if<int>(&script)) return *status;
+  replay::Replay game(line.options);
+  if (!game.startError().empty()) return Usage(game.startError());
+  if (auto run = game.Run(std::get<0>(script)); !run) {
+    std::cerr << "slidelab: " << *line.scriptFile << ": " << run.error() << "\n";
+    return 2;
+  }
+  // A script that runs no frame still gets a picture of the scene's first.
+  if (game.platform().framesPresented() == 0) game.runner().RunFrames(1);
+  if (auto saved = app::SaveScreenshot(game, *line.screenshotFile); !saved) {
+    std::cerr << "slidelab: " << saved.error() << "\n";
+    return 1;
+  }
+  return 0;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,5 +95,13 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (line->headless) return RunHeadless(*line);
-  return app::PlayInTerminal(line->options, std::cin, std::cout);
+  if (line->terminal) return app::PlayInTerminal(line->options, std::cin, std::cout);
+#ifdef SLIDELAB_HAVE_SDL
+  if (line->screenshotFile) return RunScreenshot(*line);
+  return app::PlayInWindow(*line);
+#else
+  std::cerr << "slidelab: this build has no window (configured with SLIDELAB_BUILD_SDL=OFF);\n"
+               "  play in the terminal with --terminal, or replay a script with --headless\n";
+  return 1;
+#endif
 }

@@ -28,6 +28,17 @@ bool SafePath(std::string_view path) {
 
 }  // namespace
 
+std::optional<fs::path> FindResourceFile(const std::vector<fs::path>& roots,
+                                         std::string_view path) {
+  if (!SafePath(path)) return std::nullopt;
+  for (const fs::path& root : roots) {
+    fs::path file = root / path;
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) return file;
+  }
+  return std::nullopt;
+}
+
 Resources::Resources(Engine& engine, std::vector<fs::path> roots)
     : engine_(engine), roots_(std::move(roots)) {}
 

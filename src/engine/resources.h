@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,12 @@ class SceneObject;
 // Fills in a freshly made root object (named after the last part of the path) with its
 // children and components.
 using TemplateBuilder = std::function<void(SceneObject& root)>;
+
+// The file at a relative path (e.g. "sprites/logo.svg") in the first root that has it; none
+// for a missing file or a path that would leave the roots. For backends that read the files
+// themselves.
+std::optional<std::filesystem::path> FindResourceFile(
+    const std::vector<std::filesystem::path>& roots, std::string_view path);
 
 // Resources by path, e.g. "Map/M1" or "Popups/PopupResult". A missing path is an error
 // whose message names it: "resource not found: Map/M9".

@@ -1,0 +1,64 @@
+#include "app/sdl/game_state_file.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/camera.h"
+#include "game/config/scriptable_game_config.h"
+#include "game/frame/contexts/contexts.h"
+
+namespace app {
+
+engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoint,
+                              const std::filesystem::path& file) {
+  using nlohmann::json;
+  slidelab::Contexts& c = slidelab::Contexts::sharedInstance();
+  json state;
+  state["frame"] = engine.time().frameCount();
+  state["scene"] = c.scene.hasScene() ? json(static_cast<int>(c.scene.scene().sceneType)) : json();
+  state["screen"] = {engine.screen().width(), engine.screen().height()};
+  state["currentMove"] = c.gameScore.hasScore() ? json(c.gameScore.score().currentMove) : json();
+  const engine::SceneObject* board = engine.Find("Board");
+  const engine::Camera* camera = engine::Camera::Main(engine);
+  const float height = static_cast<float>(engine.screen().height());
+  json pieces = json::array();
+  for (slidelab::GameEntity* e : c.game.GetEntities()) {
+    if (!e->isPiece() || !e->hasTile()) continue;
+    json piece;
+    piece["asset"] = e->hasAsset() ? e->asset().value : std::string();
+    const auto tile = e->tile().value;
+    piece["tile"] = {tile.x, tile.y};
+    if (board && camera) {
+      const float w = slidelab::ScriptableGameConfig::kTileWidth;
+      const engine::Vec3 at = camera->WorldToScreenPoint(board->TransformPoint(
+          {w * static_cast<float>(tile.x), w * static_cast<float>(tile.y), 0}));
+      piece["window"] = {at.x / pixelsPerPoint.x, (height - at.y) / pixelsPerPoint.y};
+    }
+    pieces.push_back(piece);
+  }
+  state["pieces"] = pieces;
+
+  std::filesystem::path temp = file;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    // One piece a line, so that a shell test can pick one out.
+    out << "{\n";
+    for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
+      out << "  \"" << key << "\": " << state[key].dump() << ",\n";
+    }
+    out << "  \"pieces\": [\n";
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      out << "    " << pieces[i].dump() << (i + 1 < pieces.size() ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
+    if (!out) return engine::Error{"cannot write the state file " + temp.string()};
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, file, ec);
+  if (ec)
+    return engine::Error{"cannot write the state file " + file.string() + ": " + ec.message()};
+  return {};
+}
+
+}  // namespace app

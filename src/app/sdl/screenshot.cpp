@@ -1,0 +1,32 @@
+#include "app/sdl/screenshot.h"
+
+namespace app {
+
+std::vector<std::filesystem::path> BackendRoots(const engine::Resources& resources) {
+  auto roots = resources.roots();
+  roots.emplace_back(SLIDELAB_BUILD_ASSETS_DIR);
+  return roots;
+}
+
+engine::Result<std::unique_ptr<sdl::SdlPlatform>> DrawOffscreen(replay::Replay& game,
+                                                                engine::Log* log) {
+  const engine::DrawList& list = game.platform().lastDrawList();
+  sdl::WindowOptions options;
+  options.offscreen = true;
+  options.width = list.screenWidth > 0 ? list.screenWidth : game.engine().screen().width();
+  options.height = list.screenHeight > 0 ? list.screenHeight : game.engine().screen().height();
+  options.resourceRoots = BackendRoots(game.engine().resources());
+  auto platform = sdl::SdlPlatform::Create(options);
+  if (!platform) return engine::Error{"cannot draw off screen: " + platform.error()};
+  (*platform)->SetLog(log);
+  (*platform)->Present(list);
+  return platform;
+}
+
+engine::Status SaveScreenshot(replay::Replay& game, const std::filesystem::path& file) {
+  auto platform = DrawOffscreen(game, nullptr);
+  if (!platform) return engine::Error{platform.error()};
+  return (*platform)->SaveScreenshot(file);
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#include "platform/sdl/asset_files.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "engine/log.h"
+#include "engine/resources.h"
+
+namespace sdl {
+
+std::optional<std::filesystem::path> AssetFiles::Find(
+    std::initializer_list<std::string_view> paths) const {
+  for (std::string_view path : paths) {
+    if (auto file = engine::FindResourceFile(roots_, path)) return file;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> AssetFiles::Read(const std::filesystem::path& file) const {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream all;
+  all << in.rdbuf();
+  if (!in && !in.eof()) return std::nullopt;
+  return all.str();
+}
+
+void AssetFiles::ReportOnce(const std::string& name, const std::string& problem) {
+  if (!reported_.insert(name).second) return;
+  const std::string line = name + ": " + problem;
+  if (log_) {
+    log_->Warning(line);
+  } else {
+    std::cerr << "[warning] " << line << "\n";
+  }
+}
+
+}  // namespace sdl

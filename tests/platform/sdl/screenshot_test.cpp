@@ -1,0 +1,149 @@
+// The game drawn by the window's renderer off screen, read back pixel by pixel.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "engine/ui.h"
+#include "offscreen.h"
+
+namespace {
+
+using sdltest::Hex;
+using sdltest::Near;
+using sdltest::OffscreenGame;
+using sdltest::Rgb;
+
+replay::ReplayOptions Options(int scene, int width = 540, int height = 960) {
+  replay::ReplayOptions options;
+  options.assetsDir = sdltest::kFixtureAssets;
+  options.scene = scene;
+  options.level = 101;
+  options.screenWidth = width;
+  options.screenHeight = height;
+  return options;
+}
+
+int DistinctColours(const sdl::Frame& frame) {
+  std::set<std::uint32_t> seen;
+  for (std::size_t i = 0; i + 3 < frame.rgba.size() && seen.size() < 50; i += 4 * 7) {
+    seen.insert(frame.rgba[i] | frame.rgba[i + 1] << 8 | frame.rgba[i + 2] << 16);
+  }
+  return static_cast<int>(seen.size());
+}
+
+struct SceneCase {
+  const char* name;
+  int scene;
+};
+
+class SceneScreenshot : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(SceneScreenshot, IsNotBlank) {
+  OffscreenGame g(Options(GetParam().scene));
+  g.Play("frames 3\n");
+  const sdl::Frame frame = g.Draw();
+  ASSERT_EQ(frame.width, 540);
+  ASSERT_EQ(frame.height, 960);
+  EXPECT_GE(DistinctColours(frame), 3) << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshot, testing::Values(SceneCase{"board", 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The colour of each fixture sprite by the piece template that draws it.
+engine::Color FixtureColour(const std::string& asset) {
+  static const std::map<std::string, engine::Color> colours = {
+      {"PlayerC", Rgb(0x3A, 0x3A, 0x3A)}, {"PlayerH", Rgb(0xFF, 0xFF, 0xFF)},
+      {"PlayerN", Rgb(0x35, 0x63, 0xE9)}, {"PlayerO", Rgb(0xE5, 0x38, 0x3B)},
+      {"PlayerS", Rgb(0xF2, 0xC9, 0x4C)}, {"EndC", Rgb(0x9C, 0x9C, 0x9C)},
+      {"EndH", Rgb(0xF0, 0xF0, 0xF0)},    {"EndN", Rgb(0xA8, 0xB9, 0xF2)},
+      {"EndO", Rgb(0xF2, 0xA5, 0xA6)},    {"EndS", Rgb(0xF6, 0xE2, 0xA0)},
+  };
+  if (auto it = colours.find(asset); it != colours.end()) return it->second;
+  if (asset.rfind("Obstacle", 0) == 0) return Rgb(0x4A, 0x55, 0x68);
+  return Rgb(0xE8, 0xEE, 0xF4);  // floor cubes
+}
+
+// Characters over end cells over obstacles over the floor.
+int Layer(const std::string& asset) {
+  if (asset.rfind("Player", 0) == 0) return 3;
+  if (asset.rfind("End", 0) == 0) return 2;
+  if (asset.rfind("Obstacle", 0) == 0) return 1;
+  return 0;
+}
+
+// Per cell, the asset drawn on top.
+std::map<std::pair<int, int>, std::string> TopPieces(replay::Replay& game) {
+  std::map<std::pair<int, int>, std::string> top;
+  const auto dump = game.Dump();
+  for (const auto& piece : dump["pieces"]) {
+    if (!piece.contains("tile")) continue;
+    const std::pair<int, int> cell{piece["tile"][0], piece["tile"][1]};
+    const std::string asset = piece["asset"];
+    auto [it, added] = top.emplace(cell, asset);
+    if (!added && Layer(asset) > Layer(it->second)) it->second = asset;
+  }
+  return top;
+}
+
+TEST(BoardScreenshot, CellsShowTheFloorCharactersAndEndCellsWhereTheFittingPutsThem) {
+  // A phone taller than 9:16 too, where the fitting shrinks the board.
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{540, 1200}}) {
+    OffscreenGame g(Options(4, w, h));
+    g.Play("frames 3\n");
+    const sdl::Frame frame = g.Draw();
+    std::set<int> layersSeen;
+    for (const auto& [cell, asset] : TopPieces(g.game)) {
+      const auto [px, py] = g.CellPixel(cell.first, cell.second);
+      // The guide's box and the buttons cover the top and bottom of the screen.
+      if (py < h / 5 || py > h * 4 / 5) continue;
+      EXPECT_TRUE(Near(frame.At(px, py), FixtureColour(asset)))
+          << w << "x" << h << " cell (" << cell.first << ", " << cell.second << ") " << asset
+          << ": " << Hex(frame.At(px, py)) << ", not " << Hex(FixtureColour(asset));
+      layersSeen.insert(Layer(asset));
+    }
+    EXPECT_TRUE(layersSeen.count(0) && layersSeen.count(2) && layersSeen.count(3))
+        << "floor, end cells and characters all checked";
+  }
+}
+
+TEST(BoardScreenshot, MoveCountIsDrawnAndChangesAfterASwipe) {
+  OffscreenGame g(Options(4));
+  g.Play("frames 3\n");
+  // The label's colour is scene styling; white shows on any background.
+  engine::SceneObject* score = g.game.engine().Find("TextViewScoreStep");
+  ASSERT_NE(score, nullptr);
+  auto* label = score->GetComponent<engine::TextLabel>();
+  ASSERT_NE(label, nullptr);
+  label->color = engine::Color::White();
+  g.Play("frames 1\n");
+  const std::string before = label->text;
+  const sdl::Frame first = g.Draw();
+  g.Play("swipe 5 6 left\nframes 20\n");
+  const std::string after = label->text;
+  const sdl::Frame second = g.Draw();
+  EXPECT_NE(before, after);
+
+  // The label's box: around its anchor point, from the draw list.
+  const engine::DrawItem* item = nullptr;
+  for (const auto& i : g.game.platform().lastDrawList().items) {
+    if (i.objectId == score->id() && i.kind == engine::DrawKind::Text) item = &i;
+  }
+  ASSERT_NE(item, nullptr);
+  const int cx = static_cast<int>(item->corners[0].x);
+  const int cy = first.height - static_cast<int>(item->corners[0].y);
+  const int half = static_cast<int>(item->fontSize);
+  int white = 0, changed = 0;
+  for (int y = cy - half; y <= cy + half; ++y) {
+    for (int x = cx - 3 * half; x <= cx + 3 * half; ++x) {
+      white += Near(second.At(x, y), engine::Color::White());
+      changed += !Near(first.At(x, y), second.At(x, y));
+    }
+  }
+  EXPECT_GT(white, 20) << "the count '" << after << "' is drawn";
+  EXPECT_GT(changed, 10) << "'" << before << "' became '" << after << "'";
+}
+
+}  // namespace
