@@ -146,6 +146,17 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
   });
 
+  await t.test('on a desktop browser the mouse is one finger', async () => {
+    await waitForBoard(page);
+    const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await page.mouse.move(at.x - 40, at.y, { steps: 4 });
+    await page.mouse.up();
+    await settle(page);
+    assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+  });
+
   await t.test('the page\'s safe-area insets are the engine\'s safe area', async () => {
     await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
     await waitForBoard(page);
