@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include "engine/ui.h"
@@ -56,23 +57,42 @@ void DrawBoard(slidelab::Contexts& contexts, std::ostream& out) {
 
 void DrawStatus(replay::Replay& game, std::ostream& out) {
   const auto dump = game.Dump();
-  out << "level " << dump["level"] << "  moves " << dump["score"] << "  board "
-      << dump["boardStatus"] << "  windows " << dump["popups"] << "\n";
-  // What the guide and the open windows say.
-  for (const engine::TextLabel* label : game.engine().FindObjectsOfType<engine::TextLabel>()) {
-    const std::string path = label->gameObject().path();
-    if (path.rfind("Canvas-TipsGuide", 0) == 0 || path.rfind("PopupCanvas/PopupMain/", 0) == 0) {
-      if (!label->text.empty()) out << "  " << path << ": " << label->text << "\n";
+  out << "scene " << dump["scene"] << "  music " << dump["audio"]["music"];
+  if (game.contexts().game.hasBoard()) {
+    out << "  level " << dump["level"] << "  moves " << dump["score"] << "  board "
+        << dump["boardStatus"];
+  }
+  out << "\n";
+  // What the scene says and which buttons `click` can press; a button's own label is
+  // printed with it.
+  std::set<std::string> buttons;
+  for (const auto& entry : dump["ui"]) {
+    if (entry["button"].get<bool>()) buttons.insert(entry["path"].get<std::string>());
+  }
+  for (const auto& entry : dump["ui"]) {
+    const std::string text = entry["text"].is_string() ? entry["text"].get<std::string>() : "";
+    if (entry["button"].get<bool>()) {
+      out << "  [" << entry["path"].get<std::string>() << "]"
+          << (entry["pressable"].get<bool>() ? "" : " (off)") << (text.empty() ? "" : " " + text)
+          << "\n";
+      continue;
     }
+    const std::string path = entry["path"].get<std::string>();
+    const std::string parent = path.substr(0, path.rfind('/'));
+    if (!text.empty() && !buttons.contains(parent)) out << "  " << path << ": " << text << "\n";
   }
 }
 
 }  // namespace
 
 int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream& out) {
-  out << "Slide Lab (terminal board; the desktop window comes later)\n"
-         "Commands: swipe X Y up|down|left|right, tap X Y, click PATH, frames N, quit\n";
-  options.scene = slidelab::Game::kBoardScene;
+  out << "Slide Lab in the terminal\n"
+         "Commands: click PATH, back, swipe X Y up|down|left|right, tap X Y, wait S, "
+         "frames N, quit\n";
+  // A level of its own goes straight to the board, as before the other scenes existed.
+  if (options.level && options.scene == slidelab::Game::kConsentScene) {
+    options.scene = slidelab::Game::kBoardScene;
+  }
   replay::Replay game(options);
   if (!game.startError().empty()) {
     out << game.startError() << "\n";
@@ -80,7 +100,7 @@ int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream
   }
   game.runner().RunFrames(2);
   for (;;) {
-    DrawBoard(game.contexts(), out);
+    if (game.contexts().game.hasBoard()) DrawBoard(game.contexts(), out);
     DrawStatus(game, out);
     out << "> " << std::flush;
     std::string line;
@@ -91,8 +111,16 @@ int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream
       continue;
     }
     if (auto status = game.Run(*script); !status) out << status.error() << "\n";
-    // Let the slide animations settle before drawing.
+    // Let the slide animations settle before drawing, and the splash play out.
     game.runner().RunFrames(15);
+    for (int i = 0;
+         i < 600 && game.engine().scenes().activeSceneIndex() == slidelab::Game::kSplashScene;
+         ++i) {
+      game.runner().RunFrames(1);
+    }
+    // The first frames of a scene just loaded link its views.
+    game.runner().RunFrames(2);
+    if (game.platform().quitCalled()) break;
   }
   return 0;
 }

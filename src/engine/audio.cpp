@@ -21,6 +21,15 @@ void AudioManager::PlayMusic(std::string_view name) {
   platform_.PlayMusic(name);
 }
 
+bool AudioManager::TriggerPlaylistClip(std::string_view song) {
+  for (const std::string& entry : playlist_) {
+    if (entry != song) continue;
+    PlayMusic(song);
+    return true;
+  }
+  return false;
+}
+
 void AudioManager::StopMusic() {
   if (music_.empty()) return;
   music_.clear();

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -29,6 +31,15 @@ class AudioManager {
   bool IsMusicPlaying(std::string_view name) const { return !music_.empty() && music_ == name; }
   const std::string& currentMusic() const { return music_; }
 
+  // The one playlist: the named songs the music switches between.
+  void SetPlaylist(std::vector<std::string> songs) { playlist_ = std::move(songs); }
+  const std::vector<std::string>& playlist() const { return playlist_; }
+  // Switches the music to a song of the playlist; false (and nothing plays) for a name
+  // that is not on it.
+  bool TriggerPlaylistClip(std::string_view song);
+  // Whether the playlist is playing this song.
+  bool IsSongPlaying(std::string_view song) const { return IsMusicPlaying(song); }
+
   std::optional<bool> musicMuted() const;
   std::optional<bool> mixerMuted() const;
   // Stored and applied at once.
@@ -41,6 +52,7 @@ class AudioManager {
   Platform& platform_;
   PreferenceStore& prefs_;
   std::string music_;
+  std::vector<std::string> playlist_;
 };
 
 }  // namespace engine

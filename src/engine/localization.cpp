@@ -23,4 +23,13 @@ std::string Localization::Get(std::string_view key) const {
   return it == phrases_.end() ? std::string(key) : it->second;
 }
 
+std::string Localization::Lookup(std::string_view key, Log& log) const {
+  const auto it = phrases_.find(key);
+  if (it != phrases_.end()) return it->second;
+  if (reportedMissing_.emplace(key).second) {
+    log.Warning("Missing text: " + std::string(key));
+  }
+  return std::string(key);
+}
+
 }  // namespace engine

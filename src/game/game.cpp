@@ -1,12 +1,20 @@
 #include "game/game.h"
 
+#include <string>
+
+#include "game/presentation/bgm_change_system.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab {
 
 Game::Game(engine::Engine& engine) : engine_(engine) {
   LoadConfiguration();
+  // One playlist; the menu song plays from the start, the scenes switch it from there.
+  engine.audio().SetPlaylist({BgmChangeSystem::MENU_SONG, BgmChangeSystem::GAME_SONG});
+  engine.audio().TriggerPlaylistClip(BgmChangeSystem::MENU_SONG);
   scenes::RegisterSprites(engine);
+  LoadSpriteTables();
+  LoadPhrases();
   scenes::RegisterTemplates(engine);
   scenes::RegisterScenes(engine, *this);
 }
@@ -28,6 +36,34 @@ void Game::LoadConfiguration() {
     engine_.log().Error(std::string(kLevelConfig) + ": " + config.error());
   } else {
     levelConfig_ = *config;
+  }
+}
+
+void Game::LoadSpriteTables() {
+  auto& resources = engine_.resources();
+  auto& log = engine_.log();
+  if (auto text = resources.LoadText("config/ElementAssetConfig"); !text) {
+    log.Error(text.error());
+  } else if (auto table = ScriptableElementAssetConfig::FromJson(*text, resources, log); !table) {
+    log.Error(table.error());
+  } else {
+    elementAssetConfig_ = ScriptableElementAssetConfig(std::move(*table));
+  }
+  if (auto text = resources.LoadText("config/MonsterAssetConfig"); !text) {
+    log.Error(text.error());
+  } else if (auto table = ScriptableMonsterAssetConfig::FromJson(*text, resources, log); !table) {
+    log.Error(table.error());
+  } else {
+    monsterAssetConfig_ = ScriptableMonsterAssetConfig(std::move(*table));
+  }
+}
+
+void Game::LoadPhrases() {
+  const std::string path = std::string("text/") + kLanguage;
+  if (auto text = engine_.resources().LoadText(path); !text) {
+    engine_.log().Error(text.error());
+  } else if (auto loaded = engine_.localization().LoadJson(*text); !loaded) {
+    engine_.log().Error(path + ": " + loaded.error());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game/config/asset_configs.h"
 #include "game/config/scriptable_game_config.h"
 
 namespace slidelab {
@@ -23,13 +24,23 @@ class Game {
 
   ScriptableGameConfig& gameConfig() { return gameConfig_; }
   ScriptableGameLevelConfig& levelConfig() { return levelConfig_; }
+  ScriptableElementAssetConfig& elementAssetConfig() { return elementAssetConfig_; }
+  ScriptableMonsterAssetConfig& monsterAssetConfig() { return monsterAssetConfig_; }
+
+  // The phrases are read from "text/<language>".
+  static constexpr const char* kLanguage = "en";
 
  private:
   void LoadConfiguration();
+  // After the sprites are registered, as the tables name them.
+  void LoadSpriteTables();
+  void LoadPhrases();
 
   engine::Engine& engine_;
   ScriptableGameConfig gameConfig_;
   ScriptableGameLevelConfig levelConfig_;
+  ScriptableElementAssetConfig elementAssetConfig_;
+  ScriptableMonsterAssetConfig monsterAssetConfig_;
 };
 
 }  // namespace slidelab

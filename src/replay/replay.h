@@ -48,6 +48,11 @@ class Replay {
 
   // What happened, as one JSON object.
   nlohmann::ordered_json Dump();
+  // Every active button and text label of the scene in drawing order, with its path (as
+  // `click` takes it), its text and whether it can be pressed.
+  nlohmann::ordered_json UiDump() const;
+  // The music playing, both mute settings and every sound played, in order.
+  nlohmann::ordered_json AudioDump() const;
   // The dump as text: one key a line, one list entry a line.
   static std::string FormatDump(const nlohmann::ordered_json& dump);
 

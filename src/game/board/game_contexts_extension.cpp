@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "game/popups/popup_contexts_extension.h"
+#include "game/frame/contexts/popup_contexts_extension.h"
 #include "game/services/analytics_events.h"
 #include "levels/board.h"
 #include "levels/level_files.h"

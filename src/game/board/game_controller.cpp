@@ -17,6 +17,7 @@
 #include "game/frame/events/event_systems.h"
 #include "game/frame/scene/scene_change_system.h"
 #include "game/popups/popup_system.h"
+#include "game/presentation/bgm_change_system.h"
 #include "game/progress/game_load_level_system.h"
 #include "game/progress/game_save_level_system.h"
 
@@ -48,7 +49,7 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<ScoreSystem>(contexts, engine);
   Add<BoardWinningSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);
-  // Music (BgmChangeSystem) comes here.
+  Add<BgmChangeSystem>(contexts, engine);
   Add<OnBoardingSystem>(contexts, engine);
   Add<BoardSystem>(contexts, engine);
   Add<BoardScreenAlignmentSystem>(contexts, engine);

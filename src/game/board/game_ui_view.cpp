@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
+#include "game/frame/contexts/popup_contexts_extension.h"
 #include "game/frame/views/entity_link.h"
-#include "game/popups/popup_contexts_extension.h"
 #include "game/services/ads_manager.h"
 
 namespace slidelab {

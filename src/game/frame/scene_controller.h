@@ -41,8 +41,13 @@ class ControllerBehaviour : public engine::Behaviour {
   virtual std::unique_ptr<SceneController> CreateController(Contexts& contexts) = 0;
 
   void Awake() override { controller_ = CreateController(Contexts::sharedInstance()); }
-  void Start() override { controller_->Initialize(); }
-  void Update() override { controller_->Execute(); }
+  // A controller that could not be made (its failure is in the log) runs nothing.
+  void Start() override {
+    if (controller_) controller_->Initialize();
+  }
+  void Update() override {
+    if (controller_) controller_->Execute();
+  }
 
  private:
   std::unique_ptr<SceneController> controller_;

@@ -1,5 +1,5 @@
 // The puzzle board: camera, controller, the board's view root and overlay, the move count,
-// the board's buttons and the pop-up root.
+// the board's buttons, the pop-up root and the back handler.
 
 #include "engine/sprite_renderer.h"
 #include "engine/ui.h"
@@ -9,7 +9,6 @@
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
 #include "game/game.h"
-#include "game/popups/popup_main.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
 
@@ -17,6 +16,7 @@ namespace slidelab::scenes {
 
 void BuildBoardScene(engine::Engine& engine, Game& game) {
   MakeCamera(engine);
+  MakeWorldBackground(engine, "bg-board");
 
   auto* controller = engine.CreateObject("GameController");
   auto* behaviour = controller->AddComponent<GameControllerBehaviour>();
@@ -38,33 +38,23 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   overlay->AddComponent<OverlayView>();
 
   auto& canvas = MakeCanvas(engine, "Canvas");
-  auto* score = engine.CreateObject("TextViewScoreStep", &canvas);
-  score->localPosition = {0, 860, 0};
-  auto* label = score->AddComponent<engine::TextLabel>();
-  label->fontSize = 64;
+  auto& safe = SafeArea(canvas);
+  auto& score = MakeRect(safe, "TextViewScoreStep", {0, 860, 0}, {600, 100});
+  auto* label = score.AddComponent<engine::TextLabel>();
+  label->fontSize = kCounterSize;
+  label->bold = true;
+  label->color = palette::kTextOnDark;
   label->alignment = engine::TextAlignment::MiddleCenter;
-  score->AddComponent<TextViewScoreStep>()->textView = label;
+  score.AddComponent<TextViewScoreStep>()->textView = label;
 
-  auto* ui = engine.CreateObject("GameUiView", &canvas);
-  auto* uiView = ui->AddComponent<GameUiView>();
-  uiView->btnMenu = &MakeButton(engine, *ui, "BtnTips", {-380, -860, 0}, "Tips");
-  uiView->btnReset = &MakeButton(engine, *ui, "BtnReset", {0, -860, 0}, "Reset");
-  uiView->btnNext = &MakeButton(engine, *ui, "BtnPause", {380, -860, 0}, "Pause");
+  auto& ui = MakeStretched(safe, "GameUiView");
+  auto* uiView = ui.AddComponent<GameUiView>();
+  uiView->btnMenu = &MakeRoundButton(ui, "BtnTips", {-380, -860, 0}, "icon-tips");
+  uiView->btnReset = &MakeRoundButton(ui, "BtnReset", {0, -860, 0}, "icon-reset");
+  uiView->btnNext = &MakeRoundButton(ui, "BtnPause", {380, -860, 0}, "icon-pause");
 
-  auto& popupCanvas = MakeCanvas(engine, "PopupCanvas");
-  popupCanvas.GetComponent<engine::Canvas>()->sortingOrder = 10;
-  auto* popupRoot = engine.CreateObject("PopupMain", &popupCanvas);
-  auto* rootRect = popupRoot->AddComponent<engine::RectTransform>();
-  rootRect->anchorMin = {0, 0};
-  rootRect->anchorMax = {1, 1};
-  rootRect->sizeDelta = {0, 0};
-  auto* dim = engine.CreateObject("Overlay", popupRoot);
-  auto* dimRect = dim->AddComponent<engine::RectTransform>();
-  dimRect->anchorMin = {0, 0};
-  dimRect->anchorMax = {1, 1};
-  dimRect->sizeDelta = {0, 0};
-  dim->AddComponent<engine::Image>()->color = engine::Color::Clear();
-  popupRoot->AddComponent<PopupMain>()->overlay = dim;
+  MakePopupRoot(engine);
+  MakeBackHandler(engine);
 }
 
 }  // namespace slidelab::scenes

@@ -1,10 +1,13 @@
 // Object templates of the pop-up windows: a full-screen root with the window's behaviour,
-// a panel that slides, and the window's buttons on it.
+// a white card that slides, its title and close button, and the window's own controls.
 
 #include "engine/animator.h"
 #include "engine/ui.h"
+#include "game/popups/popup_alert_quit.h"
 #include "game/popups/popup_best_move.h"
 #include "game/popups/popup_game_result.h"
+#include "game/popups/popup_game_setting.h"
+#include "game/popups/popup_pause.h"
 #include "game/popups/popup_tips_buy.h"
 #include "game/popups/popup_view.h"
 #include "game/scenes/scenes.h"
@@ -12,32 +15,56 @@
 namespace slidelab::scenes {
 namespace {
 
+constexpr engine::Vec2 kCard{900, 1000};
+constexpr engine::Vec2 kTextArea{780, 200};
+
 engine::SceneObject& Panel(engine::SceneObject& root, const char* title) {
-  auto& engine = root.engine();
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
-  auto* panel = engine.CreateObject("Panel", &root);
-  panel->AddComponent<engine::RectTransform>()->sizeDelta = {900, 1000};
-  panel->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(245, 240, 225);
-  auto* label = engine.CreateObject("Title", panel);
-  label->localPosition = {0, 380, 0};
-  auto* text = label->AddComponent<engine::TextLabel>();
-  text->text = title;
-  text->fontSize = 56;
-  text->alignment = engine::TextAlignment::MiddleCenter;
-  return *panel;
+  auto& panel = MakeRect(root, "Panel", {}, kCard);
+  auto* card = panel.AddComponent<engine::Image>();
+  card->sprite = FindSprite(root.engine(), "window-card");
+  if (!card->sprite) card->color = palette::kCard;
+  MakeLabel(panel, "Title", {0, 360, 0}, {700, 120}, title, kTitleOnLight);
+  return panel;
 }
 
-// A window that has only the base behaviour: a close button on its panel.
+// A window with the base behaviour and its close button in the card's corner.
 template <class TWindow>
 TWindow& Window(engine::SceneObject& root, const char* title) {
   auto& panel = Panel(root, title);
   auto* window = root.AddComponent<TWindow>();
   window->animateTarget = &panel;
-  window->btnClose = &MakeButton(root.engine(), panel, "BtnClose", {380, 430, 0}, "X");
+  window->btnClose = &MakeRoundButton(panel, "BtnClose", {370, 420, 0}, "icon-close");
   return *window;
+}
+
+engine::TextLabel& Body(engine::SceneObject& panel, const char* name, engine::Vec3 position,
+                        const char* text) {
+  return MakeLabel(panel, name, position, kTextArea, text, kBodyOnLight);
+}
+
+// The switch row of the pause and settings windows: the label of what a press does, left
+// of the switch. The window mirrors imgToggleMusic and shows one label at a time; each
+// label carries the switch picture of its state, so the switch reads the right way round.
+void MusicRow(MusicSwitchPopup& window, engine::SceneObject& panel, float y) {
+  constexpr float kLabelX = -150;
+  constexpr float kSwitchX = 230;
+  constexpr engine::Vec2 kSwitch{200, 100};
+  auto label = [&](const char* name, const char* text, const char* sprite) {
+    auto& txt = MakeLabel(panel, name, {kLabelX, y, 0}, {440, 100}, text, kBodyOnLight);
+    MakeImage(txt.gameObject(), "Switch", {kSwitchX - kLabelX, 0, 0}, kSwitch, sprite,
+              palette::kAccent);
+    return &txt;
+  };
+  window.txtMusicOn = label("TxtMusicOn", "Turn music on", "toggle-off");
+  window.txtMusicOff = label("TxtMusicOff", "Turn music off", "toggle-on");
+  auto& toggle = MakeRect(panel, "BtnToggleMusic", {kSwitchX, y, 0}, kSwitch);
+  window.btnToggleMusic = toggle.AddComponent<engine::Button>();
+  AddClickSfx(*window.btnToggleMusic);
+  window.imgToggleMusic = &MakeImage(toggle, "ImgToggleMusic", {}, kSwitch, nullptr);
 }
 
 }  // namespace
@@ -47,30 +74,50 @@ void RegisterPopupTemplates(engine::Engine& engine) {
   resources.RegisterTemplate("Popups/PopupResult", [](engine::SceneObject& root) {
     auto& window = Window<PopupGameResult>(root, "Level complete");
     auto& panel = *window.animateTarget;
-    window.btnContinue = &MakeButton(root.engine(), panel, "BtnContinue", {200, -350, 0}, "Next");
-    window.btnTryAgain = &MakeButton(root.engine(), panel, "BtnTryAgain", {-200, -350, 0}, "Retry");
-    auto* chemical = root.engine().CreateObject("Chemical", &panel);
-    window.animatorChemical = chemical->AddComponent<engine::Animator>();
+    auto& chemical = MakeRect(panel, "Chemical", {0, 80, 0}, {300, 300});
+    window.animatorChemical = chemical.AddComponent<engine::Animator>();
+    window.btnContinue = &MakeButton(root.engine(), panel, "BtnContinue", {0, -200, 0}, "Next");
+    window.btnTryAgain = &MakeSecondaryButton(panel, "BtnTryAgain", {0, -370, 0}, "Retry");
   });
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
-    auto& window = Window<PopupBestMove>(root, "Solved! Fewer moves?");
+    auto& window = Window<PopupBestMove>(root, "Solved!");
+    Body(*window.animateTarget, "TxtBody", {0, 100, 0}, "Can you do it in fewer moves?");
     window.btnRetry =
-        &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -350, 0}, "Retry");
+        &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -300, 0}, "Retry");
   });
   resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
     auto& window = Window<PopupTipsBuy>(root, "Hint");
-    auto* hint = root.engine().CreateObject("TextHint", window.animateTarget);
-    hint->AddComponent<engine::RectTransform>()->sizeDelta = {780, 500};
-    auto* text = hint->AddComponent<engine::TextLabel>();
-    text->fontSize = 44;
-    text->alignment = engine::TextAlignment::MiddleCenter;
-    window.textHint = text;
+    window.textHint =
+        &MakeLabel(*window.animateTarget, "TextHint", {0, -40, 0}, {780, 500}, "", kBodyOnLight);
   });
-  // Windows whose own buttons come with their issue show the base behaviour meanwhile.
+  resources.RegisterTemplate("Popups/PopupPause", [](engine::SceneObject& root) {
+    auto& window = Window<PopupPause>(root, "Paused");
+    auto& panel = *window.animateTarget;
+    window.txtTaskName = &MakeLabel(panel, "TxtTaskName", {0, 230, 0}, {600, 100}, "",
+                                    LabelStyle{kBodySize, palette::kTextOnLight, true});
+    MusicRow(window, panel, 60);
+    window.btnMenu = &MakeButton(root.engine(), panel, "BtnMenu", {0, -180, 0}, "Menu");
+    window.btnFeedback = &MakeRoundButton(panel, "BtnFeedback", {0, -370, 0}, "icon-feedback");
+  });
+  resources.RegisterTemplate("Popups/PopupSetting", [](engine::SceneObject& root) {
+    auto& window = Window<Features::Popup::PopupGameSetting>(root, "Settings");
+    auto& panel = *window.animateTarget;
+    MusicRow(window, panel, 150);
+    window.btnRateGame = &MakeRoundButton(panel, "BtnRateGame", {-120, -200, 0}, "icon-rate");
+    window.btnFeedback = &MakeRoundButton(panel, "BtnFeedback", {120, -200, 0}, "icon-feedback");
+  });
+  resources.RegisterTemplate("Popups/PopupAlertAppQuit", [](engine::SceneObject& root) {
+    auto& window = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
+    Body(*window.animateTarget, "TxtBody", {0, 200, 0}, "Your progress is saved.");
+    MakeImage(*window.animateTarget, "Mascot", {0, -40, 0}, {200, 240}, "mascot-idle");
+    window.btnQuit =
+        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -320, 0}, "Quit");
+  });
+  // Windows that no scene of the game opens keep the base behaviour.
   const std::pair<const char*, const char*> plain[] = {
-      {"Popups/PopupSetting", "Settings"},  {"Popups/PopupPause", "Pause"},
-      {"Popups/PopupAlert", "Alert"},       {"Popups/PopupNewItem", "New item"},
-      {"Popups/PopupTipsUse", "Use a tip"}, {"Popups/PopupAlertAppQuit", "Quit the game?"},
+      {"Popups/PopupAlert", "Alert"},
+      {"Popups/PopupNewItem", "New item"},
+      {"Popups/PopupTipsUse", "Use a tip"},
   };
   for (const auto& [path, title] : plain) {
     resources.RegisterTemplate(

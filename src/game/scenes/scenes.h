@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "game/scenes/scene_pieces.h"
 
 namespace slidelab {
 class Game;
@@ -18,13 +19,13 @@ void RegisterGuideTemplates(engine::Engine& engine);
 // The build list: consent, main menu, lab, level book, board, splash.
 void RegisterScenes(engine::Engine& engine, Game& game);
 
-// The puzzle board.
+// The scenes of the build list.
+void BuildConsentScene(engine::Engine& engine);
+void BuildMenuScene(engine::Engine& engine, Game& game);
 void BuildBoardScene(engine::Engine& engine, Game& game);
-
-// Scene pieces shared by the scenes.
-engine::SceneObject& MakeCamera(engine::Engine& engine);
-engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name);
-engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                           engine::Vec3 position, const char* label);
+void BuildSplashScene(engine::Engine& engine);
+// The level book and the monster lab; each registers its card template first.
+engine::SceneBuilder LevelBookScene(engine::Engine& engine, Game& game);
+engine::SceneBuilder LabScene(engine::Engine& engine, Game& game);
 
 }  // namespace slidelab::scenes

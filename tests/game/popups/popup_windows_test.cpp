@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/popups/popup_contexts_extension.h"
+#include "game/frame/contexts/popup_contexts_extension.h"
 #include "game/popups/popup_test_world.h"
 
 namespace slidelab {

@@ -91,7 +91,7 @@ TEST(BoardScene, AMalformedLevelFileIsLoggedAndTheGameRuns) {
   SimpleLevel(folder);
   folder.Write("Setup/101", "0 0 x 0\n");
   BoardScenario board(folder, 101);
-  board.Play("frames 5\nclick Canvas/GameUiView/BtnReset\nframes 2");
+  board.Play("frames 5\nclick Canvas/SafeArea/GameUiView/BtnReset\nframes 2");
   EXPECT_TRUE(board.Logged(engine::LogLevel::Error, "Setup/101"));
   EXPECT_EQ(board.OnlyCharacter(), nullptr);
   EXPECT_EQ(board.game().engine().time().frameCount(), 7);

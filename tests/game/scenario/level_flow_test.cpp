@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board_scenario.h"
 #include "engine/ui.h"
 
@@ -72,7 +74,8 @@ TEST(BoardWin, TouchesAreIgnoredWhileAWindowIsOpen) {
   LevelFolder folder;
   OneRowLevels(folder, "101=1\n");
   BoardScenario board(folder, 101);
-  board.Play("frames 2\nclick Canvas/GameUiView/BtnTips\nframes 2\nswipe 2 5 right\nframes 1");
+  board.Play(
+      "frames 2\nclick Canvas/SafeArea/GameUiView/BtnTips\nframes 2\nswipe 2 5 right\nframes 1");
   EXPECT_EQ(Windows(board), std::vector<std::string>{"BUY_TIPS"});
   EXPECT_EQ(board.OnlyCharacter()->tile().value, (CellPair{2, 5}));
   EXPECT_EQ(board.Moves(), 0);
@@ -137,8 +140,12 @@ TEST(BoardLevelFlow, ResetPutsTheCharactersBackAtOnce) {
   BoardScenario board(folder, 101);
   board.Play("frames 2\nswipe 2 5 left\nwait 0.5");
   EXPECT_EQ(board.Moves(), 1);
-  const auto soundsBefore = board.game().platform().playedSounds().size();
-  board.Play("click Canvas/GameUiView/BtnReset\nframes 2");
+  auto slides = [&board] {
+    const auto& sounds = board.game().platform().playedSounds();
+    return std::count(sounds.begin(), sounds.end(), "sliding-sfx");
+  };
+  const auto slidesBefore = slides();
+  board.Play("click Canvas/SafeArea/GameUiView/BtnReset\nframes 2");
   GameEntity* o = board.OnlyCharacter();
   EXPECT_EQ(o->tile().value, (CellPair{2, 5}));
   EXPECT_EQ(board.Moves(), 0);
@@ -147,7 +154,7 @@ TEST(BoardLevelFlow, ResetPutsTheCharactersBackAtOnce) {
   auto* view = board.game().engine().FindByPath("Views/Board/Players/PlayerO");
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->localPosition, (engine::Vec3{1.25f, 3.125f, 0}));
-  EXPECT_EQ(board.game().platform().playedSounds().size(), soundsBefore);
+  EXPECT_EQ(slides(), slidesBefore);
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST(OnboardingGuide, AResetStartsTheGuideAgainFromItsFirstStep) {
     board.Play("frames 2\n" + std::string(c.swipe) + "\nwait 0.5");
     ASSERT_EQ(ShownStep(board), 1);
     const std::uint64_t before = Guides(board).front()->gameObject().id();
-    board.Play("click Canvas/GameUiView/BtnReset\nframes 3");
+    board.Play("click Canvas/SafeArea/GameUiView/BtnReset\nframes 3");
     EXPECT_EQ(ShownStep(board), 0);
     EXPECT_NE(Guides(board).front()->gameObject().id(), before);
     // The fresh guide follows the replayed first move again.

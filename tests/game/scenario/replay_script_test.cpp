@@ -8,14 +8,15 @@ namespace {
 TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   auto script = ParseScript(
       "# a comment\n\nframes 3\nwait 0.5\ntap 2 5\nswipe 2 5 left  # trailing comment\n"
-      "touch began 10.5 20\nback\nclick Canvas/GameUiView/BtnReset\nscreen 1080 2400\n");
+      "touch began 10.5 20\nback\nclick Canvas/SafeArea/GameUiView/BtnReset\nscreen 1080 2400\n");
   ASSERT_TRUE(script.ok()) << script.error();
   ASSERT_EQ(script->size(), 8u);
   EXPECT_EQ((*script)[0].number, 3);
   EXPECT_EQ(std::get<RunFrames>((*script)[0].command).count, 3);
   EXPECT_EQ(std::get<SwipeCell>((*script)[3].command).direction, Direction::Left);
   EXPECT_EQ(std::get<RawTouch>((*script)[4].command).px, 10.5f);
-  EXPECT_EQ(std::get<ClickButton>((*script)[6].command).path, "Canvas/GameUiView/BtnReset");
+  EXPECT_EQ(std::get<ClickButton>((*script)[6].command).path,
+            "Canvas/SafeArea/GameUiView/BtnReset");
   EXPECT_EQ(std::get<ResizeScreen>((*script)[7].command).height, 2400);
 }
 

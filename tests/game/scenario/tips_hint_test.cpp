@@ -9,7 +9,7 @@
 namespace slidelab::scenario {
 namespace {
 
-constexpr const char* kOpenTips = "click Canvas/GameUiView/BtnTips\nframes 2";
+constexpr const char* kOpenTips = "click Canvas/SafeArea/GameUiView/BtnTips\nframes 2";
 constexpr const char* kHintLabel = "PopupCanvas/PopupMain/PopupTipsBuy/Panel/TextHint";
 
 // The text of the open tips window; "(no window)" without one.

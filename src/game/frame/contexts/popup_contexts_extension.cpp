@@ -1,4 +1,4 @@
-#include "game/popups/popup_contexts_extension.h"
+#include "game/frame/contexts/popup_contexts_extension.h"
 
 namespace slidelab {
 

@@ -1,0 +1,126 @@
+// The level book: the controller, the book of paper cards between the back and settings
+// buttons, and the pop-up root; and the card template with its five rows.
+
+#include <string>
+
+#include "engine/ui.h"
+#include "game/game.h"
+#include "game/levelbook/game_level_controller.h"
+#include "game/levelbook/views/game_level_ui_view.h"
+#include "game/levelbook/views/level_book_view.h"
+#include "game/levelbook/views/level_card_row_view.h"
+#include "game/levelbook/views/paper_card_view.h"
+#include "game/scenes/layout_pieces.h"
+#include "game/scenes/scenes.h"
+
+namespace slidelab::scenes {
+namespace {
+
+// The card and its rows at the sprites' aspect: paper 900 x 1300, rows 820 x 180.
+constexpr engine::Vec2 kCardSize{860, 1242};
+constexpr engine::Vec2 kRowSize{760, 167};
+constexpr float kRowSpacing = 8;
+constexpr int kRows = 5;
+// Below the header, which keeps clear of the binder holes at the top of the paper.
+constexpr float kRowsTop = -345;
+
+engine::Image& RowIcon(engine::SceneObject& row, const char* name, float x) {
+  auto* icon = row.engine().CreateObject(name, &row);
+  PlaceRect(*icon, {0, 0.5f}, {104, 104}, {x, 0, 0});
+  return *icon->AddComponent<engine::Image>();
+}
+
+void BuildRow(engine::SceneObject& container, int index, const IElementAssetConfig& elements) {
+  auto& engine = container.engine();
+  auto* row = engine.CreateObject("Row" + std::to_string(index + 1), &container);
+  PlaceRect(*row, {0.5f, 1}, kRowSize,
+            {0, -static_cast<float>(index) * (kRowSize.y + kRowSpacing), 0}, {0.5f, 1});
+  SpriteImage(*row, "level-row");
+  auto* view = row->AddComponent<LevelCardRowView>();
+  view->monsterAssetConfig = &elements;
+
+  auto* name = engine.CreateObject("ExperimentName", row);
+  PlaceRect(*name, {0, 0.5f}, {150, 100}, {105, 0, 0});
+  view->experimentName = &Label(*name, LabelStyle{kBodySize, palette::kTextOnLight, true});
+
+  view->monster1 = &RowIcon(*row, "Monster1", 250);
+  view->monster2 = &RowIcon(*row, "Monster2", 366);
+  view->monster3 = &RowIcon(*row, "Monster3", 482);
+
+  auto* start = engine.CreateObject("BtnStart", row);
+  PlaceRect(*start, {1, 0.5f}, {136, 136}, {-95, 0, 0});
+  view->spriteNewPlay = SpriteImage(*start, "row-play-new").sprite;
+  view->spriteFinishPlay = FindSprite(engine, "row-play-finish");
+  view->btnStart = start->AddComponent<engine::Button>();
+}
+
+void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
+  auto& engine = root.engine();
+  // The card hangs from the top of the book, its pivot where the book puts it.
+  PlaceRect(root, {0.5f, 1}, kCardSize, {0, 0, 0},
+            {0.5f, 1 + LevelBookView::CARD_POSITION_Y / kCardSize.y});
+  auto* view = root.AddComponent<PaperCardView>();
+
+  // The visual card turns about its bottom edge, like a card flicked off a pile.
+  auto* card = engine.CreateObject("PaperCard", &root);
+  StretchRect(*card, {0.5f, 0});
+  SpriteImage(*card, "paper-card");
+  view->mainObj = card;
+
+  auto* experiment = engine.CreateObject("TvExperimentName", card);
+  PlaceRect(*experiment, {0.5f, 1}, {760, 70}, {0, -105, 0});
+  view->tvExperimentName = &Label(*experiment, LabelStyle{kBodySize, palette::kTextOnLight, true});
+  auto* chemical = engine.CreateObject("TvChemicalName", card);
+  PlaceRect(*chemical, {0.5f, 1}, {760, 100}, {0, -185, 0});
+  view->tvChemicalName = &Label(*chemical, kTitleOnLight);
+  auto* description = engine.CreateObject("TvChemicalShortDescription", card);
+  PlaceRect(*description, {0.5f, 1}, {760, 110}, {0, -278, 0});
+  view->tvChemicalShortDescription = &Label(*description, kBodyOnLight);
+
+  auto* rows = engine.CreateObject("ContainerRows", card);
+  PlaceRect(*rows, {0.5f, 1}, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing},
+            {0, kRowsTop, 0}, {0.5f, 1});
+  view->containerRows = rows;
+  for (int i = 0; i < kRows; ++i) BuildRow(*rows, i, elements);
+
+  auto* overlay = engine.CreateObject("CardOverlay", card);
+  StretchRect(*overlay);
+  view->cardOverlay = &SpriteImage(*overlay, "paper-card-overlay");
+  // Clear until a scene asks for the veil.
+  view->cardOverlay->color = engine::Color::Clear();
+}
+
+void BuildLevelBookScene(engine::Engine& engine, Game& game) {
+  MakeCamera(engine);
+
+  auto* controller = engine.CreateObject("GameLevelController");
+  controller->AddComponent<GameLevelControllerBehavior>()->levelConfig = &game.levelConfig();
+
+  auto& canvas = MakeCanvas(engine, "Canvas");
+  MakeBackground(canvas, "bg-lab");
+  auto& safeArea = SafeArea(canvas);
+
+  auto& ui = MakeStretched(safeArea, "GameLevelUiView");
+  auto* uiView = ui.AddComponent<GameLevelUiView>();
+  uiView->btnBack = &MakeRoundButton(ui, "BtnBack", {-430, 850, 0}, "icon-back");
+  uiView->btnSetting = &MakeRoundButton(ui, "BtnSetting", {430, 850, 0}, "icon-settings");
+
+  auto* book = engine.CreateObject("LevelBookView", &safeArea);
+  PlaceRect(*book, {0.5f, 0.5f}, kCardSize, {0, -70, 0});
+  book->AddComponent<LevelBookView>();
+
+  MakePopupRoot(engine);
+  MakeBackHandler(engine);
+}
+
+}  // namespace
+
+engine::SceneBuilder LevelBookScene(engine::Engine& engine, Game& game) {
+  const IElementAssetConfig& elements = game.elementAssetConfig();
+  engine.resources().RegisterTemplate(
+      LevelBookView::CARD_TEMPLATE,
+      [&elements](engine::SceneObject& root) { BuildCard(root, elements); });
+  return [&game](engine::Engine& e) { BuildLevelBookScene(e, game); };
+}
+
+}  // namespace slidelab::scenes

@@ -1,0 +1,44 @@
+// The main menu: the title over its badge, the mascot, play and lab buttons, the pop-up
+// root and the back handler.
+
+#include "engine/ui.h"
+#include "game/frame/menu/menu_controller.h"
+#include "game/frame/menu/ui_view.h"
+#include "game/game.h"
+#include "game/presentation/color_tween.h"
+#include "game/scenes/scenes.h"
+
+namespace slidelab::scenes {
+
+void BuildMenuScene(engine::Engine& engine, Game& game) {
+  MakeCamera(engine);
+  engine.CreateObject("MenuController")->AddComponent<MenuControllerBehavior>()->gameConfig =
+      &game.gameConfig();
+
+  auto& canvas = MakeCanvas(engine, "Canvas");
+  MakeBackground(canvas, "bg-lab");
+  auto& safe = SafeArea(canvas);
+  MakeImage(safe, "Logo", {0, 560, 0}, {800, 300}, "logo");
+  MakeLabel(safe, "Title", {0, 560, 0}, {760, 140}, "Slide Lab", kTitleOnDark);
+  MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home", kBodyOnDark);
+  MakeMascot(safe, {0, 60, 0}, "mascot-wave");
+
+  auto& ui = MakeStretched(safe, "UiView");
+  ui.AddComponent<MainMenuViewType>();
+  auto* view = ui.AddComponent<UiView>();
+  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, "Play");
+  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, "Monster lab");
+  view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject()};
+  // The play button breathes, so the eye finds it first.
+  auto* pulse = view->btnPlay->gameObject().AddComponent<ColorTween>();
+  pulse->toColor = engine::Color{0.86f, 0.86f, 0.86f, 1};
+  pulse->looping = true;
+  pulse->durationInSeconds = 0.9f;
+  // The lab button's binding of the scene data.
+  view->btnGoLabs->onClick.AddListener([view] { view->OpenGoLab(); });
+
+  MakePopupRoot(engine);
+  MakeBackHandler(engine);
+}
+
+}  // namespace slidelab::scenes
