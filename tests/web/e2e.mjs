@@ -209,14 +209,6 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     requestAnimationFrame(watch);
   });
 
-  await p.goto(server.url);
-  await p.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun);
-  await p.waitForTimeout(1000);
-  if ((await p.evaluate(() => SlideLabWeb.buttons())).length === 0) {
-    t.skip('the first scene has no buttons: this build has placeholder scenes');
-    return;
-  }
-
   await t.test('consent, splash and menu lead to the level book', async () => {
     await p.goto(server.url);
     await press(p, c, 'Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes');
