@@ -96,7 +96,7 @@ void BM_CreateDestroy1000(benchmark::State& state) {
   Contexts c;
   std::vector<GameEntity*> made;
   made.reserve(1000);
-  for (auto _ : state) {
+  auto step = [&] {
     for (int i = 0; i < 1000; ++i) {
       auto& e = c.game.CreateEntity();
       e.isPiece(true).AddTile(CellPair{i % 9, i % 16}).AddObstacle(9);
@@ -104,7 +104,12 @@ void BM_CreateDestroy1000(benchmark::State& state) {
     }
     for (GameEntity* e : made) e->Destroy();
     made.clear();
-  }
+  };
+  step();  // warm the pools and the index's buckets
+  const auto before = bench_alloc::Count();
+  for (auto _ : state) step();
+  state.counters["allocs_per_step"] = benchmark::Counter(
+      static_cast<double>(bench_alloc::Count() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_CreateDestroy1000)->Unit(benchmark::kMicrosecond);
 

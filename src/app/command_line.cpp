@@ -26,7 +26,9 @@ const char* const kUsage =
     "       slidelab --headless [--assets DIR] [--data-dir DIR] [--scene N] [--level L]\n"
     "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE]\n"
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
-    "         (--dump - writes to standard output)\n";
+    "         (--dump - writes to standard output)\n"
+    "       slidelab stats [--data-dir DIR] [--json]\n"
+    "         the player's progress, analytics events, online scores and feedback\n";
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/stats.h"
 #include "app/terminal_play.h"
 #ifdef SLIDELAB_HAVE_SDL
 #include "app/sdl/screenshot.h"
@@ -88,7 +89,11 @@ int RunScreenshot(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  auto line = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "stats") {
+    return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
+  auto line = app::ParseCommandLine(args);
   if (!line) return Usage(line.error());
   if (line->help) {
     std::cout << app::kUsage;

@@ -36,6 +36,7 @@ void Collector::Clear() {
     e->Release();
   }
   entities_.clear();
+  count_ = 0;
 }
 
 bool Collector::Wants(const Group& group, bool added) const {
@@ -54,6 +55,7 @@ void Collector::Collect(Entity& entity) {
   collected_[slot] = 1;
   entity.Retain();
   entities_.push_back(&entity);
+  ++count_;
 }
 
 }  // namespace ecs

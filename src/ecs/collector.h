@@ -28,26 +28,34 @@ class Collector final : private GroupObserver {
   void Activate();
   void Deactivate();
   const std::vector<Entity*>& entities() const { return entities_; }
-  int count() const { return static_cast<int>(entities_.size()); }
-  bool empty() const { return entities_.empty(); }
+  int count() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // Where the count lives, for a schedule that checks many collectors in a row.
+  const int* countAddress() const { return &count_; }
   void Clear();
 
  private:
   bool Wants(const Group& group, bool added) const;
   void Collect(Entity& entity);
+  bool Collected(const Entity& e) const {
+    const auto slot = static_cast<std::size_t>(e.slot());
+    return slot < collected_.size() && collected_[slot];
+  }
+  // An entity already collected needs no look at the triggers.
   void OnEntityAdded(Group& g, Entity& e, int, const void*) override {
-    if (Wants(g, true)) Collect(e);
+    if (!Collected(e) && Wants(g, true)) Collect(e);
   }
   void OnEntityUpdated(Group& g, Entity& e, int, const void*, const void*) override {
-    if (Wants(g, true)) Collect(e);
+    if (!Collected(e) && Wants(g, true)) Collect(e);
   }
   void OnEntityRemoved(Group& g, Entity& e, int, const void*) override {
-    if (Wants(g, false)) Collect(e);
+    if (!Collected(e) && Wants(g, false)) Collect(e);
   }
 
   std::vector<Trigger> triggers_;
   std::vector<Entity*> entities_;
   std::vector<std::uint8_t> collected_;  // by entity slot
+  int count_ = 0;                        // entities_.size(), read with one load
   bool active_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <new>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +19,11 @@ struct ComponentInfo {
   std::string_view name;
   std::string_view typeName;
   ComponentKind kind;
-  void* (*create)();
-  void (*destroy)(void*);
+  std::size_t size;
+  std::size_t alignment;
+  // Make and end a default record in memory the context provides.
+  void (*construct)(void* where);
+  void (*destruct)(void* record);
   // Flags carry no data: one shared record serves every entity.
   void* sharedRecord;
 
@@ -29,8 +34,10 @@ struct ComponentInfo {
     return ComponentInfo{name,
                          typeName,
                          kind,
-                         [] { return static_cast<void*>(new T()); },
-                         [](void* record) { delete static_cast<T*>(record); },
+                         sizeof(T),
+                         alignof(T),
+                         [](void* where) { ::new (where) T(); },
+                         [](void* record) { static_cast<T*>(record)->~T(); },
                          kind == ComponentKind::FLAG ? &sharedFlagRecord<T> : nullptr};
   }
 };

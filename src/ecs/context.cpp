@@ -1,33 +1,75 @@
 #include "ecs/context.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <memory>
 
 namespace ecs {
 
-Context::Context(const ContextInfo& info, std::function<Entity*()> makeEntity,
+namespace {
+
+constexpr std::size_t kFirstEntityBlock = 16;
+constexpr std::size_t kLargestEntityBlock = 1024;
+
+// Walking a group reads each entity's header and table; keep the header small.
+static_assert(sizeof(Entity) <= 40);
+
+constexpr std::size_t RoundUp(std::size_t n, std::size_t to) {
+  return (n + to - 1) / to * to;
+}
+
+}  // namespace
+
+Context::Context(const ContextInfo& info, EntityLayout layout,
                  std::function<Group*(const Matcher&)> makeGroup)
     : info_(info),
-      makeEntity_(std::move(makeEntity)),
+      layout_(layout),
+      entityStride_(RoundUp(Entity::RecordsOffset() +
+                                static_cast<std::size_t>(info.totalComponents()) * sizeof(void*),
+                            alignof(Entity))),
       makeGroup_(std::move(makeGroup)),
-      recordPools_(static_cast<std::size_t>(info.totalComponents())),
       groupsForIndex_(static_cast<std::size_t>(info.totalComponents())),
       singleGroups_(static_cast<std::size_t>(info.totalComponents()), nullptr) {
-  for (const ComponentInfo& component : info.components) isFlag_.push_back(component.isFlag());
+  // An entity counts its components in 16 bits.
+  if (info.totalComponents() > std::numeric_limits<std::uint16_t>::max()) {
+    throw EcsError("Context '" + std::string(info.name) + "' has too many components!", "");
+  }
+  recordPools_.reserve(info.components.size());
+  for (const ComponentInfo& component : info.components) {
+    recordPools_.emplace_back(component);
+    isFlag_.push_back(component.isFlag());
+  }
 }
 
 Context::~Context() {
-  // Indexes observe groups; drop them first.
+  // Indexes observe groups; drop them first. The record pools free every record.
   indexes_.clear();
-  for (auto& e : allEntities_) {
-    for (int i = 0; i < e->totalComponents(); ++i) {
-      void* record = e->components_[static_cast<std::size_t>(i)];
-      const ComponentInfo& ci = info_.components[static_cast<std::size_t>(i)];
-      if (record && !ci.isFlag()) ci.destroy(record);
-    }
+  for (Entity* e : allEntities_) e->~Entity();
+}
+
+Entity* Context::MakeEntity() {
+  if (blockNext_ == blockEnd_) {
+    const std::size_t count =
+        std::clamp(allEntities_.size(), kFirstEntityBlock, kLargestEntityBlock);
+    entityBlocks_.emplace_back(new std::byte[count * entityStride_]);
+    blockNext_ = entityBlocks_.back().get();
+    blockEnd_ = blockNext_ + count * entityStride_;
   }
-  for (std::size_t i = 0; i < recordPools_.size(); ++i) {
-    for (void* record : recordPools_[i]) info_.components[i].destroy(record);
-  }
+  std::byte* where = blockNext_;
+  blockNext_ += entityStride_;
+  Entity* e = layout_.construct(where);
+  const auto total = static_cast<std::size_t>(totalComponents());
+  std::uninitialized_value_construct_n(reinterpret_cast<void**>(where + Entity::RecordsOffset()),
+                                       total);
+  e->totalComponents_ = static_cast<std::uint16_t>(total);
+  e->context_ = this;
+  e->slot_ = static_cast<int>(allEntities_.size());
+  allEntities_.push_back(e);
+  creationIndices_.push_back(-1);
+  listPositions_.push_back(-1);
+  return e;
 }
 
 Entity& Context::CreateEntityBase() {
@@ -36,16 +78,12 @@ Entity& Context::CreateEntityBase() {
     e = reusable_.back();
     reusable_.pop_back();
   } else {
-    allEntities_.emplace_back(makeEntity_());
-    e = allEntities_.back().get();
-    e->context_ = this;
-    e->slot_ = static_cast<int>(allEntities_.size()) - 1;
-    e->components_.assign(static_cast<std::size_t>(totalComponents()), nullptr);
+    e = MakeEntity();
   }
   e->Reactivate(nextCreationIndex_++);
   // Compact now and then so that a long run of creations and destructions stays small.
   if (holes_ > 32 && holes_ * 2 > static_cast<int>(entities_.size())) GetEntitiesBase();
-  e->listPosition_ = static_cast<int>(entities_.size());
+  listPositions_[static_cast<std::size_t>(e->slot_)] = static_cast<int>(entities_.size());
   entities_.push_back(e);
   ++liveCount_;
   e->Retain();  // the context's own reference, dropped at destruction
@@ -57,7 +95,7 @@ const std::vector<Entity*>& Context::GetEntitiesBase() {
     std::size_t out = 0;
     for (Entity* e : entities_) {
       if (!e) continue;
-      e->listPosition_ = static_cast<int>(out);
+      listPositions_[static_cast<std::size_t>(e->slot_)] = static_cast<int>(out);
       entities_[out++] = e;
     }
     entities_.resize(out);
@@ -114,28 +152,14 @@ IEntityIndex& Context::GetEntityIndex(std::string_view indexName) const {
                  "");
 }
 
-void* Context::TakeRecord(int index) {
-  auto& pool = recordPools_[static_cast<std::size_t>(index)];
-  if (pool.empty()) return nullptr;
-  void* record = pool.back();
-  pool.pop_back();
-  return record;
-}
-
-void Context::ReturnRecord(int index, void* record) {
-  if (!isFlag_[static_cast<std::size_t>(index)]) {
-    recordPools_[static_cast<std::size_t>(index)].push_back(record);
-  }
-}
-
 void Context::OnComponentAdded(Entity& e, int index, const void* record) {
   for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)])
-    g->HandleEntity(e, index, record);
+    g->HandleAddition(e, index, record);
 }
 
 void Context::OnComponentRemoved(Entity& e, int index, const void* record) {
   for (Group* g : groupsForIndex_[static_cast<std::size_t>(index)])
-    g->HandleEntity(e, index, record);
+    g->HandleRemoval(e, index, record);
 }
 
 void Context::OnComponentReplaced(Entity& e, int index, const void* previous, const void* next) {
@@ -148,8 +172,9 @@ void Context::OnEntityDestroyed(Entity& e) {
   for (Group* g : noneOnlyGroups_) {
     if (g->ContainsEntity(e)) g->RemoveEntity(e, -1, nullptr);
   }
-  entities_[static_cast<std::size_t>(e.listPosition_)] = nullptr;
-  e.listPosition_ = -1;
+  int& position = listPositions_[static_cast<std::size_t>(e.slot_)];
+  entities_[static_cast<std::size_t>(position)] = nullptr;
+  position = -1;
   ++holes_;
   --liveCount_;
   ++retainedCount_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,13 +14,20 @@
 #include "ecs/entity_index.h"
 #include "ecs/group.h"
 #include "ecs/matcher.h"
+#include "ecs/record_pool.h"
 
 namespace ecs {
+
+// How a context makes entities of its type in memory it provides. An entity type adds
+// accessors only, so every type has the layout of Entity.
+struct EntityLayout {
+  Entity* (*construct)(void* where);
+};
 
 // A pool of entities of one type with their component pools, groups and indexes.
 class Context {
  public:
-  Context(const ContextInfo& info, std::function<Entity*()> makeEntity,
+  Context(const ContextInfo& info, EntityLayout layout,
           std::function<Group*(const Matcher&)> makeGroup);
   virtual ~Context();
   Context(const Context&) = delete;
@@ -48,8 +57,13 @@ class Context {
  private:
   friend class Entity;
 
-  void* TakeRecord(int index);
-  void ReturnRecord(int index, void* record);
+  Entity* MakeEntity();
+  void* TakeRecord(int index) { return recordPools_[static_cast<std::size_t>(index)].Take(); }
+  void ReturnRecord(int index, void* record) {
+    if (!isFlag_[static_cast<std::size_t>(index)]) {
+      recordPools_[static_cast<std::size_t>(index)].Return(record);
+    }
+  }
   void OnComponentAdded(Entity& e, int index, const void* record);
   void OnComponentRemoved(Entity& e, int index, const void* record);
   void OnComponentReplaced(Entity& e, int index, const void* previous, const void* next);
@@ -57,18 +71,25 @@ class Context {
   void OnEntityReleased(Entity& e);
 
   const ContextInfo& info_;
-  std::function<Entity*()> makeEntity_;
+  EntityLayout layout_;
+  std::size_t entityStride_;  // the entity and its table of record pointers
   std::function<Group*(const Matcher&)> makeGroup_;
 
-  std::vector<std::unique_ptr<Entity>> allEntities_;  // every entity object ever made
-  std::vector<Entity*> entities_;                     // live, creation order; null = destroyed
+  std::vector<std::unique_ptr<std::byte[]>> entityBlocks_;
+  std::byte* blockNext_ = nullptr;
+  std::byte* blockEnd_ = nullptr;
+  std::vector<Entity*> allEntities_;  // every entity object ever made
+  // By entity slot, kept here so that the entity itself stays small.
+  std::vector<int> creationIndices_;
+  std::vector<int> listPositions_;  // in entities_
+  std::vector<Entity*> entities_;   // live, creation order; null = destroyed
   int holes_ = 0;
   int liveCount_ = 0;
   std::vector<Entity*> reusable_;
   int retainedCount_ = 0;
   int nextCreationIndex_ = 0;
 
-  std::vector<std::vector<void*>> recordPools_;
+  std::vector<RecordPool> recordPools_;
   std::vector<char> isFlag_;  // by component index: flags share one record and need no pool
   std::unordered_map<Matcher, std::unique_ptr<Group>, MatcherHash> groups_;
   // Groups without all-of or any-of parts, which may still hold an entity that has lost
@@ -84,9 +105,12 @@ template <class TEntity>
 class TypedContext : public Context {
  public:
   explicit TypedContext(const ContextInfo& info)
-      : Context(
-            info, [] { return static_cast<Entity*>(new TEntity()); },
-            [](const Matcher& m) { return static_cast<Group*>(new TypedGroup<TEntity>(m)); }) {}
+      : Context(info, EntityLayout{[](void* where) {
+                  return static_cast<Entity*>(::new (where) TEntity());
+                }},
+                [](const Matcher& m) { return static_cast<Group*>(new TypedGroup<TEntity>(m)); }) {
+    static_assert(sizeof(TEntity) == sizeof(Entity) && alignof(TEntity) == alignof(Entity));
+  }
 
   TEntity& CreateEntity() { return static_cast<TEntity&>(CreateEntityBase()); }
   TypedGroup<TEntity>& GetGroup(const Matcher& matcher) {

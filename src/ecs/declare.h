@@ -73,21 +73,19 @@ struct ListenerComponent {
 #define ECS_ENTITY_UNIQUE(Name, lower, Type) ECS_ENTITY_DATA(Name, lower, Type)
 
 // Setting a flag to the value it has does nothing at all, not even a notification.
-#define ECS_ENTITY_FLAG(Name, lower, Type)                                                   \
-  bool is##Name() const {                                                                    \
-    return HasComponent(Lookup::Name);                                                       \
-  }                                                                                          \
-  Self& is##Name(bool value) {                                                               \
-    if (value != is##Name()) {                                                               \
-      if (value) {                                                                           \
-        AddComponent(                                                                        \
-            Lookup::Name,                                                                    \
-            Lookup::info().components[static_cast<std::size_t>(Lookup::Name)].sharedRecord); \
-      } else {                                                                               \
-        RemoveComponent(Lookup::Name);                                                       \
-      }                                                                                      \
-    }                                                                                        \
-    return *this;                                                                            \
+#define ECS_ENTITY_FLAG(Name, lower, Type)                          \
+  bool is##Name() const {                                           \
+    return HasComponent(Lookup::Name);                              \
+  }                                                                 \
+  Self& is##Name(bool value) {                                      \
+    if (value != is##Name()) {                                      \
+      if (value) {                                                  \
+        AddComponent(Lookup::Name, &::ecs::sharedFlagRecord<Type>); \
+      } else {                                                      \
+        RemoveComponent(Lookup::Name);                              \
+      }                                                             \
+    }                                                               \
+    return *this;                                                   \
   }
 
 #define ECS_ENTITY_LISTENER(Name, lower, Type)                                           \

@@ -1,5 +1,7 @@
 #include "ecs/entity.h"
 
+#include <bit>
+
 #include "ecs/context.h"
 
 namespace ecs {
@@ -26,12 +28,9 @@ std::vector<int> Entity::GetComponentIndices() const {
   return out;
 }
 
-const void* Entity::GetComponent(int index) const {
-  if (!HasComponent(index)) {
-    throw EcsError("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
-                   "You should check if an entity has the component before getting it.");
-  }
-  return components_[static_cast<std::size_t>(index)];
+void Entity::FailMissing(int index) const {
+  throw EcsError("Cannot get component '" + ComponentName(index) + "' from " + ToString() + "!",
+                 "You should check if an entity has the component before getting it.");
 }
 
 void Entity::AddComponent(int index, void* record) {
@@ -50,7 +49,7 @@ void Entity::AddComponent(int index, void* record) {
 
 void Entity::ReplaceComponent(int index, void* record) {
   RequireEnabled("replace", index, record);
-  void* previous = components_[static_cast<std::size_t>(index)];
+  void* previous = records()[index];
   if (!previous) {
     AddComponent(index, record);
     return;
@@ -68,7 +67,7 @@ void Entity::RemoveComponent(int index) {
         "Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
         "You should check if an entity has the component before removing it.");
   }
-  void* previous = components_[static_cast<std::size_t>(index)];
+  void* previous = records()[index];
   SetSlot(index, nullptr);
   --componentCount_;
   context_->OnComponentRemoved(*this, index, previous);
@@ -78,9 +77,20 @@ void Entity::RemoveComponent(int index) {
 void Entity::RemoveAllComponents() {
   if (componentCount_ == 0) return;
   RequireEnabled("remove", 0, nullptr);
-  for (int i = 0; i < totalComponents() && componentCount_ > 0; ++i) {
-    if (!HasComponent(i)) continue;
-    void* previous = components_[static_cast<std::size_t>(i)];
+  // In index order; below 64 the presence bits find the next one, read afresh after each
+  // removal since an observer may change the entity.
+  for (int i = 0; i < totalComponents_ && componentCount_ > 0; ++i) {
+    if (i < 64) {
+      const std::uint64_t ahead = present_ >> i;
+      if (ahead == 0) {
+        i = 63;
+        continue;
+      }
+      i += std::countr_zero(ahead);
+    } else if (!HasComponent(i)) {
+      continue;
+    }
+    void* previous = records()[i];
     SetSlot(i, nullptr);
     --componentCount_;
     context_->OnComponentRemoved(*this, i, previous);
@@ -105,7 +115,7 @@ void Entity::Release() {
 }
 
 std::string Entity::ToString() const {
-  std::string out = "Entity_" + std::to_string(creationIndex_) + "(";
+  std::string out = "Entity_" + std::to_string(creationIndex()) + "(";
   bool first = true;
   for (int i = 0; i < totalComponents(); ++i) {
     if (!HasComponent(i)) continue;
@@ -116,8 +126,12 @@ std::string Entity::ToString() const {
   return out + ")";
 }
 
+int Entity::creationIndex() const {
+  return context_->creationIndices_[static_cast<std::size_t>(slot_)];
+}
+
 void Entity::Reactivate(int creationIndex) {
-  creationIndex_ = creationIndex;
+  context_->creationIndices_[static_cast<std::size_t>(slot_)] = creationIndex;
   enabled_ = true;
 }
 

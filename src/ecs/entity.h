@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -13,32 +14,42 @@ class Context;
 
 // An entity: indexed component slots and a reference count. An entity that is still
 // retained after it was destroyed is kept out of its context's pool until released.
+// Entities live side by side in their context's blocks, each followed by its table of
+// record pointers, so that walking a group reads memory in order.
 class Entity {
  public:
   virtual ~Entity() = default;
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
 
-  int creationIndex() const { return creationIndex_; }
+  // Kept by the context, so that the entity itself stays small.
+  int creationIndex() const;
   // Dense number of this entity object within its context, stable while the object is
   // reused; groups and collectors use it as a table index.
   int slot() const { return slot_; }
   bool isEnabled() const { return enabled_; }
   Context& context() const { return *context_; }
-  int totalComponents() const { return static_cast<int>(components_.size()); }
+  int totalComponents() const { return totalComponents_; }
   int componentCount() const { return componentCount_; }
+  // Where the table of record pointers starts, counted from the entity.
+  static constexpr std::size_t RecordsOffset();
 
   bool HasComponent(int index) const {
     if (static_cast<unsigned>(index) < 64) return (present_ >> index) & 1u;
-    return static_cast<std::size_t>(index) < components_.size() &&
-           components_[static_cast<std::size_t>(index)] != nullptr;
+    return index < totalComponents_ && records()[index] != nullptr;
   }
+  // One bit for each present component below index 64.
+  std::uint64_t lowComponentBits() const { return present_; }
   bool HasComponents(const std::vector<int>& indices) const;
   bool HasAnyComponent(const std::vector<int>& indices) const;
   std::vector<int> GetComponentIndices() const;
 
   // The record at the index; an absent component is an error.
-  const void* GetComponent(int index) const;
+  const void* GetComponent(int index) const {
+    if (!HasComponent(index)) [[unlikely]]
+      FailMissing(index);
+    return records()[index];
+  }
   template <class T>
   const T& Get(int index) const {
     return *static_cast<const T*>(GetComponent(index));
@@ -50,8 +61,7 @@ class Entity {
   void RemoveComponent(int index);
   void RemoveAllComponents();
 
-  // A record for the index, taken from the context's pool when one is free, filled with
-  // the given field values.
+  // A record for the index from the context's pool, filled with the given field values.
   template <class T, class... Args>
   void* MakeRecord(int index, Args&&... args);
 
@@ -71,18 +81,22 @@ class Entity {
   friend class Context;
 
   void Reactivate(int creationIndex);
+  void** records() const;
   std::string ComponentName(int index) const;
   // Throws when the entity is destroyed or the index is unknown; a record made for the
   // call goes back to the pool first.
   void RequireEnabled(const char* action, int index, void* record) const {
-    if (!enabled_ || static_cast<std::size_t>(index) >= components_.size()) [[unlikely]] {
+    if (!enabled_ || static_cast<unsigned>(index) >= static_cast<unsigned>(totalComponents_))
+        [[unlikely]] {
       FailNotEnabled(action, index, record);
     }
   }
-  [[noreturn]] void FailNotEnabled(const char* action, int index, void* record) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void FailNotEnabled(const char* action, int index,
+                                                             void* record) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void FailMissing(int index) const;
   void* TakeRecord(int index);
   void SetSlot(int index, void* record) {
-    components_[static_cast<std::size_t>(index)] = record;
+    records()[index] = record;
     if (index < 64) {
       const std::uint64_t bit = std::uint64_t{1} << index;
       present_ = record ? present_ | bit : present_ & ~bit;
@@ -90,22 +104,29 @@ class Entity {
   }
 
   Context* context_ = nullptr;
-  int slot_ = -1;
-  int creationIndex_ = -1;
-  int listPosition_ = -1;
-  int componentCount_ = 0;
-  // One bit per present component below index 64, so that tests and clean-up need not
-  // read the slots.
+  // One bit per present component below index 64, so that tests, clean-up and groups need
+  // not read the slots.
   std::uint64_t present_ = 0;
+  int slot_ = -1;
   int retainCount_ = 0;
+  std::uint16_t componentCount_ = 0;
+  std::uint16_t totalComponents_ = 0;
   bool enabled_ = false;
-  std::vector<void*> components_;
 };
+
+constexpr std::size_t Entity::RecordsOffset() {
+  return (sizeof(Entity) + alignof(void*) - 1) / alignof(void*) * alignof(void*);
+}
+
+// The context places the table right after the entity, in the same allocation.
+inline void** Entity::records() const {
+  auto* self = const_cast<std::byte*>(reinterpret_cast<const std::byte*>(this));
+  return reinterpret_cast<void**>(self + RecordsOffset());
+}
 
 template <class T, class... Args>
 void* Entity::MakeRecord(int index, Args&&... args) {
-  void* record = TakeRecord(index);
-  T* typed = record ? static_cast<T*>(record) : new T();
+  T* typed = static_cast<T*>(TakeRecord(index));
   *typed = T{std::forward<Args>(args)...};
   return typed;
 }

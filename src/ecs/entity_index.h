@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,8 @@ class IEntityIndex {
 
 // Files the members of a group under a key taken from one of their components, and
 // follows the group as that component is added, replaced and removed. Several entities
-// may share a key.
+// may share a key. Each entity remembers its bucket and place there, so leaving one costs
+// neither a hash nor a search.
 template <class TKey, class THash = std::hash<TKey>>
 class EntityIndex final : public IEntityIndex, private GroupObserver {
  public:
@@ -36,45 +38,62 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
   // The entities filed under the key; an empty list when there are none.
   const std::vector<Entity*>& GetEntities(const TKey& key) const {
     static const std::vector<Entity*> kNone;
-    const auto* list = buckets_.Find(key);
-    return list ? *list : kNone;
+    Bucket* const* bucket = buckets_.Find(key);
+    return bucket ? (*bucket)->entities : kNone;
   }
 
  private:
-  const void* RecordFor(Entity& e, int index, const void* record) const {
-    return index == componentIndex_ ? record : e.GetComponent(componentIndex_);
-  }
+  struct Bucket {
+    std::vector<Entity*> entities;
+    std::vector<int> slots;  // of entities, so that moving one reads no entity
+  };
+  struct Filing {
+    Bucket* bucket = nullptr;
+    std::size_t position = 0;
+  };
 
   void OnEntityAdded(Group&, Entity& e, int index, const void* record) override {
-    Add(e, keyOf_(RecordFor(e, index, record)));
+    Add(e, keyOf_(index == componentIndex_ ? record : e.GetComponent(componentIndex_)));
   }
-  void OnEntityRemoved(Group&, Entity& e, int index, const void* record) override {
-    // A member that leaves because another component went still has the keyed one.
-    Remove(e, keyOf_(RecordFor(e, index, record)));
-  }
-  void OnEntityUpdated(Group&, Entity& e, int index, const void* previous,
-                       const void* next) override {
+  void OnEntityRemoved(Group&, Entity& e, int, const void*) override { Remove(e); }
+  void OnEntityUpdated(Group&, Entity& e, int index, const void*, const void* next) override {
     if (index != componentIndex_) return;
-    Remove(e, keyOf_(previous));
+    Remove(e);
     Add(e, keyOf_(next));
   }
 
-  void Add(Entity& e, const TKey& key) { buckets_[key].push_back(&e); }
-  void Remove(Entity& e, const TKey& key) {
-    auto* list = buckets_.Find(key);
-    if (!list) return;
-    auto pos = std::find(list->begin(), list->end(), &e);
-    if (pos == list->end()) return;
-    *pos = list->back();
-    list->pop_back();
+  void Add(Entity& e, const TKey& key) {
+    Bucket*& bucket = buckets_[key];
+    if (!bucket) bucket = &storage_.emplace_back();
+    const auto slot = static_cast<std::size_t>(e.slot());
+    if (slot >= filings_.size()) filings_.resize(slot + 1);
+    filings_[slot] = {bucket, bucket->entities.size()};
+    bucket->entities.push_back(&e);
+    bucket->slots.push_back(e.slot());
+  }
+  void Remove(Entity& e) {
+    const auto slot = static_cast<std::size_t>(e.slot());
+    if (slot >= filings_.size() || !filings_[slot].bucket) return;
+    Filing& filing = filings_[slot];
+    Bucket& bucket = *filing.bucket;
+    const int lastSlot = bucket.slots.back();
+    bucket.entities[filing.position] = bucket.entities.back();
+    bucket.slots[filing.position] = lastSlot;
+    filings_[static_cast<std::size_t>(lastSlot)].position = filing.position;
+    bucket.entities.pop_back();
+    bucket.slots.pop_back();
+    filing = {};
   }
 
   std::string name_;
   Group& group_;
   int componentIndex_;
   KeyOf keyOf_;
-  // Empty buckets are kept so that moving between known keys allocates nothing.
-  FlatMap<TKey, std::vector<Entity*>, THash> buckets_;
+  // Empty buckets are kept so that moving between known keys allocates nothing; a deque
+  // keeps each bucket where it is as keys are added.
+  FlatMap<TKey, Bucket*, THash> buckets_;
+  std::deque<Bucket> storage_;
+  std::vector<Filing> filings_;  // by entity slot
 };
 
 }  // namespace ecs

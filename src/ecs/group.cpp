@@ -5,9 +5,21 @@
 
 namespace ecs {
 
-bool Group::ContainsEntity(const Entity& entity) const {
-  const auto slot = static_cast<std::size_t>(entity.slot());
-  return slot < positions_.size() && positions_[slot] >= 0;
+Group::Group(Matcher matcher) : matcher_(std::move(matcher)) {
+  const std::vector<int>& indices = matcher_.indices();
+  roles_.assign(indices.empty() ? 0 : static_cast<std::size_t>(indices.back()) + 1, 0);
+  for (int i : matcher_.allOf()) roles_[static_cast<std::size_t>(i)] |= kAllOf;
+  for (int i : matcher_.noneOf()) roles_[static_cast<std::size_t>(i)] |= kNoneOf;
+  masked_ = indices.empty() || (indices.front() >= 0 && indices.back() < 64);
+  if (!masked_) return;
+  auto mask = [](const std::vector<int>& part) {
+    std::uint64_t bits = 0;
+    for (int i : part) bits |= std::uint64_t{1} << i;
+    return bits;
+  };
+  allMask_ = mask(matcher_.allOf());
+  anyMask_ = mask(matcher_.anyOf());
+  noneMask_ = mask(matcher_.noneOf());
 }
 
 Entity* Group::GetSingleEntityBase() const {
@@ -29,7 +41,7 @@ void Group::RemoveObserver(GroupObserver* observer) {
 }
 
 void Group::HandleEntitySilently(Entity& entity) {
-  if (matcher_.Matches(entity)) {
+  if (Matches(entity)) {
     AddSilently(entity);
   } else {
     RemoveSilently(entity);
@@ -37,18 +49,13 @@ void Group::HandleEntitySilently(Entity& entity) {
 }
 
 void Group::HandleEntity(Entity& entity, int index, const void* record) {
-  if (matcher_.Matches(entity)) {
+  if (Matches(entity)) {
     if (AddSilently(entity)) {
       for (GroupObserver* o : observers_) o->OnEntityAdded(*this, entity, index, record);
     }
   } else {
     RemoveEntity(entity, index, record);
   }
-}
-
-void Group::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-  if (!ContainsEntity(entity)) return;
-  for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
 }
 
 void Group::RemoveEntity(Entity& entity, int index, const void* record) {
@@ -63,17 +70,20 @@ bool Group::AddSilently(Entity& entity) {
   if (slot >= positions_.size()) positions_.resize(slot + 1, -1);
   positions_[slot] = static_cast<int>(entities_.size());
   entities_.push_back(&entity);
+  slots_.push_back(entity.slot());
   return true;
 }
 
 bool Group::RemoveSilently(Entity& entity) {
   if (!ContainsEntity(entity)) return false;
   const auto slot = static_cast<std::size_t>(entity.slot());
-  const int position = positions_[slot];
-  Entity* last = entities_.back();
-  entities_[static_cast<std::size_t>(position)] = last;
-  positions_[static_cast<std::size_t>(last->slot())] = position;
+  const auto position = static_cast<std::size_t>(positions_[slot]);
+  const int lastSlot = slots_.back();
+  entities_[position] = entities_.back();
+  slots_[position] = lastSlot;
+  positions_[static_cast<std::size_t>(lastSlot)] = static_cast<int>(position);
   entities_.pop_back();
+  slots_.pop_back();
   positions_[slot] = -1;
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "ecs/entity.h"
@@ -24,7 +25,7 @@ class GroupObserver {
 // replace and remove. Member order is not meaningful; copy before changing membership.
 class Group {
  public:
-  explicit Group(Matcher matcher) : matcher_(std::move(matcher)) {}
+  explicit Group(Matcher matcher);
   virtual ~Group() = default;
   Group(const Group&) = delete;
   Group& operator=(const Group&) = delete;
@@ -32,7 +33,10 @@ class Group {
   const Matcher& matcher() const { return matcher_; }
   int count() const { return static_cast<int>(entities_.size()); }
   bool empty() const { return entities_.empty(); }
-  bool ContainsEntity(const Entity& entity) const;
+  bool ContainsEntity(const Entity& entity) const {
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    return slot < positions_.size() && positions_[slot] >= 0;
+  }
   const std::vector<Entity*>& entities() const { return entities_; }
   void CopyTo(std::vector<Entity*>& buffer) const {
     buffer.assign(entities_.begin(), entities_.end());
@@ -46,15 +50,55 @@ class Group {
   // Called by the context.
   void HandleEntitySilently(Entity& entity);
   void HandleEntity(Entity& entity, int index, const void* record);
-  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next);
+  // The same for a change known to be the addition or the removal of the component at the
+  // index, which settles most cases without asking the matcher.
+  void HandleAddition(Entity& entity, int index, const void* record) {
+    if (ContainsEntity(entity) && !Is(index, kNoneOf)) return;
+    HandleEntity(entity, index, record);
+  }
+  void HandleRemoval(Entity& entity, int index, const void* record) {
+    if (ContainsEntity(entity)) {
+      if (Is(index, kAllOf)) {
+        RemoveEntity(entity, index, record);
+        return;
+      }
+    } else if (!Is(index, kNoneOf)) {
+      // A component going cannot make an entity match that did not.
+      return;
+    }
+    HandleEntity(entity, index, record);
+  }
+  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
+    if (!ContainsEntity(entity)) return;
+    for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
+  }
   void RemoveEntity(Entity& entity, int index, const void* record);
 
  private:
+  enum Role : std::uint8_t { kAllOf = 1, kNoneOf = 2 };
+
+  bool Is(int index, Role role) const {
+    return static_cast<std::size_t>(index) < roles_.size() &&
+           (roles_[static_cast<std::size_t>(index)] & role);
+  }
+  // The matcher's test; a word of bits when every index it names is below 64.
+  bool Matches(const Entity& entity) const {
+    if (!masked_) return matcher_.Matches(entity);
+    const std::uint64_t bits = entity.lowComponentBits();
+    return (bits & allMask_) == allMask_ && (anyMask_ == 0 || (bits & anyMask_) != 0) &&
+           (bits & noneMask_) == 0;
+  }
   bool AddSilently(Entity& entity);
   bool RemoveSilently(Entity& entity);
 
   Matcher matcher_;
+  bool masked_ = false;
+  std::uint64_t allMask_ = 0;
+  std::uint64_t anyMask_ = 0;
+  std::uint64_t noneMask_ = 0;
+  std::vector<std::uint8_t> roles_;  // by component index
   std::vector<Entity*> entities_;
+  std::vector<int> slots_;      // of entities_, so that moving a member reads no entity
   std::vector<int> positions_;  // by entity slot; -1 when not a member
   std::vector<GroupObserver*> observers_;
 };

@@ -14,14 +14,28 @@ struct Trigger {
   GroupEvent event = GroupEvent::Added;
 };
 
+// What a schedule knows of every reactive system: its collector, so that a frame in which
+// nothing was collected skips the system without calling it.
+class CollectingSystem : public IExecuteSystem {
+ public:
+  const Collector& collector() const { return collector_; }
+
+ protected:
+  explicit CollectingSystem(std::vector<Collector::Trigger> triggers)
+      : collector_(std::move(triggers)) {}
+
+  Collector collector_;
+};
+
 // Collects at the change, filters at the run. The work list holds a reference on each
 // entity while Execute runs, and is released and cleared also when Execute throws.
 template <class TEntity>
-class ReactiveSystem : public IExecuteSystem {
+class ReactiveSystem : public CollectingSystem {
  public:
   ReactiveSystem(TypedContext<TEntity>& context, std::initializer_list<Trigger> triggers)
-      : collector_(MakeTriggers(context, triggers)) {}
+      : CollectingSystem(MakeTriggers(context, triggers)) {}
 
+  // Does nothing when nothing was collected; a schedule skips it then without the call.
   void Execute() final {
     if (collector_.empty()) return;
     for (Entity* e : collector_.entities()) {
@@ -46,7 +60,6 @@ class ReactiveSystem : public IExecuteSystem {
   void Activate() { collector_.Activate(); }
   void Deactivate() { collector_.Deactivate(); }
   void Clear() { collector_.Clear(); }
-  const Collector& collector() const { return collector_; }
 
  protected:
   virtual bool Filter(TEntity& entity) = 0;
@@ -60,7 +73,6 @@ class ReactiveSystem : public IExecuteSystem {
     return out;
   }
 
-  Collector collector_;
   std::vector<TEntity*> work_;
 };
 

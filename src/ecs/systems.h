@@ -7,6 +7,8 @@
 
 namespace ecs {
 
+class Collector;
+
 class ISystem {
  public:
   virtual ~ISystem() = default;
@@ -57,7 +59,13 @@ class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanup
   std::string name_;
   std::vector<std::unique_ptr<ISystem>> systems_;
   std::vector<IInitializeSystem*> initialize_;
-  std::vector<IExecuteSystem*> execute_;
+  struct ExecuteStep {
+    // A reactive system's count of collected entities; a count that never drops to zero
+    // for any other system.
+    const int* pending;
+    IExecuteSystem* system;
+  };
+  std::vector<ExecuteStep> execute_;
   std::vector<ICleanupSystem*> cleanup_;
 };
 

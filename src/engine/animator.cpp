@@ -10,6 +10,11 @@ void Animator::Play(std::string_view state) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
+  // Dropped in halves, so that the record neither grows nor shifts on every trigger.
+  if (triggerLog_.size() >= 2 * kTriggerHistory) {
+    triggerLog_.erase(triggerLog_.begin(),
+                      triggerLog_.begin() + static_cast<std::ptrdiff_t>(kTriggerHistory));
+  }
   triggerLog_.emplace_back(name);
   if (!IsTriggerSet(name)) pending_.emplace_back(name);
 }

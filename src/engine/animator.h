@@ -20,7 +20,9 @@ class Animator : public Behaviour {
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   bool IsTriggerSet(std::string_view name) const;
-  // Every trigger set, in order, repeats included.
+  // The triggers set lately, oldest first, repeats included: at least the last
+  // kTriggerHistory of them, so that a mascot gesturing for hours keeps a bounded record.
+  static constexpr std::size_t kTriggerHistory = 64;
   const std::vector<std::string>& triggers() const { return triggerLog_; }
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <numeric>
 
 #include "engine/camera.h"
@@ -35,6 +36,7 @@ Engine::Engine(Platform& platform, EngineOptions options)
       tweens_(log_),
       audio_(platform, *prefs_),
       scenes_(*this),
+      offlineServices_(MakeOfflineServices(*this)),
       maxDeltaTime_(options.maxDeltaTime) {
   screen_.Take(platform_.CurrentScreen());
 }
@@ -44,6 +46,24 @@ Engine::~Engine() {
   buildDepth_ = 0;
   for (SceneObject* root : roots_) root->Destroy();
   FlushDestroyed();
+}
+
+void Engine::OpenURL(std::string_view url) {
+  auto starts = [&](std::string_view scheme) {
+    if (url.size() <= scheme.size()) return false;
+    for (std::size_t i = 0; i < scheme.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(url[i])) != scheme[i]) return false;
+    }
+    return true;
+  };
+  const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f;
+  });
+  if (!plain || !(starts("http://") || starts("https://"))) {
+    log_.Error("refused to open an address that is not a plain http or https address");
+    return;
+  }
+  platform_.OpenURL(url);
 }
 
 void Engine::Guard(const std::function<void()>& fn) {

@@ -23,6 +23,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/screen.h"
+#include "engine/services.h"
 #include "engine/time.h"
 #include "engine/tweens.h"
 
@@ -83,6 +84,10 @@ class Engine {
   AudioManager& audio() { return audio_; }
   SceneManager& scenes() { return scenes_; }
   Localization& localization() { return localization_; }
+  // The platform services; offline ones (see MakeOfflineServices) until a backend is set.
+  Services& services() { return services_ ? *services_ : *offlineServices_; }
+  // Not owned; must outlive its use by the game. Null returns to the offline ones.
+  void SetServices(Services* services) { services_ = services; }
 
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
   // Root objects in sibling order.
@@ -125,7 +130,8 @@ class Engine {
   // The topmost interactable button under a screen point (pixels), or null.
   Button* ButtonAt(Vec2 screenPoint) const;
 
-  void OpenURL(std::string_view url) { platform_.OpenURL(url); }
+  // Only http and https addresses reach the platform; anything else is refused and logged.
+  void OpenURL(std::string_view url);
   void Quit() { platform_.Quit(); }
   // The backend asked to close (window closed); the frame loop decides what to do.
   bool quitRequested() const { return quitRequested_; }
@@ -170,6 +176,8 @@ class Engine {
   AudioManager audio_;
   SceneManager scenes_;
   Localization localization_;
+  std::unique_ptr<Services> offlineServices_;
+  Services* services_ = nullptr;
   float maxDeltaTime_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order

@@ -21,6 +21,7 @@ void Input::Take(const FrameInput& frame) {
   current_.touches.assign(frame.touches.begin(), frame.touches.end());
   current_.backKeyDown = frame.backKeyDown;
   current_.quitRequested = frame.quitRequested;
+  current_.text = frame.text;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math.h"
@@ -25,8 +26,11 @@ struct FrameInput {
   std::vector<Touch> touches;
   bool backKeyDown = false;
   bool quitRequested = false;
+  // Characters typed in this frame (UTF-8); '\b' erases the one before.
+  std::string text;
 
   void Clear() {
+    text.clear();
     touches.clear();
     backKeyDown = false;
     quitRequested = false;
@@ -42,6 +46,8 @@ class Input {
   std::span<const Touch> touches() const { return current_.touches; }
   // The key went down in this frame.
   bool GetKeyDown(Key key) const;
+  // What was typed in this frame; see FrameInput::text.
+  const std::string& inputString() const { return current_.text; }
 
   // Called by the engine at the start of each frame; reuses its buffers.
   void Take(const FrameInput& frame);

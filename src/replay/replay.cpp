@@ -60,8 +60,13 @@ Replay::Replay(const ReplayOptions& options) {
   log_ = std::make_shared<engine::MemoryLogSink>();
   engineOptions.logSinks.push_back(log_);
   engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
+  // The services keep their database beside the preferences, in memory without a folder.
+  services_ = std::make_unique<services::EmbeddedServices>(*engine_, options.dataDir);
+  engine_->SetServices(services_.get());
+  services_->embeddedBackend().RecordSentEvents(true);
   game_ = std::make_unique<slidelab::Game>(*engine_);
   runner_ = std::make_unique<headless::HeadlessRunner>(*engine_);
+  runner_->SetBeforeFrame([this] { services_->Drain(); });
 
   if (options.level) {
     if (!slidelab::IsGameLevel(*options.level)) {
@@ -82,7 +87,11 @@ Replay::Replay(const ReplayOptions& options) {
 Replay::~Replay() {
   // Scene objects first: their views still hold entity links.
   runner_.reset();
+  // The engine's objects may still call the services as they go; nothing the worker does
+  // after this is handed to the engine.
+  services_->Detach();
   engine_.reset();
+  services_.reset();
   game_.reset();
   Contexts::ResetSharedInstance();
 }
@@ -125,6 +134,9 @@ engine::Status Replay::Run(const ScriptLine& line) {
     engine_->Guard([button] { button->Click(); });
   } else if (auto* c = std::get_if<ResizeScreen>(&command)) {
     platform_->SetScreenSize(c->width, c->height);
+  } else if (auto* c = std::get_if<TypeText>(&command)) {
+    platform_->QueueText(c->text);
+    runner_->RunFrames(1);
   }
   return {};
 }
@@ -160,7 +172,8 @@ nlohmann::ordered_json Replay::Dump() {
     log.push_back({{"level", std::string(engine::ToString(entry.level))}, {"text", entry.text}});
   }
   out["log"] = log;
-  out["events"] = ordered_json::array();
+  out["events"] = services_->embeddedBackend().sentEvents();
+  out["urls"] = platform_->openedUrls();
   out["ui"] = UiDump();
   out["audio"] = AudioDump();
   return out;

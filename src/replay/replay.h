@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_runner.h"
+#include "platform/services/embedded_services.h"
 #include "replay/script.h"
 
 namespace replay {
@@ -62,6 +63,7 @@ class Replay {
   engine::Engine& engine() { return *engine_; }
   headless::HeadlessPlatform& platform() { return *platform_; }
   headless::HeadlessRunner& runner() { return *runner_; }
+  services::EmbeddedServices& services() { return *services_; }
   const engine::MemoryLogSink& log() const { return *log_; }
   slidelab::Contexts& contexts() { return slidelab::Contexts::sharedInstance(); }
 
@@ -69,6 +71,7 @@ class Replay {
   std::unique_ptr<headless::HeadlessPlatform> platform_;
   std::shared_ptr<engine::MemoryLogSink> log_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<services::EmbeddedServices> services_;
   std::unique_ptr<slidelab::Game> game_;
   std::unique_ptr<headless::HeadlessRunner> runner_;
   std::string startError_;

@@ -146,6 +146,17 @@ engine::Result<std::vector<ScriptLine>> ParseScript(std::string_view text) {
     if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto words = Words(line);
     if (words.empty()) continue;
+    if (words[0] == "type") {
+      // The rest of the line as it is, after one space.
+      const std::size_t at = line.find("type") + 4;
+      std::string typed(line.substr(std::min(at + 1, line.size())));
+      while (!typed.empty() && (typed.back() == '\r' || typed.back() == ' ')) typed.pop_back();
+      if (typed.empty() || at >= line.size() || line[at] != ' ') {
+        return engine::Error{"script line " + std::to_string(number) + ": expected 'type TEXT'"};
+      }
+      lines.push_back(ScriptLine{number, TypeText{std::move(typed)}});
+      continue;
+    }
     auto read = Read(words);
     if (auto* reason = std::get_if<std::string>(&read)) {
       return engine::Error{"script line " + std::to_string(number) + ": " + *reason};

@@ -43,9 +43,13 @@ struct ClickButton {
 struct ResizeScreen {
   int width, height;
 };
+// Typed characters, delivered in one frame.
+struct TypeText {
+  std::string text;
+};
 
 using Command = std::variant<RunFrames, WaitSeconds, TapCell, SwipeCell, RawTouch, BackKey,
-                             ClickButton, ResizeScreen>;
+                             ClickButton, ResizeScreen, TypeText>;
 
 struct ScriptLine {
   int number;  // 1-based

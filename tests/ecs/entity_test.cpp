@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ecs/reactive_system.h"
 #include "test_world.h"
 
@@ -15,6 +18,16 @@ struct AddedCounter : ecs::GroupObserver {
     ++added;
   }
   void OnEntityRemoved(ecs::Group&, ecs::Entity&, int, const void*) override { ++removed; }
+};
+
+// Writes one letter per event of a group: + added, u updated, - removed.
+struct EventLetters : ecs::GroupObserver {
+  std::string events;
+  void OnEntityAdded(ecs::Group&, ecs::Entity&, int, const void*) override { events += '+'; }
+  void OnEntityUpdated(ecs::Group&, ecs::Entity&, int, const void*, const void*) override {
+    events += 'u';
+  }
+  void OnEntityRemoved(ecs::Group&, ecs::Entity&, int, const void*) override { events += '-'; }
 };
 
 struct Listener : ICellListener {
@@ -156,6 +169,56 @@ TEST(Context, UniqueComponentAccessors) {
   ctx.CreateEntity().AddScore(0, 0);
   ctx.CreateEntity().AddScore(0, 0);
   EXPECT_THROW(ctx.scoreEntity(), ecs::EcsError) << "two entities with a unique component";
+}
+
+// A context wider than a word of presence bits: 70 kinds of cell.
+const ecs::ContextInfo& WideInfo() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (int i = 0; i < 70; ++i) out.push_back("C" + std::to_string(i));
+    return out;
+  }();
+  static const ecs::ContextInfo info = [] {
+    ecs::ContextInfo out{"Wide", {}, {}, {}};
+    for (const std::string& name : names) {
+      out.componentNames.push_back(name);
+      out.componentTypes.push_back("CellComponent");
+      out.components.push_back(
+          ecs::ComponentInfo::Of<CellComponent>(name, "CellComponent", ecs::ComponentKind::DATA));
+    }
+    return out;
+  }();
+  return info;
+}
+
+TEST(Context, ComponentsAboveTheFirst64BehaveLikeTheOthers) {
+  ecs::TypedContext<TestEntity> ctx(WideInfo());
+  auto add = [](ecs::Entity& e, int index, int x) {
+    e.AddComponent(index, e.MakeRecord<CellComponent>(index, Cell{x, 0}));
+  };
+  auto& across = ctx.GetGroup(ecs::Matcher::AllOf({3, 66}));
+  auto& above = ctx.GetGroup(ecs::Matcher::AllOf({67}));
+  EventLetters log;
+  across.AddObserver(&log);
+  auto& e = ctx.CreateEntity();
+  add(e, 66, 1);
+  EXPECT_FALSE(across.ContainsEntity(e));
+  add(e, 3, 2);
+  add(e, 67, 3);
+  EXPECT_TRUE(across.ContainsEntity(e));
+  EXPECT_TRUE(above.ContainsEntity(e));
+  EXPECT_EQ(e.Get<CellComponent>(66).value.x, 1);
+  EXPECT_EQ(e.GetComponentIndices(), (std::vector<int>{3, 66, 67}));
+  EXPECT_EQ(e.ToString(), "Entity_0(C3, C66, C67)");
+  EXPECT_THROW((void)e.GetComponent(68), ecs::EcsError);
+  e.ReplaceComponent(66, e.MakeRecord<CellComponent>(66, Cell{5, 0}));
+  EXPECT_EQ(e.Get<CellComponent>(66).value.x, 5);
+  e.RemoveComponent(3);
+  EXPECT_FALSE(across.ContainsEntity(e));
+  e.Destroy();
+  EXPECT_EQ(e.componentCount(), 0);
+  EXPECT_EQ(above.count(), 0);
+  EXPECT_EQ(log.events, "+u-") << "added, updated, removed; nothing on destroy";
 }
 
 TEST(Context, EntitiesAreListedInCreationOrder) {

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "ecs/entity_index.h"
 #include "test_world.h"
 
@@ -61,6 +66,42 @@ TEST(Group, NoneOfGroupDropsDestroyedEntities) {
   EXPECT_EQ(group.count(), 0);
 }
 
+// Counts membership events, to show which changes move an entity in or out.
+struct MembershipLog : ecs::GroupObserver {
+  int added = 0;
+  int removed = 0;
+  void OnEntityAdded(ecs::Group&, ecs::Entity&, int, const void*) override { ++added; }
+  void OnEntityRemoved(ecs::Group&, ecs::Entity&, int, const void*) override { ++removed; }
+};
+
+TEST(Group, RemovingAComponentCanBringAnEntityInOrKeepItIn) {
+  TestContext ctx;
+  auto noneMarked = TestMatcher::AllOf({TestComponentsLookup::Cell});
+  noneMarked.NoneOf({TestComponentsLookup::Marked});
+  auto& withoutMark = ctx.GetGroup(noneMarked);
+  auto& named =
+      ctx.GetGroup(TestMatcher::AnyOf({TestComponentsLookup::Name, TestComponentsLookup::Score}));
+  MembershipLog withoutMarkLog, namedLog;
+  withoutMark.AddObserver(&withoutMarkLog);
+  named.AddObserver(&namedLog);
+
+  auto& e = ctx.CreateEntity();
+  e.isMarked(true).AddCell(Cell{}).AddName(std::string("n")).AddScore(1, 1);
+  EXPECT_FALSE(withoutMark.ContainsEntity(e));
+  e.isMarked(false);
+  EXPECT_TRUE(withoutMark.ContainsEntity(e)) << "losing a none-of component brings it in";
+  e.RemoveName();
+  EXPECT_TRUE(named.ContainsEntity(e)) << "one any-of component is still there";
+  e.isMarked(true);
+  EXPECT_FALSE(withoutMark.ContainsEntity(e)) << "gaining a none-of component takes it out";
+  e.Destroy();
+  EXPECT_EQ(named.count(), 0);
+  EXPECT_EQ(withoutMarkLog.added, 1);
+  EXPECT_EQ(withoutMarkLog.removed, 1);
+  EXPECT_EQ(namedLog.added, 1);
+  EXPECT_EQ(namedLog.removed, 1) << "destroying notifies each group it leaves once";
+}
+
 TEST(EntityIndex, FollowsTheKeyedComponent) {
   TestContext ctx;
   auto& pre = ctx.CreateEntity();
@@ -91,6 +132,32 @@ TEST(EntityIndex, FollowsTheKeyedComponent) {
                    [](const void* r) { return static_cast<const CellComponent*>(r)->value; })),
                ecs::EcsError);
   EXPECT_THROW(ctx.GetEntityIndex("Missing"), ecs::EcsError);
+}
+
+TEST(EntityIndex, KeepsABucketRightAsMembersLeaveFromAnywhere) {
+  TestContext ctx;
+  ctx.AddEntityIndex(std::make_unique<ecs::EntityIndex<Cell, CellHash>>(
+      "Cell", ctx.GetGroup(TestMatcher::Cell()), TestComponentsLookup::Cell,
+      [](const void* r) { return static_cast<const CellComponent*>(r)->value; }));
+  auto& index = static_cast<ecs::EntityIndex<Cell, CellHash>&>(ctx.GetEntityIndex("Cell"));
+  std::vector<TestEntity*> shared;
+  for (int i = 0; i < 8; ++i) shared.push_back(&ctx.CreateEntity().AddCell(Cell{1, 1}));
+  // Leave from the middle, the front and the end, by every way out.
+  shared[3]->ReplaceCell(Cell{2, 2});
+  shared[0]->Destroy();
+  shared[7]->RemoveCell();
+  shared[5]->ReplaceCell(Cell{2, 2});
+  shared[3]->ReplaceCell(Cell{1, 1});
+  auto sorted = [](std::vector<ecs::Entity*> list) {
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+  EXPECT_EQ(sorted(index.GetEntities(Cell{1, 1})),
+            sorted({shared[1], shared[2], shared[3], shared[4], shared[6]}));
+  EXPECT_EQ(index.GetEntities(Cell{2, 2}), (std::vector<ecs::Entity*>{shared[5]}));
+  for (ecs::Entity* e : index.GetEntities(Cell{1, 1})) {
+    EXPECT_EQ(static_cast<TestEntity*>(e)->cell().value, (Cell{1, 1}));
+  }
 }
 
 }  // namespace

@@ -112,6 +112,26 @@ TEST(Feature, WalksEachPhaseDepthFirstInOrderOfAddition) {
   EXPECT_EQ(log, "ABCabc..");
 }
 
+TEST(Feature, RunsAReactiveSystemFedEarlierInTheSameFrame) {
+  TestContext ctx;
+  auto& e = ctx.CreateEntity();
+  struct Mover : ecs::IExecuteSystem {
+    explicit Mover(TestEntity& e) : e(e) {}
+    TestEntity& e;
+    void Execute() override { e.ReplaceCell(Cell{e.hasCell() ? e.cell().value.x + 1 : 0, 0}); }
+  };
+  ecs::Feature schedule;
+  auto& idleFirst = schedule.Add<CellSystem>(ctx);
+  schedule.Add<Mover>(e);
+  auto& fedLater = schedule.Add<CellSystem>(ctx);
+  schedule.Execute();
+  EXPECT_TRUE(idleFirst.runs.empty()) << "nothing collected yet when its turn came";
+  EXPECT_EQ(fedLater.runs, (std::vector<std::vector<int>>{{0}}));
+  schedule.Execute();
+  EXPECT_EQ(idleFirst.runs, (std::vector<std::vector<int>>{{0}}));
+  EXPECT_EQ(fedLater.runs, (std::vector<std::vector<int>>{{0}, {1}}));
+}
+
 struct CellEvent {
   using EntityType = TestEntity;
   using Component = CellComponent;

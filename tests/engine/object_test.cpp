@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine_fixture.h"
 
 namespace enginetest {
@@ -358,6 +359,21 @@ TEST_F(ObjectTest, ComponentsAreFoundByInterfaceAtAnyOffsetAmongManyKinds) {
     EXPECT_EQ(objects[4]->GetComponent<Tagged<4>>()->number(), 4);
     EXPECT_EQ(engine().FindObjectsOfType<Tag>(), tags);
   }
+}
+
+// ---------------------------------------------------------------------------------------
+// Animation controllers
+
+TEST_F(ObjectTest, AnimatorKeepsABoundedRecordOfItsLatestTriggers) {
+  auto* animator = engine().CreateObject("Mascot")->AddComponent<engine::Animator>();
+  for (int i = 0; i < 1000; ++i) animator->SetTrigger("Blink" + std::to_string(i));
+  const auto& record = animator->triggers();
+  EXPECT_GE(record.size(), engine::Animator::kTriggerHistory);
+  EXPECT_LT(record.size(), 2 * engine::Animator::kTriggerHistory);
+  EXPECT_EQ(record.back(), "Blink999");
+  EXPECT_EQ(record[record.size() - engine::Animator::kTriggerHistory],
+            "Blink" + std::to_string(1000 - engine::Animator::kTriggerHistory));
+  EXPECT_TRUE(animator->IsTriggerSet("Blink0"));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "app/sdl/window_play.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -11,7 +13,9 @@
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
+#include "platform/sdl/data_folder.h"
 #include "platform/sdl/sdl_platform.h"
+#include "platform/services/embedded_services.h"
 
 namespace app {
 namespace {
@@ -63,6 +67,18 @@ int PlayInWindow(const CommandLine& line) {
   // A stall (a dragged window) is not a leap in game time.
   options.maxDeltaTime = 0.1f;
   auto engine = std::make_unique<engine::Engine>(sdlPlatform, options);
+  // The services keep their database in the preferences' folder; one that cannot be made
+  // is reported by the menu's dependency check.
+  const auto dataFolder =
+      line.options.dataDir
+          ? line.options.dataDir
+          : sdl::DefaultDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (dataFolder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(*dataFolder, ignored);
+  }
+  auto services = std::make_unique<services::EmbeddedServices>(*engine, dataFolder);
+  engine->SetServices(services.get());
   auto game = std::make_unique<slidelab::Game>(*engine);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   auto msSinceLaunch = [&] {
@@ -73,7 +89,9 @@ int PlayInWindow(const CommandLine& line) {
                      " renderer at " + std::to_string(sdlPlatform.refreshRate()) + " Hz, open " +
                      msSinceLaunch() + " ms after start");
   auto finish = [&](int status) {
-    engine.reset();  // scene objects first: their views hold entity links
+    services->Detach();  // the worker finishes its writes and hands nothing more back
+    engine.reset();      // scene objects first: their views hold entity links
+    services.reset();
     game.reset();
     slidelab::Contexts::ResetSharedInstance();
     return status;

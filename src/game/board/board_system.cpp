@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/board/board_system_extensions.h"
-#include "game/levelbook/game_level_contexts_extension.h"
 #include "game/services/analytics_events.h"
 #include "levels/cell_codes.h"
 #include "levels/default_score.h"
+#include "levels/level_files.h"
 
 namespace slidelab {
 namespace {
@@ -61,7 +61,7 @@ void BoardSystem::Build(GameEntity& board) {
     if (!grid) {
       // An asset error stops the build here: no score, no Reset cleared, no new status.
       _engine.log().Error(grid.error() + "; the board of level " +
-                          GameLevelContextsExtension::toLevelName(level) + " is not built");
+                          levels::LevelName(ToInt(level)) + " is not built");
       return;
     }
     ForEachCell(*grid, size, [&](int x, int y, int type) { (this->*layer.create)(x, y, type); });
@@ -71,7 +71,7 @@ void BoardSystem::Build(GameEntity& board) {
   board.isReset(false);
   _contexts.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::STARTED);
   RaiseAnalyticsEvent(_contexts.eventTracker,
-                      "playing_board_" + GameLevelContextsExtension::toLevelName(level));
+                      "playing_board_" + levels::LevelName(ToInt(level)));
 }
 
 template <class F>

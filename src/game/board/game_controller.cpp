@@ -20,6 +20,8 @@
 #include "game/presentation/bgm_change_system.h"
 #include "game/progress/game_load_level_system.h"
 #include "game/progress/game_save_level_system.h"
+#include "game/services/firebase_event_track_system.h"
+#include "game/services/firebase_score_system.h"
 
 namespace slidelab {
 
@@ -57,9 +59,9 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<AddViewSystem>(contexts, engine);
   Add<PopupSystem>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);
-  // Online scores (FirebaseScoreSystem) come here.
+  Add<FirebaseScoreSystem>(contexts, engine);
   Add<GameSaveLevelSystem>(contexts, engine);
-  // The analytics sender (FirebaseEventTrackSystem) comes here.
+  Add<FirebaseEventTrackSystem>(contexts, engine);
   Add<GameEventSystems>(contexts);
   Add<SceneEventSystems>(contexts);
   Add<PopupEventSystems>(contexts);

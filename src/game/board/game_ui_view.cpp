@@ -17,15 +17,9 @@ void OpenWindow(PopupWindowComponent::Window window) {
 
 void GameUiView::Link(ecs::Entity& entity) {
   EntityLink::Link(gameObject(), entity);
-  auto wire = [this](engine::Button* button, void (GameUiView::*handler)()) {
-    if (!button) return;
-    button->onClick.AddListener([this, handler, alive = _alive] {
-      if (*alive) (this->*handler)();
-    });
-  };
-  wire(btnMenu, &GameUiView::showTips);
-  wire(btnReset, &GameUiView::ResetBoard);
-  wire(btnNext, &GameUiView::showSettings);
+  AddClickHandler(btnMenu, &GameUiView::showTips);
+  AddClickHandler(btnReset, &GameUiView::ResetBoard);
+  AddClickHandler(btnNext, &GameUiView::showSettings);
 }
 
 void GameUiView::showTips() {
@@ -48,13 +42,7 @@ void GameUiView::NextLevel() {
 }
 
 void GameUiView::BackToMenu() {
-  EntityLink* link = EntityLink::Of(gameObject());
-  auto* scene = link ? dynamic_cast<SceneEntity*>(link->entity()) : nullptr;
-  if (scene) {
-    scene->ReplaceScene(SceneType::MENU);
-  } else {
-    Contexts::sharedInstance().scene.ReplaceScene(SceneType::MENU);
-  }
+  ReplaceLinkedScene(SceneType::MENU);
 }
 
 }  // namespace slidelab

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui.h"
 #include "game/frame/views/view.h"
 
@@ -25,13 +23,6 @@ class GameUiView : public MenuUiView {
   // Not wired by Link; for controls of the scene.
   void NextLevel();
   void BackToMenu();
-
- protected:
-  void OnBeforeDestroy() override { *_alive = false; }
-
- private:
-  // The buttons may outlive this view; their handlers check it first.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace slidelab

@@ -10,6 +10,8 @@ struct ConfigConstants {
   static constexpr const char* SFX_GAME_RESULT_SUCCESS = "popup-result-success-sfx";
   static constexpr const char* SFX_GAME_RESULT_RETRY = "popup-result-retry-sfx";
   static constexpr const char* SFX_BOOK_SWIPE = "swipe-sfx";
+  // The terms-and-privacy page.
+  static constexpr const char* URL_TNC = "https://slidelab.app/terms";
   static constexpr float ANIMATION_TIME_POPUP = 0.3f;
   static constexpr float ANIMATION_TIME_STOMT_DELAY = 0.5f;
   static constexpr const char* FIREBASE_CONFIG_ADS_RESET_INTERVAL = "ads_reset_interval";

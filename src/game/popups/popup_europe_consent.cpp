@@ -28,7 +28,7 @@ void PopupEuropeConsent::NonPersonalizedAds() {
 }
 
 void PopupEuropeConsent::OpenPrivacy() {
-  // The terms-and-privacy page (URL_TNC, a configuration value) opens here.
+  engine().OpenURL(ConfigConstants::URL_TNC);
 }
 
 void PopupEuropeConsent::NextScene() {

@@ -1,5 +1,10 @@
 #include "game/popups/popup_game_setting.h"
 
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "game/services/stomt_manager.h"
+
 namespace slidelab::Features::Popup {
 
 void PopupGameSetting::Start() {
@@ -11,11 +16,18 @@ void PopupGameSetting::Start() {
 }
 
 void PopupGameSetting::SetupButtonRate() {
-  // The platform's rate prompt comes here.
+  if (!btnRateGame) return;
+  btnRateGame->onClick.AddListener([this] { engine().services().ratePrompt().RequestReview(); });
 }
 
 void PopupGameSetting::SetupButtonFeedback() {
-  // The feedback widget (StomtManager on the object tagged "StomtPopup") comes here.
+  if (!btnFeedback) return;
+  btnFeedback->onClick.AddListener([this] {
+    Close();
+    StomtManager* stomt = StomtManager::OnTaggedObject(engine());
+    if (!stomt) throw std::runtime_error("PopupGameSetting: the scene has no feedback widget");
+    stomt->ShowPopup();
+  });
 }
 
 }  // namespace slidelab::Features::Popup

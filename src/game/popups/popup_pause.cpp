@@ -1,7 +1,11 @@
 #include "game/popups/popup_pause.h"
 
+#include <stdexcept>
+
+#include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
 #include "game/levelbook/game_level_contexts_extension.h"
+#include "game/services/stomt_manager.h"
 
 namespace slidelab {
 
@@ -24,7 +28,13 @@ void PopupPause::setupTaskName() {
 }
 
 void PopupPause::SetupButtonFeedback() {
-  // The feedback widget (StomtManager on the object tagged "StomtPopup") comes here.
+  if (!btnFeedback) return;
+  btnFeedback->onClick.AddListener([this] {
+    Close();
+    StomtManager* stomt = StomtManager::OnTaggedObject(engine());
+    if (!stomt) throw std::runtime_error("PopupPause: the scene has no feedback widget");
+    stomt->ShowStomt();
+  });
 }
 
 void PopupPause::backToMenu() {

@@ -24,7 +24,8 @@ class BgmChangeSystem : public ecs::ReactiveSystem<SceneEntity> {
   void Execute(std::vector<SceneEntity*>& entities) override;
 
  private:
-  Contexts& _contexts;
+  // Kept as every system keeps it; the music reads only the scene entity it is handed.
+  [[maybe_unused]] Contexts& _contexts;
   engine::Engine& _engine;
 };
 

@@ -11,6 +11,8 @@
 #include "game/game.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
+#include "game/services/remote_config_manager.h"
+#include "game/services/stomt_manager.h"
 
 namespace slidelab::scenes {
 
@@ -22,8 +24,10 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   auto* behaviour = controller->AddComponent<GameControllerBehaviour>();
   behaviour->gameConfig = &game.gameConfig();
   behaviour->levelConfig = &game.levelConfig();
-  // No ad platform yet: the scene's ads manager never has an ad due.
   controller->AddComponent<AdsManager>();
+  controller->AddComponent<RemoteConfigManager>();
+  // The feedback widget that the pause window opens.
+  StomtManager::AddToScene(engine);
 
   // The board's views go under "Views", which is scaled to fit narrow screens.
   auto* views = engine.CreateObject("Views");

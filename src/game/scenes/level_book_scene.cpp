@@ -12,6 +12,7 @@
 #include "game/levelbook/views/paper_card_view.h"
 #include "game/scenes/layout_pieces.h"
 #include "game/scenes/scenes.h"
+#include "game/services/stomt_manager.h"
 
 namespace slidelab::scenes {
 namespace {
@@ -109,6 +110,8 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
   PlaceRect(*book, {0.5f, 0.5f}, kCardSize, {0, -70, 0});
   book->AddComponent<LevelBookView>();
 
+  // The feedback widget that the settings window opens.
+  StomtManager::AddToScene(engine);
   MakePopupRoot(engine);
   MakeBackHandler(engine);
 }

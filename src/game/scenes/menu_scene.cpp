@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/presentation/color_tween.h"
 #include "game/scenes/scenes.h"
+#include "game/services/remote_config_manager.h"
 
 namespace slidelab::scenes {
 
@@ -36,6 +37,8 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   pulse->durationInSeconds = 0.9f;
   // The lab button's binding of the scene data.
   view->btnGoLabs->onClick.AddListener([view] { view->OpenGoLab(); });
+
+  engine.CreateObject("RemoteConfig")->AddComponent<RemoteConfigManager>();
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);

@@ -47,12 +47,7 @@ const engine::Sprite* FindSprite(engine::Engine& engine, std::string_view name) 
 }
 
 std::string Phrase(engine::Engine& engine, std::string_view key) {
-  engine::Localization& texts = engine.localization();
-  if (!texts.Has(key)) {
-    engine.log().Warning("Missing text: " + std::string(key));
-    texts.Set(key, std::string(key));
-  }
-  return texts.Get(key);
+  return engine.localization().Lookup(key, engine.log());
 }
 
 engine::SceneObject& MakeCamera(engine::Engine& engine) {

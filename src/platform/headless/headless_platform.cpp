@@ -72,6 +72,10 @@ void HeadlessPlatform::QueueBackKey(int framesAhead) {
   Frame(framesAhead).back = true;
 }
 
+void HeadlessPlatform::QueueText(std::string text, int framesAhead) {
+  Frame(framesAhead).text += text;
+}
+
 void HeadlessPlatform::QueueQuitRequest(int framesAhead) {
   Frame(framesAhead).quit = true;
 }
@@ -134,6 +138,7 @@ void HeadlessPlatform::PollInput(engine::FrameInput& input) {
   }
   input.backKeyDown = frame.back;
   input.quitRequested = frame.quit;
+  input.text = std::move(frame.text);
 }
 
 void HeadlessPlatform::Present(const engine::DrawList& list) {

@@ -31,6 +31,8 @@ class HeadlessPlatform : public engine::Platform {
                   int framesAhead = 0);
   void QueueBackKey(int framesAhead = 0);
   void QueueQuitRequest(int framesAhead = 0);
+  // Typed text for that frame.
+  void QueueText(std::string text, int framesAhead = 0);
   // Began now, Ended in the following frame, at the same place.
   void QueueTap(engine::Vec2 pixels, int fingerId = 0);
   // Began at `from`, Moved in a straight line over the frames between, Ended at `to` in
@@ -82,6 +84,7 @@ class HeadlessPlatform : public engine::Platform {
     std::vector<engine::Touch> touches;
     bool back = false;
     bool quit = false;
+    std::string text;
   };
   FrameScript& Frame(int framesAhead);
 

@@ -5,7 +5,12 @@
 namespace headless {
 
 void HeadlessRunner::RunFrames(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.Step(kStep);
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void HeadlessRunner::Step() {
+  if (beforeFrame_) beforeFrame_();
+  engine_.Step(kStep);
 }
 
 int HeadlessRunner::RunSeconds(float seconds) {
@@ -20,7 +25,7 @@ int HeadlessRunner::RunSeconds(float seconds) {
     const double passed =
         stopped ? time.unscaledTime() - unscaledStart : time.timeAsDouble() - start;
     if (passed + kSlack >= seconds) break;
-    engine_.Step(kStep);
+    Step();
     ++frames;
   }
   return frames;

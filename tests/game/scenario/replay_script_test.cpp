@@ -8,9 +8,10 @@ namespace {
 TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   auto script = ParseScript(
       "# a comment\n\nframes 3\nwait 0.5\ntap 2 5\nswipe 2 5 left  # trailing comment\n"
-      "touch began 10.5 20\nback\nclick Canvas/SafeArea/GameUiView/BtnReset\nscreen 1080 2400\n");
+      "touch began 10.5 20\nback\nclick Canvas/SafeArea/GameUiView/BtnReset\nscreen 1080 2400\n"
+      "  type  Two  spaces kept, a comment not # like this\r\n");
   ASSERT_TRUE(script.ok()) << script.error();
-  ASSERT_EQ(script->size(), 8u);
+  ASSERT_EQ(script->size(), 9u);
   EXPECT_EQ((*script)[0].number, 3);
   EXPECT_EQ(std::get<RunFrames>((*script)[0].command).count, 3);
   EXPECT_EQ(std::get<SwipeCell>((*script)[3].command).direction, Direction::Left);
@@ -18,6 +19,7 @@ TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<ClickButton>((*script)[6].command).path,
             "Canvas/SafeArea/GameUiView/BtnReset");
   EXPECT_EQ(std::get<ResizeScreen>((*script)[7].command).height, 2400);
+  EXPECT_EQ(std::get<TypeText>((*script)[8].command).text, " Two  spaces kept, a comment not");
 }
 
 TEST(ReplayScript, FramesAndWaitRunUpToAnHourOfGameTime) {
@@ -58,6 +60,9 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"swipe 1 2 sideways",
        "script line 1: swipe direction must be up, down, left or right, not 'sideways'"},
       {"tap 1", "script line 1: expected 'tap X Y'"},
+      {"type", "script line 1: expected 'type TEXT'"},
+      {"type   # only a comment", "script line 1: expected 'type TEXT'"},
+      {"typed hello", "script line 1: unknown command 'typed'"},
       {"touch pressed 1 2",
        "script line 1: touch phase must be began, moved, stationary, ended or cancelled"},
       {"\n\nscreen 0 100",

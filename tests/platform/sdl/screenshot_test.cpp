@@ -46,10 +46,15 @@ TEST_P(SceneScreenshot, IsNotBlank) {
   const sdl::Frame frame = g.Draw();
   ASSERT_EQ(frame.width, 540);
   ASSERT_EQ(frame.height, 960);
-  EXPECT_GE(DistinctColours(frame), 3) << GetParam().name;
+  // A background, its pattern, buttons, art and text: a scene drawn as a few flat fields
+  // means sprites or labels went missing.
+  EXPECT_GE(DistinctColours(frame), 12) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshot, testing::Values(SceneCase{"board", 4}),
+INSTANTIATE_TEST_SUITE_P(Scenes, SceneScreenshot,
+                         testing::Values(SceneCase{"consent", 0}, SceneCase{"menu", 1},
+                                         SceneCase{"lab", 2}, SceneCase{"book", 3},
+                                         SceneCase{"board", 4}, SceneCase{"splash", 5}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The colour of each fixture sprite by the piece template that draws it.

@@ -8,6 +8,8 @@
 #include "game/frame/scene/scene_change_system.h"
 #include "game/popups/popup_system.h"
 #include "game/presentation/bgm_change_system.h"
+#include "game/services/check_firebase_compatible_system.h"
+#include "game/services/firebase_event_track_system.h"
 
 namespace slidelab {
 
@@ -19,12 +21,12 @@ MenuController::MenuController(Contexts& contexts, engine::Engine& engine, IGame
 }
 
 MenuSystem::MenuSystem(Contexts& contexts, engine::Engine& engine) {
-  // The backend's dependency check (CheckFirebaseCompatibleSystem) comes here.
+  Add<CheckFirebaseCompatibleSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);
   Add<BgmChangeSystem>(contexts, engine);
   Add<PopupSystem>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);
-  // The analytics sender (FirebaseEventTrackSystem) comes here.
+  Add<FirebaseEventTrackSystem>(contexts, engine);
   Add<SceneEventSystems>(contexts);
   Add<PopupEventSystems>(contexts);
   // The scene request goes before flagged pop-ups here.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene_object.h"
@@ -21,15 +20,6 @@ class UiView : public MenuUiView {
   void Link(ecs::Entity& entity) override;
   void StartPlay();
   void OpenGoLab();
-
- protected:
-  void OnBeforeDestroy() override { *_alive = false; }
-
- private:
-  void ReplaceScene(SceneType type);
-
-  // The buttons may outlive this view; their handlers check it first.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // Markers for the scene data; no logic reads them.

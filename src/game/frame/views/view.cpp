@@ -57,4 +57,13 @@ Float2 View::CellPosition(CellPair cell) {
   return Float2{w * static_cast<float>(cell.x), w * static_cast<float>(cell.y)};
 }
 
+void MenuUiView::ReplaceLinkedScene(SceneType type) {
+  EntityLink* link = EntityLink::Of(gameObject());
+  if (auto* scene = link ? dynamic_cast<SceneEntity*>(link->entity()) : nullptr) {
+    scene->ReplaceScene(type);
+  } else {
+    Contexts::sharedInstance().scene.ReplaceScene(type);
+  }
+}
+
 }  // namespace slidelab

@@ -34,6 +34,11 @@ class View : public BaseView,
 
 // The base of the four scene views (menu, level book, board, lab); linked to the scene
 // entity when the scene starts.
-class MenuUiView : public BaseView, public IView {};
+class MenuUiView : public BaseView, public IView {
+ protected:
+  // Navigation: replaces Scene on the scene entity the view is linked to, or on the Scene
+  // context's own entity when the view is not linked.
+  void ReplaceLinkedScene(SceneType type);
+};
 
 }  // namespace slidelab

@@ -6,14 +6,8 @@ namespace slidelab {
 
 void GoLabUiView::Link(ecs::Entity& entity) {
   EntityLink::Link(gameObject(), entity);
-  auto wire = [this](engine::Button* button, void (GoLabUiView::*handler)()) {
-    if (!button) return;
-    button->onClick.AddListener([this, handler, alive = _alive] {
-      if (*alive) (this->*handler)();
-    });
-  };
-  wire(btnSetting, &GoLabUiView::ShowSettings);
-  wire(btnBack, &GoLabUiView::BackToMenu);
+  AddClickHandler(btnSetting, &GoLabUiView::ShowSettings);
+  AddClickHandler(btnBack, &GoLabUiView::BackToMenu);
 }
 
 void GoLabUiView::ShowSettings() {
@@ -22,13 +16,7 @@ void GoLabUiView::ShowSettings() {
 }
 
 void GoLabUiView::BackToMenu() {
-  EntityLink* link = EntityLink::Of(gameObject());
-  auto* scene = link ? dynamic_cast<SceneEntity*>(link->entity()) : nullptr;
-  if (scene) {
-    scene->ReplaceScene(SceneType::MENU);
-  } else {
-    Contexts::sharedInstance().scene.ReplaceScene(SceneType::MENU);
-  }
+  ReplaceLinkedScene(SceneType::MENU);
 }
 
 }  // namespace slidelab

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui.h"
 #include "game/frame/views/view.h"
 
@@ -18,12 +16,6 @@ class GoLabUiView : public MenuUiView {
   // Opens the tips shop, not the settings.
   void ShowSettings();
   void BackToMenu();
-
- protected:
-  void OnBeforeDestroy() override { *_alive = false; }
-
- private:
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace slidelab

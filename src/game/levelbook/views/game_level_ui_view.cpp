@@ -6,18 +6,12 @@ namespace slidelab {
 
 void GameLevelUiView::Link(ecs::Entity& entity) {
   EntityLink::Link(gameObject(), entity);
-  auto wire = [this](engine::Button* button, void (GameLevelUiView::*handler)()) {
-    if (!button) return;
-    button->onClick.AddListener([this, handler, alive = _alive] {
-      if (*alive) (this->*handler)();
-    });
-  };
-  wire(btnSetting, &GameLevelUiView::ShowSettings);
-  wire(btnBack, &GameLevelUiView::BackToMenu);
+  AddClickHandler(btnSetting, &GameLevelUiView::ShowSettings);
+  AddClickHandler(btnBack, &GameLevelUiView::BackToMenu);
 }
 
 void GameLevelUiView::StartPlay() {
-  ChangeScene(SceneType::GAME);
+  ReplaceLinkedScene(SceneType::GAME);
 }
 
 void GameLevelUiView::ShowSettings() {
@@ -26,17 +20,7 @@ void GameLevelUiView::ShowSettings() {
 }
 
 void GameLevelUiView::BackToMenu() {
-  ChangeScene(SceneType::MENU);
-}
-
-void GameLevelUiView::ChangeScene(SceneType type) {
-  EntityLink* link = EntityLink::Of(gameObject());
-  auto* scene = link ? dynamic_cast<SceneEntity*>(link->entity()) : nullptr;
-  if (scene) {
-    scene->ReplaceScene(type);
-  } else {
-    Contexts::sharedInstance().scene.ReplaceScene(type);
-  }
+  ReplaceLinkedScene(SceneType::MENU);
 }
 
 }  // namespace slidelab

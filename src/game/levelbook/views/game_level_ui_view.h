@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/ui.h"
 #include "game/frame/views/view.h"
 
@@ -19,15 +17,6 @@ class GameLevelUiView : public MenuUiView {
   void StartPlay();
   void ShowSettings();
   void BackToMenu();
-
- protected:
-  void OnBeforeDestroy() override { *_alive = false; }
-
- private:
-  void ChangeScene(SceneType type);
-
-  // The buttons may outlive this view; their handlers check it first.
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace slidelab

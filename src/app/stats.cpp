@@ -1,0 +1,187 @@
+#include "app/stats.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+
+#include "game/levelbook/game_level_contexts_extension.h"
+#include "game/progress/game_save_level_system.h"
+#include "game/progress/saved_progress_format.h"
+#include "platform/services/backend_store.h"
+
+namespace app {
+namespace {
+
+constexpr const char* kStatsUsage = "usage: slidelab stats [--data-dir DIR] [--json]\n";
+
+struct Stats {
+  nlohmann::ordered_json progress = nlohmann::ordered_json::array();
+  nlohmann::ordered_json events = nlohmann::ordered_json::array();
+  nlohmann::ordered_json scores = nlohmann::ordered_json::array();
+  nlohmann::ordered_json feedback = nlohmann::ordered_json::array();
+  std::vector<std::string> problems;
+};
+
+void ReadProgress(const std::filesystem::path& dir, Stats& stats) {
+  std::ifstream in(dir / "prefs.json", std::ios::binary);
+  if (!in) return;  // nothing played yet
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
+  if (prefs.is_discarded() || !prefs.is_object()) {
+    stats.problems.push_back("prefs.json is not a JSON object");
+    return;
+  }
+  const auto saved = prefs.find(std::string(slidelab::GameSaveLevelSystem::GAME_SAVED));
+  if (saved == prefs.end() || !saved->is_string()) return;
+  auto records = slidelab::SavedProgressFormat::Parse(saved->get<std::string>());
+  if (!records) {
+    stats.problems.push_back("the saved progress cannot be read: " + records.error());
+    return;
+  }
+  for (const auto& r : *records) {
+    stats.progress.push_back({{"level", slidelab::GameLevelContextsExtension::toLevelName(r.level)},
+                              {"moves", r.move},
+                              {"metTarget", r.isBestMoved}});
+  }
+}
+
+void ReadBackend(const std::filesystem::path& dir, Stats& stats) {
+  const auto file = dir / services::BackendStore::kFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return;
+  services::BackendStore store;
+  if (store.OpenReadOnly(file) != engine::DependencyStatus::Available) {
+    stats.problems.push_back(std::string(services::BackendStore::kFileName) +
+                             " cannot be read: " + store.lastError());
+    return;
+  }
+  for (const auto& e : store.EventCounts()) {
+    stats.events.push_back({{"name", e.name}, {"count", e.count}});
+  }
+  for (const auto& v : store.Values("scores/")) {
+    // "scores/<user id>/<level>"
+    const auto second = v.path.find('/', 7);
+    stats.scores.push_back({{"user", v.path.substr(7, second - 7)},
+                            {"level", second == std::string::npos ? "" : v.path.substr(second + 1)},
+                            {"moves", v.value}});
+  }
+  for (const auto& f : store.FeedbackMessages()) {
+    auto labels = nlohmann::json::parse(f.labels, nullptr, false);
+    if (labels.is_discarded()) labels = nlohmann::json::array();
+    stats.feedback.push_back({{"message", f.message}, {"labels", labels}});
+  }
+}
+
+// Columns padded to their widest cell.
+void PrintTable(std::ostream& out, const std::string& title, const std::vector<std::string>& head,
+                const std::vector<std::vector<std::string>>& rows) {
+  out << title << "\n";
+  if (rows.empty()) {
+    out << "  (none)\n\n";
+    return;
+  }
+  std::vector<std::size_t> width(head.size());
+  for (std::size_t c = 0; c < head.size(); ++c) width[c] = head[c].size();
+  for (const auto& row : rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+  }
+  auto line = [&](const std::vector<std::string>& cells) {
+    out << " ";
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+      const bool last = c + 1 == cells.size();
+      out << " " << std::left << std::setw(last ? 0 : static_cast<int>(width[c])) << cells[c];
+    }
+    out << "\n";
+  };
+  line(head);
+  for (const auto& row : rows) line(row);
+  out << "\n";
+}
+
+// Control characters of a stored text are shown escaped, so a message cannot drive the
+// terminal.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      const std::string quoted = nlohmann::json(std::string(1, c)).dump();
+      out += quoted.substr(1, quoted.size() - 2);
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::optional<std::filesystem::path> dir;
+  bool json = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--json") {
+      json = true;
+    } else if (args[i] == "--data-dir" && i + 1 < args.size()) {
+      dir = args[++i];
+    } else {
+      err << "slidelab stats: unknown argument '" << args[i] << "'\n" << kStatsUsage;
+      return 2;
+    }
+  }
+  if (!dir) {
+    err << "slidelab stats: --data-dir DIR is needed (the game's data folder)\n" << kStatsUsage;
+    return 2;
+  }
+  std::error_code ec;
+  if (!std::filesystem::is_directory(*dir, ec)) {
+    err << "slidelab stats: " << dir->string() << " is not a folder\n";
+    return 2;
+  }
+  Stats stats;
+  ReadProgress(*dir, stats);
+  ReadBackend(*dir, stats);
+  for (const auto& p : stats.problems) err << "slidelab stats: " << p << "\n";
+
+  if (json) {
+    nlohmann::ordered_json all;
+    all["progress"] = stats.progress;
+    all["events"] = stats.events;
+    all["scores"] = stats.scores;
+    all["feedback"] = stats.feedback;
+    out << all.dump(2) << "\n";
+  } else {
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& p : stats.progress) {
+      rows.push_back({p["level"].get<std::string>(), std::to_string(p["moves"].get<int>()),
+                      p["metTarget"].get<bool>() ? "yes" : "no"});
+    }
+    PrintTable(out, "Progress", {"level", "moves", "met target"}, rows);
+    rows.clear();
+    for (const auto& e : stats.events) {
+      rows.push_back({Printable(e["name"].get<std::string>()),
+                      std::to_string(e["count"].get<std::int64_t>())});
+    }
+    PrintTable(out, "Analytics events", {"event", "count"}, rows);
+    rows.clear();
+    for (const auto& s : stats.scores) {
+      rows.push_back({Printable(s["user"].get<std::string>()),
+                      Printable(s["level"].get<std::string>()),
+                      std::to_string(s["moves"].get<std::int64_t>())});
+    }
+    PrintTable(out, "Online scores", {"user", "level", "moves"}, rows);
+    rows.clear();
+    for (const auto& f : stats.feedback) {
+      std::string labels;
+      for (const auto& l : f["labels"]) labels += (labels.empty() ? "" : ",") + l.dump();
+      rows.push_back({Printable(f["message"].get<std::string>()), Printable(labels)});
+    }
+    PrintTable(out, "Feedback", {"message", "labels"}, rows);
+  }
+  return stats.problems.empty() ? 0 : 1;
+}
+
+}  // namespace app

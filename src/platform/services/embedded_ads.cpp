@@ -1,0 +1,171 @@
+#include "platform/services/embedded_ads.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/ui.h"
+#include "platform/services/overlay_ui.h"
+
+namespace services {
+
+namespace {
+constexpr int kHouseAdOrder = 1000;
+}  // namespace
+
+AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir, engine::Log& log) {
+  AdSettings settings;
+  if (!dataDir) return settings;
+  const auto file = *dataDir / kFileName;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return settings;
+  auto fail = [&](const std::string& why) {
+    log.Warning(std::string("ad platform: ") + kFileName + " " + why + "; the defaults serve");
+    return AdSettings{};
+  };
+  std::ifstream in(file, std::ios::binary);
+  if (!std::filesystem::is_regular_file(file, ec) || !in) return fail("cannot be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  if (json.is_discarded() || !json.is_object()) return fail("is not a JSON object");
+  try {
+    if (json.contains("adapters")) {
+      settings.adapters.clear();
+      for (const auto& a : json.at("adapters")) {
+        settings.adapters.push_back({a.at("name").get<std::string>(),
+                                     static_cast<engine::AdapterState>(a.at("state").get<int>())});
+      }
+    }
+    if (json.contains("loadDelay")) settings.loadDelay = json.at("loadDelay").get<float>();
+    if (json.contains("failToLoad")) settings.failToLoad = json.at("failToLoad").get<bool>();
+    if (json.contains("failMessage"))
+      settings.failMessage = json.at("failMessage").get<std::string>();
+  } catch (const nlohmann::json::exception& e) {
+    return fail(std::string("holds a wrong value (") + e.what() + ")");
+  }
+  if (!(settings.loadDelay >= 0)) return fail("holds a negative loadDelay");
+  return settings;
+}
+
+EmbeddedAdPlatform::EmbeddedAdPlatform(engine::Engine& engine, AdSettings settings)
+    : engine_(engine), settings_(std::move(settings)) {}
+
+void EmbeddedAdPlatform::Initialize(
+    std::function<void(const std::vector<engine::AdapterStatus>&)> done) {
+  engine_.Post([done = std::move(done), adapters = settings_.adapters] { done(adapters); });
+}
+
+// The ad's state is shared with its pending load and its close button, which may outlive
+// the ad object: after Destroy they find it dead and do nothing.
+class EmbeddedInterstitial final : public engine::InterstitialAd {
+ public:
+  EmbeddedInterstitial(EmbeddedAdPlatform& platform, std::string adUnitId)
+      : state_(std::make_shared<State>(platform, std::move(adUnitId))) {}
+  ~EmbeddedInterstitial() override { Destroy(); }
+
+  void LoadAd(const engine::AdRequest& request) override {
+    State& s = *state_;
+    if (s.destroyed) return;
+    s.platform.requests_.push_back(request);
+    s.loaded = false;
+    std::weak_ptr<State> weak = state_;
+    s.platform.engine_.tweens().Delay(s.platform.settings_.loadDelay, [weak] {
+      auto state = weak.lock();
+      if (!state || state->destroyed) return;
+      if (state->platform.settings_.failToLoad) {
+        auto handler = state->onFailed;  // the handler may destroy the ad
+        if (handler) handler(state->platform.settings_.failMessage);
+      } else {
+        state->loaded = true;
+      }
+    });
+  }
+
+  bool IsLoaded() const override { return !state_->destroyed && state_->loaded; }
+
+  void Show() override {
+    State& s = *state_;
+    if (!IsLoaded() || s.shownObject) return;
+    s.loaded = false;
+    ++s.platform.shown_;
+    s.shownObject = BuildHouseAd(s.platform.engine_, state_);
+  }
+
+  void Destroy() override {
+    State& s = *state_;
+    s.destroyed = true;
+    s.onFailed = nullptr;
+    s.onClosed = nullptr;
+    if (s.shownObject) s.shownObject->Destroy();
+    s.shownObject = nullptr;
+  }
+
+  void OnAdFailedToLoad(std::function<void(const std::string&)> handler) override {
+    state_->onFailed = std::move(handler);
+  }
+  void OnAdClosed(std::function<void()> handler) override { state_->onClosed = std::move(handler); }
+
+ private:
+  struct State {
+    State(EmbeddedAdPlatform& p, std::string id) : platform(p), adUnitId(std::move(id)) {}
+    EmbeddedAdPlatform& platform;
+    std::string adUnitId;
+    bool loaded = false;
+    bool destroyed = false;
+    engine::SceneObject* shownObject = nullptr;
+    std::function<void(const std::string&)> onFailed;
+    std::function<void()> onClosed;
+  };
+
+  // Forgets the shown object when it goes, however it goes.
+  class ShownMarker final : public engine::Behaviour {
+   public:
+    explicit ShownMarker(std::weak_ptr<State> state) : state_(std::move(state)) {}
+
+   protected:
+    void OnDestroy() override {
+      if (auto s = state_.lock(); s && s->shownObject == &gameObject()) s->shownObject = nullptr;
+    }
+
+   private:
+    std::weak_ptr<State> state_;
+  };
+
+  static engine::SceneObject* BuildHouseAd(engine::Engine& engine,
+                                           const std::shared_ptr<State>& state) {
+    engine::Engine::BuildScope build(engine);
+    auto* root = &MakeOverlayRoot(engine, "HouseAd", kHouseAdOrder);
+    // Above every scene until it is closed, as an interstitial is.
+    root->DontDestroyOnLoad();
+    root->AddComponent<ShownMarker>(state);
+    auto& picture = MakeFullPanel(engine, *root, "Picture", engine::Color::White());
+    if (auto sprite = engine.resources().LoadSprite("house-ad")) {
+      picture.sprite = *sprite;
+    } else {
+      picture.color = engine::Color::FromRGBA8(20, 40, 70);
+    }
+    // Taps on the picture stop there: no button of the game below is pressed.
+    picture.gameObject().AddComponent<engine::Button>();
+    auto& close = MakeTextButton(engine, *root, "BtnClose", {380, 800, 0}, "X");
+    std::weak_ptr<State> weak = state;
+    close.onClick.AddListener([weak] {
+      auto s = weak.lock();
+      if (!s || s->destroyed || !s->shownObject) return;
+      s->shownObject->Destroy();
+      s->shownObject = nullptr;
+      auto handler = s->onClosed;  // the handler may destroy the ad
+      if (handler) handler();
+    });
+    return root;
+  }
+
+  std::shared_ptr<State> state_;
+};
+
+std::unique_ptr<engine::InterstitialAd> EmbeddedAdPlatform::CreateInterstitial(
+    const std::string& adUnitId) {
+  return std::make_unique<EmbeddedInterstitial>(*this, adUnitId);
+}
+
+}  // namespace services

@@ -1,0 +1,208 @@
+#include "platform/services/embedded_backend.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+
+namespace services {
+
+namespace {
+
+std::string RandomId(std::size_t length) {
+  static constexpr char kAlphabet[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device device;
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kAlphabet) - 2);
+  std::string id(length, ' ');
+  for (char& c : id) c = kAlphabet[pick(device)];
+  return id;
+}
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+const char* KindName(const nlohmann::json& v) {
+  if (v.is_number_integer()) return "a whole number";
+  if (v.is_string()) return "a text";
+  return v.type_name();
+}
+
+}  // namespace
+
+ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
+                                     const engine::ConfigValues& defaults) {
+  ParsedRemoteConfig out;
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  if (json.is_discarded() || !json.is_object()) {
+    out.ok = false;
+    out.problems.push_back(std::string("remote configuration: ") +
+                           EmbeddedBackend::kRemoteConfigFile +
+                           " is not a JSON object; the defaults serve");
+    return out;
+  }
+  for (const auto& item : json.items()) {
+    const std::string& key = item.key();
+    const auto& value = item.value();
+    auto def = std::find_if(defaults.begin(), defaults.end(),
+                            [&](const auto& d) { return d.first == key; });
+    const bool wantsNumber =
+        def != defaults.end() && std::holds_alternative<std::int64_t>(def->second);
+    const bool wantsText =
+        def != defaults.end() && std::holds_alternative<std::string>(def->second);
+    if (value.is_number_integer() && !wantsText) {
+      out.values.emplace_back(key, value.get<std::int64_t>());
+    } else if (value.is_string() && !wantsNumber) {
+      out.values.emplace_back(key, value.get<std::string>());
+    } else {
+      out.problems.push_back("remote configuration: \"" + key + "\" holds " + KindName(value) +
+                             ", expected " + (wantsText ? "a text" : "a whole number") +
+                             "; its default serves");
+    }
+  }
+  return out;
+}
+
+EmbeddedBackend::EmbeddedBackend(std::optional<std::filesystem::path> dataDir, engine::Log& log,
+                                 Post post)
+    : engine::RealtimeDatabase(log),
+      log_(log),
+      post_(std::move(post)),
+      dataDir_(std::move(dataDir)),
+      session_(RandomId(16)),
+      worker_([this](std::vector<Worker::Job>& batch) { RunBatch(batch); }) {
+  worker_.Enqueue([this] {
+    const std::filesystem::path file =
+        dataDir_ ? *dataDir_ / BackendStore::kFileName : std::filesystem::path();
+    status_ = store_.Open(file);
+    storeError_ = store_.lastError();
+  });
+}
+
+void EmbeddedBackend::Detach() {
+  worker_.Drain();
+  std::lock_guard lock(postMutex_);
+  posting_ = false;
+}
+
+EmbeddedBackend::~EmbeddedBackend() {
+  *alive_ = false;
+  worker_.Drain();
+}
+
+void EmbeddedBackend::RunBatch(std::vector<Worker::Job>& batch) {
+  const bool transaction = available() && store_.Begin();
+  for (auto& job : batch) {
+    try {
+      job();
+    } catch (...) {
+      // A job's failure is the end of that job only; the backend is fire-and-forget.
+    }
+  }
+  if (transaction) store_.Commit();
+  {
+    std::lock_guard lock(postMutex_);
+    if (posting_) {
+      for (auto& task : completions_) {
+        post_([alive = alive_, task = std::move(task)] {
+          if (*alive) task();
+        });
+      }
+    }
+  }
+  completions_.clear();
+}
+
+void EmbeddedBackend::Complete(std::function<void()> task) {
+  completions_.push_back(std::move(task));
+}
+
+void EmbeddedBackend::LogEvent(std::string_view name) {
+  if (recordSent_) sent_.emplace_back(name);
+  worker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
+    if (available()) store_.AddEvent(name, time, session_);
+  });
+}
+
+void EmbeddedBackend::FetchAsync(std::chrono::seconds cacheExpiry,
+                                 std::function<void(engine::Status)> done) {
+  worker_.Enqueue([this, cacheExpiry, defaults = defaults(), done = std::move(done)] {
+    const auto now = std::chrono::steady_clock::now();
+    if (fetchCache_ && now - fetchCache_->at < cacheExpiry) {
+      Complete([this, values = fetchCache_->values, done] {
+        SetFetched(values);
+        done({});
+      });
+      return;
+    }
+    ParsedRemoteConfig parsed;
+    if (dataDir_) {
+      const auto file = *dataDir_ / kRemoteConfigFile;
+      std::ifstream in(file, std::ios::binary);
+      if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        parsed = ParseRemoteConfig(text.str(), defaults);
+      }
+    }
+    if (parsed.ok) fetchCache_ = FetchCache{now, parsed.values};
+    Complete([this, parsed = std::move(parsed), done] {
+      for (const auto& problem : parsed.problems) log_.Warning(problem);
+      if (!parsed.ok) {
+        done(engine::Error{"the remote configuration could not be read"});
+        return;
+      }
+      SetFetched(parsed.values);
+      done({});
+    });
+  });
+}
+
+void EmbeddedBackend::CheckAndFixDependenciesAsync(
+    std::function<void(engine::DependencyStatus)> done) {
+  worker_.Enqueue([this, done = std::move(done)] {
+    Complete([this, status = status_, error = storeError_, done] {
+      if (status != engine::DependencyStatus::Available) {
+        log_.Warning("backend database: " + error);
+      }
+      done(status);
+    });
+  });
+}
+
+void EmbeddedBackend::SignInAnonymouslyAsync(
+    std::function<void(const engine::SignInResult&)> done) {
+  worker_.Enqueue([this, done = std::move(done)] {
+    engine::SignInResult result;
+    if (!available()) {
+      result.message = "the backend database is unavailable: " + storeError_;
+    } else if (auto id = store_.UserId()) {
+      result = {engine::SignInResult::Outcome::Succeeded, *id, {}};
+    } else if (std::string made = RandomId(28); store_.SetUserId(made)) {
+      result = {engine::SignInResult::Outcome::Succeeded, made, {}};
+    } else {
+      result.message = "the user id could not be stored: " + store_.lastError();
+    }
+    Complete([result = std::move(result), done] { done(result); });
+  });
+}
+
+void EmbeddedBackend::Write(const std::vector<std::string>& path, std::int64_t value) {
+  std::string joined;
+  for (const auto& name : path) joined += (joined.empty() ? "" : "/") + name;
+  worker_.Enqueue([this, joined = std::move(joined), value] {
+    if (available()) store_.SetValue(joined, value);
+  });
+}
+
+void EmbeddedBackend::SaveFeedback(const std::string& message,
+                                   const std::vector<std::string>& labels) {
+  worker_.Enqueue([this, message, labels = nlohmann::json(labels).dump(), time = WallSeconds()] {
+    if (available()) store_.AddFeedback(message, labels, time);
+  });
+}
+
+}  // namespace services

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/ui.h"
+
+namespace services {
+
+// The pieces of the platform's own windows (house ad, feedback, rate prompt), drawn above
+// the game on an overlay canvas of a 1080 x 1920 reference screen.
+engine::SceneObject& MakeOverlayRoot(engine::Engine& engine, const char* name, int sortingOrder);
+// A rectangle stretched over its parent.
+engine::Image& MakeFullPanel(engine::Engine& engine, engine::SceneObject& parent, const char* name,
+                             engine::Color color);
+engine::TextLabel& MakeText(engine::Engine& engine, engine::SceneObject& parent, const char* name,
+                            engine::Vec3 position, const std::string& text, float fontSize);
+engine::Button& MakeTextButton(engine::Engine& engine, engine::SceneObject& parent,
+                               const char* name, engine::Vec3 position, const char* label);
+
+}  // namespace services

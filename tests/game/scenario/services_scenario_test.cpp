@@ -1,0 +1,194 @@
+// The services through the headless replay with a data folder: what the game sends and
+// stores is read back from the database file with the sqlite3 command line, as a player's
+// own tools would.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "platform/services/services_fixture.h"
+#include "replay/replay.h"
+#include "replay/script.h"
+
+namespace slidelab::scenario {
+namespace {
+
+using ::testing::ElementsAre;
+
+// What a command prints, line by line, and its exit status. The commands are ours: fixed
+// queries on a temporary folder.
+struct Output {
+  std::vector<std::string> lines;
+  int status = -1;
+};
+Output RunCommand(const std::string& command) {
+  Output out;
+  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+  EXPECT_TRUE(pipe) << command;
+  if (!pipe) return out;
+  std::string line;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) {
+    if (c == '\n') {
+      out.lines.push_back(line);
+      line.clear();
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  const int status = pclose(pipe);
+  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return out;
+}
+
+// The lines sqlite3 prints for one query on the file.
+std::vector<std::string> Query(const std::filesystem::path& db, const std::string& sql) {
+  return RunCommand("sqlite3 -readonly '" + db.string() + "' \"" + sql + "\"").lines;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& l : lines) text += l + "\n";
+  return text;
+}
+
+class ServicesScenario : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v sqlite3 >/dev/null 2>&1") != 0) {
+      FAIL() << "the sqlite3 command line is missing (scripts/setup installs it)";
+    }
+  }
+
+  std::unique_ptr<replay::Replay> Start(int scene, int level = 101) {
+    replay::ReplayOptions options;
+    options.dataDir = folder_.path();
+    options.scene = scene;
+    options.level = level;
+    auto game = std::make_unique<replay::Replay>(options);
+    EXPECT_EQ(game->startError(), "");
+    return game;
+  }
+  static void Play(replay::Replay& game, const std::string& script) {
+    auto lines = replay::ParseScript(script);
+    ASSERT_TRUE(lines.ok()) << lines.error();
+    auto status = game.Run(*lines);
+    ASSERT_TRUE(status.ok()) << status.error();
+  }
+
+  ::servicestest::DataFolder folder_;
+};
+
+TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase) {
+  ::servicestest::WriteFile(folder_.path() / "remote_config.json",
+                            R"({"realtime_db_enabled": "true"})");
+  auto game = Start(1);
+  Play(*game, "frames 3\n");  // the menu's check and sign-in
+  const std::string userId = game->contexts().config.gameConfig().value->userId();
+  ASSERT_EQ(userId.size(), 28u);
+  // On to the board, as the level book does.
+  game->contexts().scene.ReplaceScene(SceneType::GAME);
+  Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+  const auto sent = game->Dump()["events"].get<std::vector<std::string>>();
+  game.reset();  // the queued writes finish
+
+  const auto db = folder_.db();
+  EXPECT_THAT(Query(db, "SELECT name FROM events ORDER BY id"),
+              ElementsAre("fireb_dependencies_passed", "firebase_remote_config_fetch_completed",
+                          "board_started", "playing_board_1-1",
+                          "firebase_remote_config_fetch_completed", "score"));
+  EXPECT_EQ(Query(db, "SELECT name FROM events ORDER BY id"), sent);
+  EXPECT_THAT(Query(db, "SELECT value FROM identity WHERE key = 'anonymous_user_id'"),
+              ElementsAre(userId));
+  EXPECT_THAT(Query(db, "SELECT path || ' ' || value FROM realtime"),
+              ElementsAre("scores/" + userId + "/LEVEL_1_1 2"));
+  EXPECT_THAT(Query(db, "PRAGMA journal_mode"), ElementsAre("wal"));
+
+  // The player's window into it.
+  const Output stats = RunCommand(std::string(SLIDELAB_PROGRAM) + " stats --json --data-dir '" +
+                                  folder_.path().string() + "'");
+  ASSERT_EQ(stats.status, 0) << Joined(stats.lines);
+  const auto json = nlohmann::json::parse(Joined(stats.lines));
+  EXPECT_EQ(json["progress"],
+            nlohmann::json::parse(R"([{"level":"1-1","moves":2,"metTarget":true}])"));
+  EXPECT_EQ(json["events"][0],
+            nlohmann::json::parse(R"({"name":"fireb_dependencies_passed","count":1})"));
+  EXPECT_EQ(json["events"][1]["count"], 2);  // both scenes fetched the configuration
+  EXPECT_EQ(json["scores"], nlohmann::json::parse(R"([{"user":")" + userId +
+                                                  R"(","level":"LEVEL_1_1","moves":2}])"));
+  const Output table = RunCommand(std::string(SLIDELAB_PROGRAM) + " stats --data-dir '" +
+                                  folder_.path().string() + "'");
+  EXPECT_THAT(table.lines, ::testing::Contains("  score                                  1"));
+  EXPECT_EQ(RunCommand(std::string(SLIDELAB_PROGRAM) + " stats").status, 2);
+}
+
+TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutServices) {
+  const std::string notes = "SQLite format 2, or so I thought\n";
+  ::servicestest::WriteFile(folder_.db(), notes);
+  auto game = Start(1);
+  Play(*game, "frames 3\n");
+  EXPECT_TRUE(game->log().Contains(
+      engine::LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableInvalid"));
+  EXPECT_EQ(game->contexts().config.gameConfig().value->userId(), "") << "no sign-in";
+  game->contexts().scene.ReplaceScene(SceneType::GAME);
+  Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+  const auto dump = game->Dump();
+  EXPECT_EQ(dump["boardStatus"], "COMPLETED");
+  EXPECT_EQ(dump["events"].front(), "fireb_dependencies_failed");
+  game.reset();
+  EXPECT_EQ(::servicestest::ReadFile(folder_.db()), notes);
+}
+
+TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
+  auto game = Start(4);
+  Play(*game,
+       "frames 2\n"
+       "click Canvas/SafeArea/GameUiView/BtnPause\n"
+       "frames 30\n"
+       "click PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback\n"
+       "wait 1\n"
+       "type Lovely levels, more please\n"
+       "type \b\b\b\b\b\b\b please!\n"
+       "click FeedbackWidget/BtnSend\n"
+       "frames 1\n");
+  EXPECT_EQ(game->engine().FindByPath("FeedbackWidget"), nullptr);
+  game.reset();
+  EXPECT_THAT(Query(folder_.db(), "SELECT message || ' ' || labels FROM feedback"),
+              ElementsAre("Lovely levels, more please! [\"android\"]"));
+}
+
+TEST_F(ServicesScenario, TheLevelBookSettingsWindowRatesAndOpensTheFeedbackWidget) {
+  auto game = Start(3);
+  Play(*game,
+       "frames 2\n"
+       "click Canvas/SafeArea/GameLevelUiView/BtnSetting\n"
+       "frames 30\n"
+       "click PopupCanvas/PopupMain/PopupSetting/Panel/BtnRateGame\n"
+       "frames 1\n"
+       "click RatePrompt/BtnRate\n"
+       "frames 1\n");
+  EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
+              ElementsAre("https://play.google.com/store/apps/details?id=app.slidelab"));
+  EXPECT_NE(game->engine().FindByPath("PopupCanvas/PopupMain/PopupSetting"), nullptr)
+      << "the settings window stays open";
+  Play(*game, "click PopupCanvas/PopupMain/PopupSetting/Panel/BtnFeedback\nwait 0.45\n");
+  EXPECT_EQ(game->engine().FindByPath("FeedbackWidget"), nullptr) << "half a second later";
+  Play(*game, "wait 0.1\n");
+  EXPECT_NE(game->engine().FindByPath("FeedbackWidget"), nullptr);
+}
+
+TEST_F(ServicesScenario, ThePrivacyAddressOpensThroughThePlatformAndIsInTheDump) {
+  auto game = Start(0);
+  Play(*game,
+       "frames 2\nclick Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnPrivacy\nframes 1\n");
+  EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
+              ElementsAre("https://slidelab.app/terms"));
+}
+
+}  // namespace
+}  // namespace slidelab::scenario

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/services/backend_store.h"
+#include "platform/services/embedded_backend.h"
+
+namespace servicestest {
+
+inline std::string ReadFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void WriteFile(const std::filesystem::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// A fresh data folder, removed afterwards.
+class DataFolder {
+ public:
+  DataFolder() {
+    static std::atomic<int> counter{0};
+    path_ = std::filesystem::temp_directory_path() /
+            ("slidelab-services-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(path_);
+  }
+  ~DataFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path db() const { return path_ / services::BackendStore::kFileName; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A headless engine with the embedded backend on a data folder (or in memory). The worker
+// is drained explicitly; its completions run in the next Step.
+class BackendTest : public ::testing::Test {
+ protected:
+  BackendTest() { engine_.log().AddSink(log_); }
+
+  static engine::EngineOptions Quiet() {
+    engine::EngineOptions options;
+    options.logToConsole = false;
+    return options;
+  }
+
+  services::EmbeddedBackend& Start(bool inMemory = false) {
+    backend_ = std::make_unique<services::EmbeddedBackend>(
+        inMemory ? std::nullopt : std::optional(folder_.path()), engine_.log(),
+        [this](std::function<void()> task) { engine_.Post(std::move(task)); });
+    return *backend_;
+  }
+  // Everything queued done, and its completions run.
+  void Settle() {
+    backend_->Drain();
+    engine_.Step(1.0f / 60);
+  }
+  // A reader's view of the database, as the stats command has it.
+  std::unique_ptr<services::BackendStore> Reader() {
+    auto store = std::make_unique<services::BackendStore>();
+    EXPECT_EQ(store->OpenReadOnly(folder_.db()), engine::DependencyStatus::Available);
+    return store;
+  }
+
+  DataFolder folder_;
+  headless::HeadlessPlatform platform_;
+  engine::Engine engine_{platform_, Quiet()};
+  std::shared_ptr<engine::MemoryLogSink> log_ = std::make_shared<engine::MemoryLogSink>();
+  std::unique_ptr<services::EmbeddedBackend> backend_;
+};
+
+}  // namespace servicestest
