@@ -3,9 +3,6 @@
 # Exceptions are caught in the code; the wasm form is the smallest and fastest.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
-# Clang's check that GCC (the native builds) lacks; the board's music system keeps a field
-# it does not use yet.
-add_compile_options(-Wno-unused-private-field)
 
 # The Emscripten toolchain hides Debian's nlohmann-json package config, and its header
 # folder cannot be put on the include path whole (it would shadow the wasm libc headers):

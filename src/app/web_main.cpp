@@ -13,6 +13,7 @@
 #include "engine/ui.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
+#include "platform/services/embedded_services.h"
 #include "platform/web/web_platform.h"
 #include "replay/game_state.h"
 
@@ -32,6 +33,8 @@ constexpr float kMaxFrameSeconds = 0.1f;
 struct WebGame {
   web::WebPlatform platform;
   std::unique_ptr<engine::Engine> engine;
+  // In memory: the browser build has no database, and its worker runs on this thread.
+  std::unique_ptr<services::EmbeddedServices> services;
   std::unique_ptr<slidelab::Game> game;
   double lastTime = -1;
   std::string reply;  // the last text handed to the page
@@ -44,6 +47,8 @@ EM_BOOL Frame(double now, void*) {
   const float dt = game.lastTime < 0 ? 1.0f / 60 : static_cast<float>((now - game.lastTime) / 1000);
   game.lastTime = now;
   const double start = emscripten_get_now();
+  // The services' queued work runs here; what it hands back arrives in this frame.
+  game.services->Drain();
   game.engine->Step(dt);
   slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
   const bool board = contexts.scene.hasScene() &&
@@ -135,6 +140,8 @@ int main() {
   options.randomSeed = std::random_device{}();
   options.maxDeltaTime = kMaxFrameSeconds;
   g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
+  g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
+  g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
 
   // The page may ask for a scene and level (?scene=4&level=101), as the replay's options do.

@@ -60,7 +60,8 @@ Replay::Replay(const ReplayOptions& options) {
   log_ = std::make_shared<engine::MemoryLogSink>();
   engineOptions.logSinks.push_back(log_);
   engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
-  // The services keep their database beside the preferences, in memory without a folder.
+  // The services keep their database beside the preferences; in memory without a folder,
+  // or in a build without a database.
   services_ = std::make_unique<services::EmbeddedServices>(*engine_, options.dataDir);
   engine_->SetServices(services_.get());
   services_->embeddedBackend().RecordSentEvents(true);

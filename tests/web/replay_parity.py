@@ -2,7 +2,7 @@
 """The replay built to WebAssembly and run by node writes the same dumps and preference
 files, byte for byte, as the native replay: for the solution of every shipped level (each
 must end solved), for a walk through every scene of the build list and for a journey
-through the buttons from the first scene.
+through the buttons from the first scene, with a data folder and without.
 
 usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR
 """
@@ -69,6 +69,8 @@ def main():
              for l in LEVELS]
     cases += [(f"scene {s}", ["--scene", str(s), "--level", "101"], WALK) for s in SCENES]
     cases.append(("journey", ["--scene", "0"], JOURNEY))
+    # Without a data folder each build keeps the services in memory its own way.
+    cases.append(("journey in memory", ["--scene", "0"], JOURNEY))
     failures = []
     for name, args, script in cases:
         case_dir = work / name.replace(" ", "-")
@@ -78,8 +80,9 @@ def main():
         for side, command in (("native", [native]), ("web", ["node", web_js])):
             data = case_dir / side
             dump = case_dir / f"{side}.json"
+            folder = [] if name.endswith("in memory") else ["--data-dir", str(data)]
             status = run(command + ["--headless", *args, "--script", str(case_dir / "script.txt"),
-                                    "--data-dir", str(data), "--dump", str(dump)], name)
+                                    *folder, "--dump", str(dump)], name)
             prefs = data / "prefs.json"
             outputs[side] = (status, dump.read_bytes(),
                              prefs.read_bytes() if prefs.exists() else None)
