@@ -53,23 +53,23 @@ void ReadBackend(const std::filesystem::path& dir, Stats& stats) {
   const auto file = dir / services::BackendStore::kFileName;
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
-  services::BackendStore store;
-  if (store.OpenReadOnly(file) != engine::DependencyStatus::Available) {
+  const auto store = services::MakeBackendStore();
+  if (store->OpenReadOnly(file) != engine::DependencyStatus::Available) {
     stats.problems.push_back(std::string(services::BackendStore::kFileName) +
-                             " cannot be read: " + store.lastError());
+                             " cannot be read: " + store->lastError());
     return;
   }
-  for (const auto& e : store.EventCounts()) {
+  for (const auto& e : store->EventCounts()) {
     stats.events.push_back({{"name", e.name}, {"count", e.count}});
   }
-  for (const auto& v : store.Values("scores/")) {
+  for (const auto& v : store->Values("scores/")) {
     // "scores/<user id>/<level>"
     const auto second = v.path.find('/', 7);
     stats.scores.push_back({{"user", v.path.substr(7, second - 7)},
                             {"level", second == std::string::npos ? "" : v.path.substr(second + 1)},
                             {"moves", v.value}});
   }
-  for (const auto& f : store.FeedbackMessages()) {
+  for (const auto& f : store->FeedbackMessages()) {
     auto labels = nlohmann::json::parse(f.labels, nullptr, false);
     if (labels.is_discarded()) labels = nlohmann::json::array();
     stats.feedback.push_back({{"message", f.message}, {"labels", labels}});

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <bit>
 #include <cstdint>
 #include <string>
+
+#include "engine/bit_cast.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ struct Vec3 {
 // Every component is +0 or -0, as == 0 says; without the comparisons' NaN branches, for
 // per-object checks.
 inline bool IsZero(Vec3 v) {
-  const auto magnitude = [](float f) { return std::bit_cast<std::uint32_t>(f) << 1; };
+  const auto magnitude = [](float f) { return BitCast<std::uint32_t>(f) << 1; };
   return (magnitude(v.x) | magnitude(v.y) | magnitude(v.z)) == 0;
 }
 

@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "engine/camera.h"
 #include "engine/ui.h"
-#include "game/config/scriptable_game_config.h"
 #include "game/frame/scene/splash_animator.h"
+#include "replay/game_state.h"
 
 namespace replay {
 namespace {
 
-using slidelab::BoardStatus;
 using slidelab::Contexts;
 using slidelab::GameLevel;
 
@@ -19,41 +17,6 @@ static_assert(headless::HeadlessRunner::kStep == 1.0f / kFramesPerSecond,
 
 // A swipe moves this far, in pixels, towards its direction.
 constexpr float kSwipeTravel = 100;
-
-const char* SceneName(slidelab::SceneType type) {
-  switch (type) {
-    case slidelab::SceneType::MENU:
-      return "MENU";
-    case slidelab::SceneType::LAB:
-      return "LAB";
-    case slidelab::SceneType::LEVEL:
-      return "LEVEL";
-    case slidelab::SceneType::GAME:
-      return "GAME";
-    case slidelab::SceneType::SPLASH:
-      return "SPLASH";
-  }
-  return "UNKNOWN";
-}
-
-const char* StatusName(BoardStatus::State state) {
-  switch (state) {
-    case BoardStatus::State::STARTED:
-      return "STARTED";
-    case BoardStatus::State::PLAYING:
-      return "PLAYING";
-    case BoardStatus::State::COMPLETED:
-      return "COMPLETED";
-  }
-  return "UNKNOWN";
-}
-
-const char* WindowName(slidelab::PopupWindowComponent::Window window) {
-  static const char* names[] = {"LEVEL_COMPLETE", "SETTINGS", "PAUSE",     "ALERT",     "NEW_ITEM",
-                                "BUY_TIPS",       "USE_TIPS", "BEST_MOVE", "ALERT_QUIT"};
-  const auto v = static_cast<int>(window);
-  return v >= 0 && v < 9 ? names[v] : nullptr;
-}
 
 engine::Vec2 Towards(Direction d) {
   switch (d) {
@@ -97,7 +60,8 @@ Replay::Replay(const ReplayOptions& options) {
   log_ = std::make_shared<engine::MemoryLogSink>();
   engineOptions.logSinks.push_back(log_);
   engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
-  // The services keep their database beside the preferences, in memory without a folder.
+  // The services keep their database beside the preferences; in memory without a folder,
+  // or in a build without a database.
   services_ = std::make_unique<services::EmbeddedServices>(*engine_, options.dataDir);
   engine_->SetServices(services_.get());
   services_->embeddedBackend().RecordSentEvents(true);
@@ -179,14 +143,7 @@ engine::Status Replay::Run(const ScriptLine& line) {
 }
 
 engine::Result<engine::Vec2> Replay::CellCenter(int x, int y) const {
-  const engine::SceneObject* board = engine_->Find("Board");
-  const engine::Camera* camera = engine::Camera::Main(*engine_);
-  if (!board || !camera) return engine::Error{"there is no board on the screen"};
-  const float w = slidelab::ScriptableGameConfig::kTileWidth;
-  const engine::Vec3 world =
-      board->TransformPoint({w * static_cast<float>(x), w * static_cast<float>(y), 0});
-  const engine::Vec3 screen = camera->WorldToScreenPoint(world);
-  return engine::Vec2{screen.x, screen.y};
+  return replay::CellCenter(*engine_, x, y);
 }
 
 std::string Replay::FormatDump(const nlohmann::ordered_json& dump) {
@@ -215,51 +172,7 @@ std::string Replay::FormatDump(const nlohmann::ordered_json& dump) {
 
 nlohmann::ordered_json Replay::Dump() {
   using nlohmann::ordered_json;
-  Contexts& c = contexts();
-  ordered_json out;
-  out["scene"] = c.scene.hasScene() ? ordered_json(SceneName(c.scene.scene().sceneType)) : nullptr;
-  out["frame"] = engine_->time().frameCount();
-  out["time"] = std::round(engine_->time().timeAsDouble() * 1e6) / 1e6;
-  slidelab::GameEntity* levelEntity = c.game.levelEntity();
-  out["level"] = levelEntity ? ordered_json(slidelab::ToInt(levelEntity->level().value)) : nullptr;
-  slidelab::GameEntity* board = c.game.boardEntity();
-  out["boardStatus"] = board && board->hasBoardStatus()
-                           ? ordered_json(StatusName(board->boardStatus().state))
-                           : nullptr;
-  if (c.gameScore.hasScore()) {
-    out["score"] = {{"currentMove", c.gameScore.score().currentMove},
-                    {"bestMove", c.gameScore.score().bestMove}};
-  } else {
-    out["score"] = nullptr;
-  }
-
-  ordered_json pieces = ordered_json::array();
-  for (slidelab::GameEntity* e : c.game.GetEntities()) {
-    if (!e->isPiece()) continue;
-    ordered_json piece;
-    piece["asset"] = e->hasAsset() ? e->asset().value : std::string();
-    if (e->hasTile()) piece["tile"] = {e->tile().value.x, e->tile().value.y};
-    if (e->hasPosition()) piece["position"] = {e->position().value.x, e->position().value.y};
-    pieces.push_back(piece);
-  }
-  out["pieces"] = pieces;
-
-  ordered_json popups = ordered_json::array();
-  for (slidelab::PopupEntity* e : c.popup.GetEntities()) {
-    ordered_json popup;
-    if (e->hasPopupWindow()) {
-      const char* name = WindowName(e->popupWindow().value);
-      popup["window"] =
-          name ? ordered_json(name) : ordered_json(static_cast<int>(e->popupWindow().value));
-    } else {
-      popup["window"] = nullptr;
-    }
-    popup["destroyed"] = e->isDestroyed();
-    popups.push_back(popup);
-  }
-  out["popups"] = popups;
-  out["prefs"] = engine_->prefs().Entries();
-
+  ordered_json out = GameState(*engine_, contexts());
   ordered_json log = ordered_json::array();
   for (const engine::LogEntry& entry : log_->entries()) {
     log.push_back({{"level", std::string(engine::ToString(entry.level))}, {"text", entry.text}});

@@ -1,7 +1,9 @@
 #include "replay/script.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 
@@ -22,10 +24,16 @@ std::optional<int> Int(const std::string& s) {
   return v;
 }
 
+// strtod, since the web build's library (libc++ 13) has no floating-point from_chars; what
+// from_chars refuses (a '+' sign, hexadecimal) is refused here too.
 std::optional<double> Double(const std::string& s) {
-  double v = 0;
-  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  if (s.empty() || s.front() == '+' || s.find_first_of("xX \t") != std::string::npos) {
+    return std::nullopt;
+  }
+  char* end = nullptr;
+  errno = 0;
+  const double v = std::strtod(s.c_str(), &end);
+  if (end != s.c_str() + s.size() || errno == ERANGE || !std::isfinite(v)) return std::nullopt;
   return v;
 }
 

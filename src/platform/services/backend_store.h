@@ -2,65 +2,71 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/services/sqlite.h"
+#include "engine/services.h"
 
 namespace services {
 
-// The tables of the embedded backend in one SQLite file:
-//   events(id, name, time, session)      one row per analytics event, in order
-//   identity(key, value)                 the anonymous user id, made once
-//   realtime(path, value)                integer values by path ("scores/<id>/LEVEL_1_1")
-//   feedback(id, message, labels, time)  messages from the feedback widget (labels: JSON)
+// Where the embedded backend keeps its records:
+//   events     one per analytics event (name, time, session), in order
+//   identity   the anonymous user id, made once
+//   realtime   integer values by path ("scores/<id>/LEVEL_1_1")
+//   feedback   messages from the feedback widget (message, labels as JSON, time)
+// Every store answers the same: the game cannot tell which one it has.
 class BackendStore {
  public:
   static constexpr const char* kFileName = "slidelab.db";
 
-  // Opens and creates the tables; Available or why not. An empty path is in memory.
-  engine::DependencyStatus Open(const std::filesystem::path& path);
+  virtual ~BackendStore() = default;
+
+  // Opens and creates the records; Available or why not. An empty path is in memory.
+  virtual engine::DependencyStatus Open(const std::filesystem::path& path) = 0;
   // For readers (the stats command): never creates or changes anything.
-  engine::DependencyStatus OpenReadOnly(const std::filesystem::path& path);
-  bool isOpen() const { return db_.isOpen(); }
-  const std::string& lastError() const { return db_.lastError(); }
+  virtual engine::DependencyStatus OpenReadOnly(const std::filesystem::path& path) = 0;
+  virtual const std::string& lastError() const = 0;
 
-  bool Begin() { return db_.Exec("BEGIN"); }
-  bool Commit() { return db_.Exec("COMMIT"); }
+  // Around a batch of writes, so that it lands as one.
+  virtual bool Begin() = 0;
+  virtual bool Commit() = 0;
 
-  bool AddEvent(const std::string& name, double time, const std::string& session);
-  std::optional<std::string> UserId();
-  bool SetUserId(const std::string& id);
+  virtual bool AddEvent(const std::string& name, double time, const std::string& session) = 0;
+  virtual std::optional<std::string> UserId() = 0;
+  // Refused once there is one.
+  virtual bool SetUserId(const std::string& id) = 0;
   // The path's names joined by '/'; the caller has checked that none holds one.
-  bool SetValue(const std::string& path, std::int64_t value);
-  bool AddFeedback(const std::string& message, const std::string& labelsJson, double time);
+  virtual bool SetValue(const std::string& path, std::int64_t value) = 0;
+  virtual bool AddFeedback(const std::string& message, const std::string& labelsJson,
+                           double time) = 0;
 
   struct EventCount {
     std::string name;
     std::int64_t count;
+    bool operator==(const EventCount&) const = default;
   };
   struct Value {
     std::string path;
     std::int64_t value;
+    bool operator==(const Value&) const = default;
   };
   struct Feedback {
     std::string message;
     std::string labels;
     double time;
+    bool operator==(const Feedback&) const = default;
   };
   // Names in order of first appearance.
-  std::vector<EventCount> EventCounts();
-  std::vector<std::string> EventNames();
-  std::vector<Value> Values(const std::string& prefix);
-  std::vector<Feedback> FeedbackMessages();
-
-  SqliteDatabase& database() { return db_; }
-
- private:
-  bool CreateTables();
-
-  SqliteDatabase db_;
+  virtual std::vector<EventCount> EventCounts() = 0;
+  virtual std::vector<std::string> EventNames() = 0;
+  // Paths that start with `prefix` (as text, no patterns), in byte order.
+  virtual std::vector<Value> Values(const std::string& prefix) = 0;
+  virtual std::vector<Feedback> FeedbackMessages() = 0;
 };
+
+// The store this build keeps the backend in.
+std::unique_ptr<BackendStore> MakeBackendStore();
 
 }  // namespace services

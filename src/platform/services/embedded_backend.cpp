@@ -77,8 +77,8 @@ EmbeddedBackend::EmbeddedBackend(std::optional<std::filesystem::path> dataDir, e
   worker_.Enqueue([this] {
     const std::filesystem::path file =
         dataDir_ ? *dataDir_ / BackendStore::kFileName : std::filesystem::path();
-    status_ = store_.Open(file);
-    storeError_ = store_.lastError();
+    status_ = store_->Open(file);
+    storeError_ = store_->lastError();
   });
 }
 
@@ -94,7 +94,7 @@ EmbeddedBackend::~EmbeddedBackend() {
 }
 
 void EmbeddedBackend::RunBatch(std::vector<Worker::Job>& batch) {
-  const bool transaction = available() && store_.Begin();
+  const bool transaction = available() && store_->Begin();
   for (auto& job : batch) {
     try {
       job();
@@ -102,7 +102,7 @@ void EmbeddedBackend::RunBatch(std::vector<Worker::Job>& batch) {
       // A job's failure is the end of that job only; the backend is fire-and-forget.
     }
   }
-  if (transaction) store_.Commit();
+  if (transaction) store_->Commit();
   {
     std::lock_guard lock(postMutex_);
     if (posting_) {
@@ -123,7 +123,7 @@ void EmbeddedBackend::Complete(std::function<void()> task) {
 void EmbeddedBackend::LogEvent(std::string_view name) {
   if (recordSent_) sent_.emplace_back(name);
   worker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
-    if (available()) store_.AddEvent(name, time, session_);
+    if (available()) store_->AddEvent(name, time, session_);
   });
 }
 
@@ -179,12 +179,12 @@ void EmbeddedBackend::SignInAnonymouslyAsync(
     engine::SignInResult result;
     if (!available()) {
       result.message = "the backend database is unavailable: " + storeError_;
-    } else if (auto id = store_.UserId()) {
+    } else if (auto id = store_->UserId()) {
       result = {engine::SignInResult::Outcome::Succeeded, *id, {}};
-    } else if (std::string made = RandomId(28); store_.SetUserId(made)) {
+    } else if (std::string made = RandomId(28); store_->SetUserId(made)) {
       result = {engine::SignInResult::Outcome::Succeeded, made, {}};
     } else {
-      result.message = "the user id could not be stored: " + store_.lastError();
+      result.message = "the user id could not be stored: " + store_->lastError();
     }
     Complete([result = std::move(result), done] { done(result); });
   });
@@ -194,14 +194,14 @@ void EmbeddedBackend::Write(const std::vector<std::string>& path, std::int64_t v
   std::string joined;
   for (const auto& name : path) joined += (joined.empty() ? "" : "/") + name;
   worker_.Enqueue([this, joined = std::move(joined), value] {
-    if (available()) store_.SetValue(joined, value);
+    if (available()) store_->SetValue(joined, value);
   });
 }
 
 void EmbeddedBackend::SaveFeedback(const std::string& message,
                                    const std::vector<std::string>& labels) {
   worker_.Enqueue([this, message, labels = nlohmann::json(labels).dump(), time = WallSeconds()] {
-    if (available()) store_.AddFeedback(message, labels, time);
+    if (available()) store_->AddFeedback(message, labels, time);
   });
 }
 

@@ -16,9 +16,9 @@
 
 namespace services {
 
-// The backend suite on one SQLite file in the player's data folder (in memory without
-// one), with no network. The database is used by one worker thread only; calls from the
-// frame thread queue work for it, and what comes back is posted to the frame thread.
+// The backend suite in the build's store (one SQLite file in the player's data folder, in
+// memory without one), with no network. The store is used by the worker only; calls from
+// the frame thread queue work for it, and what comes back is posted to the frame thread.
 //
 // The remote configuration is the JSON object in "remote_config.json" in the data folder,
 // whole numbers and texts by key; a value whose kind differs from the game's default, or a
@@ -89,8 +89,8 @@ class EmbeddedBackend final : public engine::BackendSuite,
   // Read and cleared on the frame thread only; the worker just copies the pointer.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  // Worker thread only.
-  BackendStore store_;
+  // Worker only.
+  std::unique_ptr<BackendStore> store_ = MakeBackendStore();
   engine::DependencyStatus status_ = engine::DependencyStatus::UnavailableOther;
   std::string storeError_;
   std::vector<std::function<void()>> completions_;

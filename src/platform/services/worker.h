@@ -1,21 +1,19 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
-#include <thread>
+#include <memory>
 #include <vector>
 
 namespace services {
 
-// One background thread and its queue. Jobs run in the order given, in batches: all that
-// are waiting when the thread wakes run together (the backend wraps a batch in one
-// transaction). The queue is the only state the two threads share, behind one mutex.
+// Runs jobs away from the caller, in the order given, in batches: all that are waiting run
+// together (the backend wraps a batch in one transaction). Where the build has threads it
+// is one background thread, its queue the only state the two share; where it has none the
+// jobs wait for Drain, which the frame loop calls before every frame.
 class Worker {
  public:
   using Job = std::function<void()>;
-  // Runs a batch; called on the worker thread only.
+  // Runs a batch; on the worker's thread only.
   using BatchRunner = std::function<void(std::vector<Job>& batch)>;
 
   explicit Worker(BatchRunner runBatch);
@@ -25,20 +23,12 @@ class Worker {
   Worker& operator=(const Worker&) = delete;
 
   void Enqueue(Job job);
-  // Blocks until every job enqueued so far has run. For tests, tools and shutdown.
+  // Returns once every job enqueued so far has run.
   void Drain();
 
  private:
-  void Loop();
-
-  BatchRunner runBatch_;
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::condition_variable idle_;
-  std::vector<Job> queue_;
-  bool busy_ = false;
-  bool stopping_ = false;
-  std::thread thread_;  // last: starts once the rest exists
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace services

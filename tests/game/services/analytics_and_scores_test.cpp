@@ -2,8 +2,8 @@
 
 #include "game/services/check_firebase_compatible_system.h"
 #include "game/services/firebase_score_system.h"
-#include "platform/services/backend_store.h"
 #include "platform/services/services_fixture.h"
+#include "platform/services/sqlite_store.h"
 #include "services_world.h"
 
 namespace slidelab::servicestest {
@@ -79,7 +79,7 @@ class ScoresTest : protected FolderFirst, public ServicesWorld {
   }
   std::vector<services::BackendStore::Value> Stored() {
     services_->Drain();
-    services::BackendStore store;
+    services::SqliteStore store;
     if (store.OpenReadOnly(folder_.db()) != engine::DependencyStatus::Available) return {};
     return store.Values("");
   }

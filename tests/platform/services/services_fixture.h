@@ -12,8 +12,8 @@
 
 #include "engine/engine.h"
 #include "platform/headless/headless_platform.h"
-#include "platform/services/backend_store.h"
 #include "platform/services/embedded_backend.h"
+#include "platform/services/sqlite_store.h"
 
 namespace servicestest {
 
@@ -77,8 +77,8 @@ class BackendTest : public ::testing::Test {
     engine_.Step(1.0f / 60);
   }
   // A reader's view of the database, as the stats command has it.
-  std::unique_ptr<services::BackendStore> Reader() {
-    auto store = std::make_unique<services::BackendStore>();
+  std::unique_ptr<services::SqliteStore> Reader() {
+    auto store = std::make_unique<services::SqliteStore>();
     EXPECT_EQ(store->OpenReadOnly(folder_.db()), engine::DependencyStatus::Available);
     return store;
   }

@@ -1,0 +1,32 @@
+# The Emscripten targets: the command line under node (the replay, checked against the
+# native one) and the site.
+
+# Under node with the real file system, so that it reads the same assets and scripts and
+# writes the same dumps and preference files as the native program.
+target_link_options(slidelab PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
+  -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+
+# The site: the browser backend and its entry, the game's text resources inside the wasm
+# (a few KB; the pictures and sounds are files of the site, loaded by the browser).
+slidelab_library(slidelab_web_platform src/platform/web slidelab_engine)
+add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp)
+target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
+set(web_assets "${CMAKE_CURRENT_SOURCE_DIR}/assets")
+target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons"
+  "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
+  "SHELL:--embed-file ${web_assets}@/assets" -sINITIAL_MEMORY=33554432
+  "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg")
+file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${web_assets}/*)
+set_property(TARGET slidelab-web APPEND PROPERTY LINK_DEPENDS ${web_asset_files})
+
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB web_site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/site/*
+  ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.js)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
+    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
+  DEPENDS slidelab-web ${web_site_sources} ${web_asset_files}
+    ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
+  COMMENT "Putting the site together in ${CMAKE_BINARY_DIR}/site")
+add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)

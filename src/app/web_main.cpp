@@ -1,0 +1,157 @@
+// The game in a browser: the web backend, the game's engine, and the frame from the page's
+// animation callback. Built only by the web preset.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/ui.h"
+#include "game/frame/contexts/contexts.h"
+#include "game/game.h"
+#include "platform/services/embedded_services.h"
+#include "platform/web/web_platform.h"
+#include "replay/game_state.h"
+
+// clang-format off
+EM_JS(int, slidelab_web_start_scene, (), { return SlideLabWeb.startOption("scene", 0); });
+EM_JS(int, slidelab_web_start_level, (), { return SlideLabWeb.startOption("level", 0); });
+EM_JS(void, slidelab_web_frame_done, (double milliseconds, int boardShown), {
+  SlideLabWeb.frameDone(milliseconds, !!boardShown);
+});
+// clang-format on
+
+namespace {
+
+// A longer pause (a hidden tab) counts as this long, so nothing jumps on return.
+constexpr float kMaxFrameSeconds = 0.1f;
+
+struct WebGame {
+  web::WebPlatform platform;
+  std::unique_ptr<engine::Engine> engine;
+  // In memory: the browser build has no database, and its worker runs on this thread.
+  std::unique_ptr<services::EmbeddedServices> services;
+  std::unique_ptr<slidelab::Game> game;
+  double lastTime = -1;
+  std::string reply;  // the last text handed to the page
+};
+
+WebGame* g_game = nullptr;
+
+EM_BOOL Frame(double now, void*) {
+  WebGame& game = *g_game;
+  const float dt = game.lastTime < 0 ? 1.0f / 60 : static_cast<float>((now - game.lastTime) / 1000);
+  game.lastTime = now;
+  const double start = emscripten_get_now();
+  // The services' queued work runs here; what it hands back arrives in this frame.
+  game.services->Drain();
+  game.engine->Step(dt);
+  slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
+  const bool board = contexts.scene.hasScene() &&
+                     contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
+                     g_game->engine->Find("Board") != nullptr;
+  slidelab_web_frame_done(emscripten_get_now() - start, board ? 1 : 0);
+  return game.platform.quitCalled() ? EM_FALSE : EM_TRUE;
+}
+
+}  // namespace
+
+// Hooks for the page's tests and tools: the game as the replay dumps it, where a board cell
+// or a button is on the page (CSS pixels from the top-left corner), the buttons.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* slidelab_state() {
+  auto state = replay::GameState(*g_game->engine, slidelab::Contexts::sharedInstance());
+  // The engine's scene by its build-list name: scenes without a controller (the splash) set
+  // no game scene.
+  state["sceneName"] = std::string(g_game->engine->scenes().activeSceneName());
+  const engine::Screen& screen = g_game->engine->screen();
+  const engine::Rect safe = screen.safeArea();
+  state["screen"] = {{"width", screen.width()},
+                     {"height", screen.height()},
+                     {"safeArea", {safe.x, safe.y, safe.width, safe.height}},
+                     {"orientation", static_cast<int>(screen.orientation())}};
+  g_game->reply = state.dump();
+  return g_game->reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* slidelab_cell_center(int x, int y) {
+  const auto at = replay::CellCenter(*g_game->engine, x, y);
+  if (!at) {
+    g_game->reply = "null";
+  } else {
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const double height = g_game->engine->screen().height();
+    g_game->reply = "{\"x\":" + std::to_string(at->x / ratio) +
+                    ",\"y\":" + std::to_string((height - at->y) / ratio) + "}";
+  }
+  return g_game->reply.c_str();
+}
+
+// The centre of the button at PATH as a finger would press it (CSS pixels from the top-left
+// corner), or null when there is no such button where it is drawn.
+EMSCRIPTEN_KEEPALIVE const char* slidelab_button_center(const char* path) {
+  engine::Engine& e = *g_game->engine;
+  g_game->reply = "null";
+  engine::SceneObject* object = e.FindByPath(path);
+  const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return g_game->reply.c_str();
+  engine::Vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  const auto* canvas = object->GetComponentInParent<engine::Canvas>();
+  if (canvas && canvas->renderMode == engine::Canvas::RenderMode::WorldSpace) {
+    if (const engine::Camera* camera = engine::Camera::Main(e))
+      centre = camera->WorldToScreenPoint(centre);
+  }
+  const engine::Button* button = e.ButtonAt(centre.xy());
+  if (!button || &button->gameObject() != object) return g_game->reply.c_str();
+  const double ratio = emscripten_get_device_pixel_ratio();
+  g_game->reply = "{\"x\":" + std::to_string(centre.x / ratio) +
+                  ",\"y\":" + std::to_string((e.screen().height() - centre.y) / ratio) + "}";
+  return g_game->reply.c_str();
+}
+
+// The paths of the buttons that can be pressed now, as one JSON array.
+EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
+  nlohmann::json paths = nlohmann::json::array();
+  auto visit = [&paths](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    const auto* button = object.GetComponent<engine::Button>();
+    if (button && button->interactable && button->isActiveAndEnabled())
+      paths.push_back(object.path());
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
+  g_game->reply = paths.dump();
+  return g_game->reply.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  g_game = new WebGame;
+  engine::EngineOptions options;
+  options.resourceRoots = {"/assets"};
+  options.randomSeed = std::random_device{}();
+  options.maxDeltaTime = kMaxFrameSeconds;
+  g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
+  g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
+  g_game->engine->SetServices(g_game->services.get());
+  g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
+
+  // The page may ask for a scene and level (?scene=4&level=101), as the replay's options do.
+  const int level = slidelab_web_start_level();
+  if (slidelab::IsGameLevel(level)) {
+    slidelab::Contexts::sharedInstance().game.ReplaceLevel(static_cast<slidelab::GameLevel>(level));
+  }
+  int scene = slidelab_web_start_scene();
+  if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
+  g_game->engine->scenes().LoadSceneNow(scene);
+  emscripten_request_animation_frame_loop(Frame, nullptr);
+  return 0;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/platform.h"
+#include "engine/sprite.h"
+
+namespace web {
+
+// The browser backend: a full-page canvas drawn with Canvas 2D, touches and the mouse,
+// the history's back action as the back key, Web Audio, localStorage and the Screen Wake
+// Lock. The page's script (web_runtime.js) does the drawing, sound and page events; this
+// class turns them into the engine's frame.
+class WebPlatform : public engine::Platform {
+ public:
+  // Installs the input callbacks on the page's canvas.
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  bool quitCalled() const { return quit_; }
+
+  // engine::Platform
+  void PollInput(engine::FrameInput& input) override;
+  engine::ScreenInfo CurrentScreen() const override { return screen_; }
+  void Present(const engine::DrawList& list) override;
+  void PlaySound(std::string_view name, float volume) override;
+  void PlayMusic(std::string_view name) override;
+  void StopMusic() override;
+  void SetMusicMuted(bool muted) override;
+  void SetSleepTimeout(int timeout) override;
+  void OpenURL(std::string_view url) override;
+  void Quit() override;
+  std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
+
+  // From the page's event callbacks: positions in canvas pixels, origin top-left.
+  void OnFingerDown(long id, float x, float y);
+  void OnFingerMove(long id, float x, float y);
+  void OnFingerUp(long id, float x, float y, bool cancelled);
+
+ private:
+  struct Finger {
+    int fingerId = 0;
+    engine::Vec2 position;  // engine pixels, origin bottom-left
+    engine::Vec2 reported;  // where the last frame saw it
+    bool beganReported = false;
+    bool up = false;
+    bool cancelled = false;
+  };
+  engine::Vec2 ToEngine(float x, float y) const;
+  int FreeFingerId() const;
+  void ReadScreen();
+  int SpriteId(const engine::Sprite& sprite);
+
+  // By the browser's touch identifier (-1: the mouse), in order of arrival.
+  std::map<long, Finger> fingers_;
+  std::vector<long> fingerOrder_;
+  engine::ScreenInfo screen_;
+  bool quit_ = false;
+
+  std::unordered_map<const engine::Sprite*, int> spriteIds_;
+  std::vector<std::uint32_t> packed_;
+};
+
+}  // namespace web

@@ -1,0 +1,514 @@
+// The page side of the web backend: the canvas and its size, drawing the engine's draw
+// list with Canvas 2D, the back action, Web Audio, localStorage, the wake lock, and the
+// hooks the tests read. The wasm calls in through the global SlideLabWeb.
+'use strict';
+
+(function () {
+  const canvas = document.getElementById('canvas');
+  const ctx = canvas.getContext('2d', { alpha: false });
+  const FONT = '"DejaVu Sans", sans-serif';
+  const warned = new Set();
+
+  // Said once per subject, then quiet: a missing file must not flood the console.
+  function warnOnce(subject, text) {
+    if (warned.has(subject)) return;
+    warned.add(subject);
+    console.warn('Slide Lab: ' + text);
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // The screen: the canvas fills the page at the device's pixel ratio.
+
+  const insetProbe = document.getElementById('safe-area');
+  const screenState = { width: 1, height: 1, safe: [0, 0, 1, 1], orientation: 0 };
+  let measured = false;  // cleared when the page changes size
+
+  function measure() {
+    const ratio = window.devicePixelRatio || 1;
+    const cssWidth = window.innerWidth;
+    const cssHeight = window.innerHeight;
+    const width = Math.max(1, Math.round(cssWidth * ratio));
+    const height = Math.max(1, Math.round(cssHeight * ratio));
+    if (canvas.width !== width || canvas.height !== height) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+    const style = getComputedStyle(insetProbe);
+    const inset = (side) => (parseFloat(style['padding' + side]) || 0) * ratio;
+    const top = inset('Top');
+    const right = inset('Right');
+    const bottom = inset('Bottom');
+    const left = inset('Left');
+    screenState.width = width;
+    screenState.height = height;
+    // Pixels from the bottom-left corner, as the engine counts them.
+    screenState.safe = [Math.round(left), Math.round(bottom),
+      Math.max(0, Math.round(width - left - right)), Math.max(0, Math.round(height - top - bottom))];
+    const type = (screen.orientation && screen.orientation.type) || '';
+    if (width > height) {
+      screenState.orientation = type === 'landscape-secondary' ? 3 : 2;
+    } else {
+      screenState.orientation = type === 'portrait-secondary' ? 1 : 0;
+    }
+    measured = true;
+  }
+  const remeasure = () => { measured = false; };
+  window.addEventListener('resize', remeasure);
+  window.addEventListener('orientationchange', remeasure);
+  if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
+
+  // ---------------------------------------------------------------------------------------
+  // Sprites: the SVG art, rasterised by the browser once per sprite, size and tint.
+
+  const sprites = [];
+  const bitmaps = new Map();
+  const MAX_BITMAPS = 600;
+
+  function registerSprite(id, name, width, height) {
+    const image = new Image();
+    const sprite = { name, width, height, image, ready: false };
+    image.onload = () => { sprite.ready = true; };
+    image.onerror = () => warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
+    image.src = 'sprites/' + encodeURIComponent(name) + '.svg';
+    sprites[id] = sprite;
+  }
+
+  function bitmapFor(sprite, id, w, h, r, g, b) {
+    const tinted = r < 1 || g < 1 || b < 1;
+    // A number for the common untinted case: no string made per sprite per frame.
+    const key = tinted ? id + ':' + w + 'x' + h + ':' + colour(r, g, b)
+      : (id * 4096 + Math.min(w, 4095)) * 4096 + Math.min(h, 4095);
+    let bitmap = bitmaps.get(key);
+    if (bitmap) return bitmap;
+    bitmap = document.createElement('canvas');
+    bitmap.width = w;
+    bitmap.height = h;
+    const c = bitmap.getContext('2d');
+    c.drawImage(sprite.image, 0, 0, w, h);
+    if (tinted) {
+      // Multiply by the tint, keeping the picture's own alpha.
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = 'rgb(' + r * 255 + ',' + g * 255 + ',' + b * 255 + ')';
+      c.fillRect(0, 0, w, h);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(sprite.image, 0, 0, w, h);
+    }
+    if (bitmaps.size >= MAX_BITMAPS) bitmaps.delete(bitmaps.keys().next().value);
+    bitmaps.set(key, bitmap);
+    return bitmap;
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Text: DejaVu Sans, wrapped to its box, rich-text tags left out.
+
+  const decoder = new TextDecoder();
+  const TAG = /<\/?(b|i|color|size|material|quad|u|s|sup|sub|mark|br)(=[^>]*)?>/gi;
+
+  function wrap(text, width) {
+    const lines = [];
+    for (const paragraph of text.split('\n')) {
+      const words = paragraph.split(' ');
+      let line = '';
+      for (const word of words) {
+        const candidate = line ? line + ' ' + word : word;
+        if (line && ctx.measureText(candidate).width > width) {
+          lines.push(line);
+          line = word;
+        } else {
+          line = candidate;
+        }
+      }
+      lines.push(line);
+    }
+    return lines;
+  }
+
+  function drawText(text, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
+    if (size <= 0 || w <= 0) return;
+    ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
+    ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
+    const lines = wrap(text.replace(TAG, ''), w);
+    const lineHeight = size * 1.2;
+    const column = alignment % 3;
+    const row = Math.floor(alignment / 3);
+    const block = lines.length * lineHeight;
+    let y = row === 0 ? 0 : row === 1 ? (h - block) / 2 : h - block;
+    ctx.textAlign = column === 0 ? 'left' : column === 1 ? 'center' : 'right';
+    const x = column === 0 ? 0 : column === 1 ? w / 2 : w;
+    for (const line of lines) {
+      ctx.fillText(line, x, y + lineHeight / 2);
+      y += lineHeight;
+    }
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // The draw list: 16 four-byte slots per item (see web_platform.cpp).
+
+  // Colour strings made once per colour, so that a frame makes no garbage for them.
+  const colours = new Map();
+  function colour(r, g, b) {
+    const key = (Math.round(r * 255) << 16) | (Math.round(g * 255) << 8) | Math.round(b * 255);
+    let text = colours.get(key);
+    if (text === undefined) {
+      text = '#' + (0x1000000 + key).toString(16).slice(1);
+      if (colours.size > 4096) colours.clear();
+      colours.set(key, text);
+    }
+    return text;
+  }
+  // Texts decoded once while their bytes stay the same.
+  const texts = new Map();
+  function textAt(heapU8, start, length) {
+    const key = start + ':' + length;
+    const bytes = heapU8.subarray(start, start + length);
+    const known = texts.get(key);
+    if (known && known.bytes.length === length && known.bytes.every((v, i) => v === bytes[i])) return known.text;
+    const text = decoder.decode(bytes);
+    if (texts.size > 512) texts.clear();
+    texts.set(key, { bytes: bytes.slice(), text });
+    return text;
+  }
+
+  function present(heap32, heapF32, heapU8, base, count, r, g, b) {
+    if (!measured) measure();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = colour(r, g, b);
+    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    ctx.textBaseline = 'middle';
+    for (let i = 0; i < count; ++i) {
+      const p = base + i * 16;
+      const kind = heap32[p];
+      const x0 = heapF32[p + 5];
+      const y0 = heapF32[p + 6];
+      const ux = heapF32[p + 7] - x0;
+      const uy = heapF32[p + 8] - y0;
+      const vx = heapF32[p + 9] - x0;
+      const vy = heapF32[p + 10] - y0;
+      const cr = heapF32[p + 11];
+      const cg = heapF32[p + 12];
+      const cb = heapF32[p + 13];
+      const ca = heapF32[p + 14];
+      if (ca <= 0) continue;
+      const w = Math.hypot(ux, uy);
+      const h = Math.hypot(vx, vy);
+      ctx.globalAlpha = Math.min(1, ca);
+      if (kind === 0) {
+        const sprite = sprites[heap32[p + 1]];
+        if (!sprite || !sprite.ready || w < 0.5 || h < 0.5) continue;
+        const bw = Math.max(1, Math.round(w));
+        const bh = Math.max(1, Math.round(h));
+        const bitmap = bitmapFor(sprite, heap32[p + 1], bw, bh, cr, cg, cb);
+        ctx.setTransform(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
+        ctx.drawImage(bitmap, 0, 0);
+      } else if (kind === 1) {
+        const start = heap32[p + 2];
+        const text = textAt(heapU8, start, heap32[p + 3]);
+        ctx.fillStyle = colour(cr, cg, cb);
+        const flags = heap32[p + 4];
+        drawText(text, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
+      } else {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.fillStyle = colour(cr, cg, cb);
+        ctx.beginPath();
+        ctx.moveTo(x0, y0);
+        ctx.lineTo(x0 + ux, y0 + uy);
+        ctx.lineTo(x0 + ux + vx, y0 + uy + vy);
+        ctx.lineTo(x0 + vx, y0 + vy);
+        ctx.closePath();
+        ctx.fill();
+      }
+    }
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // The back action: a history entry of our own catches it, and is put back each time.
+
+  let backPressed = false;
+  let quitting = false;
+  // A reload finds its guard already in place.
+  if (!history.state || history.state.slidelab !== 'back-guard') history.pushState({ slidelab: 'back-guard' }, '');
+  window.addEventListener('popstate', () => {
+    if (quitting) return;
+    backPressed = true;
+    history.pushState({ slidelab: 'back-guard' }, '');
+  });
+  window.addEventListener('keydown', (event) => {
+    if (event.key === 'Escape' || event.key === 'Backspace') backPressed = true;
+  });
+
+  function quit() {
+    quitting = true;
+    audio.stopAll();
+    keepAwake(false);
+    // Leave the page the way the player came; where there is nowhere to go back to, say so.
+    history.go(-2);
+    setTimeout(() => {
+      document.body.className = 'ended';
+      document.getElementById('message').textContent =
+        'Slide Lab has closed. Reload the page to play again.';
+    }, 300);
+  }
+
+  // ---------------------------------------------------------------------------------------
+  // Sound: Web Audio, unlocked by the first touch, paused while the page is hidden.
+
+  const audio = (() => {
+    const AudioContextClass = window.AudioContext || window.webkitAudioContext;
+    let context = null;
+    let unlocked = false;
+    let master = null;
+    let musicGain = null;
+    const buffers = new Map();  // name -> Promise<AudioBuffer|null>
+    let musicName = '';
+    let musicSource = null;
+    let musicMuted = false;
+    let musicGeneration = 0;
+
+    function ensureContext() {
+      if (context || !AudioContextClass) return context;
+      context = new AudioContextClass();
+      master = context.createGain();
+      master.connect(context.destination);
+      musicGain = context.createGain();
+      musicGain.gain.value = musicMuted ? 0 : 1;
+      musicGain.connect(master);
+      return context;
+    }
+
+    // "<name>.ogg", then "<name>.wav" (a browser that cannot decode Ogg Vorbis falls back).
+    function load(name) {
+      if (buffers.has(name)) return buffers.get(name);
+      const decode = (ext) => fetch('audio/' + encodeURIComponent(name) + '.' + ext)
+        .then((response) => {
+          if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+          return response.arrayBuffer();
+        })
+        .then((data) => new Promise((resolve, reject) => context.decodeAudioData(data, resolve, reject)));
+      const promise = decode('ogg').catch(() => decode('wav')).catch((error) => {
+        warnOnce('sound:' + name, 'the sound "' + name + '" did not load (' + (error && error.message || error) + '); the game plays on without it');
+        return null;
+      });
+      buffers.set(name, promise);
+      return promise;
+    }
+
+    function startMusic() {
+      if (!unlocked || !musicName || musicSource) return;
+      const generation = ++musicGeneration;
+      load(musicName).then((buffer) => {
+        if (!buffer || generation !== musicGeneration || musicSource) return;
+        musicSource = context.createBufferSource();
+        musicSource.buffer = buffer;
+        musicSource.loop = true;
+        musicSource.connect(musicGain);
+        musicSource.start();
+      });
+    }
+
+    function stopMusicSource() {
+      ++musicGeneration;
+      if (musicSource) {
+        try { musicSource.stop(); } catch (e) { /* already stopped */ }
+        musicSource.disconnect();
+        musicSource = null;
+      }
+    }
+
+    function unlock() {
+      if (unlocked || !ensureContext()) return;
+      unlocked = true;
+      if (!document.hidden) context.resume();
+      startMusic();
+    }
+    for (const type of ['touchend', 'mouseup', 'keydown']) {
+      window.addEventListener(type, unlock, { capture: true, passive: true });
+    }
+    document.addEventListener('visibilitychange', () => {
+      if (!context || !unlocked) return;
+      if (document.hidden) context.suspend(); else context.resume();
+    });
+
+    return {
+      playSound(name, volume) {
+        if (!unlocked || document.hidden) return;
+        load(name).then((buffer) => {
+          if (!buffer) return;
+          const source = context.createBufferSource();
+          source.buffer = buffer;
+          const gain = context.createGain();
+          gain.gain.value = volume;
+          source.connect(gain).connect(master);
+          source.start();
+        });
+      },
+      playMusic(name) {
+        if (name === musicName && (musicSource || !unlocked)) return;
+        stopMusicSource();
+        musicName = name;
+        startMusic();
+      },
+      stopMusic() {
+        stopMusicSource();
+        musicName = '';
+      },
+      setMusicMuted(muted) {
+        musicMuted = muted;
+        if (musicGain) musicGain.gain.value = muted ? 0 : 1;
+      },
+      stopAll() {
+        stopMusicSource();
+        if (context) context.suspend();
+      },
+      state() {
+        return { unlocked, music: musicName, playing: !!musicSource, muted: musicMuted,
+          context: context ? context.state : 'none' };
+      },
+    };
+  })();
+
+  // ---------------------------------------------------------------------------------------
+  // The screen kept on while the board is shown, where the browser lets us.
+
+  let wantAwake = false;
+  let wakeLock = null;
+  function keepAwake(awake) {
+    wantAwake = awake;
+    if (!awake) {
+      if (wakeLock) wakeLock.release().catch(() => {});
+      wakeLock = null;
+      return;
+    }
+    if (wakeLock || !navigator.wakeLock || document.hidden) return;
+    navigator.wakeLock.request('screen').then((lock) => {
+      if (!wantAwake) { lock.release().catch(() => {}); return; }
+      wakeLock = lock;
+      lock.addEventListener('release', () => { if (wakeLock === lock) wakeLock = null; });
+    }).catch((error) => warnOnce('wakelock', 'the screen may dim during play (' + error.message + ')'));
+  }
+  document.addEventListener('visibilitychange', () => {
+    if (!document.hidden && wantAwake) keepAwake(true);
+  });
+
+  // ---------------------------------------------------------------------------------------
+  // Preferences in localStorage (see web_preferences.h).
+
+  const TYPES_KEY = 'slidelab_pref_types';
+  const prefs = {
+    // Our keys and values as one JSON object, or null when storage is refused.
+    load() {
+      try {
+        const storage = window.localStorage;
+        const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+        const values = {};
+        for (const key of Object.keys(types)) {
+          const text = storage.getItem(key);
+          if (text === null) continue;
+          if (types[key] === 'string') {
+            values[key] = text;
+          } else {
+            const number = Number(text);
+            if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
+          }
+        }
+        return JSON.stringify(values);
+      } catch (error) {
+        return null;
+      }
+    },
+    apply(changeText) {
+      try {
+        const change = JSON.parse(changeText);
+        const storage = window.localStorage;
+        const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+        for (const [key, value] of Object.entries(change.set)) {
+          if (key === TYPES_KEY) continue;
+          if (typeof value === 'string') {
+            storage.setItem(key, value);
+            types[key] = 'string';
+          } else {
+            storage.setItem(key, JSON.stringify(value));
+            types[key] = Number.isInteger(value) && !String(value).includes('.') ? 'int' : 'float';
+          }
+        }
+        for (const key of change.remove) {
+          storage.removeItem(key);
+          delete types[key];
+        }
+        storage.setItem(TYPES_KEY, JSON.stringify(types));
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // Frames and the hooks tests read.
+
+  const frameTimes = [];
+  let firstBoardFrame = null;
+  function frameDone(milliseconds, boardShown) {
+    frameTimes.push(milliseconds);
+    if (frameTimes.length > 2000) frameTimes.splice(0, 1000);
+    if (boardShown && firstBoardFrame === null) firstBoardFrame = performance.now();
+  }
+
+  const query = new URLSearchParams(location.search);
+  function startOption(name, fallback) {
+    const value = parseInt(query.get(name), 10);
+    return Number.isFinite(value) ? value : fallback;
+  }
+
+  function openURL(url) {
+    // Only web addresses; anything else (javascript:, file:) is refused.
+    if (!/^https?:\/\//i.test(url)) {
+      warnOnce('url:' + url, 'not opening "' + url + '": not a web address');
+      return;
+    }
+    window.open(url, '_blank', 'noopener');
+  }
+
+  window.SlideLabWeb = {
+    readScreen(heap32, index) {
+      if (!measured) measure();
+      heap32[index] = screenState.width;
+      heap32[index + 1] = screenState.height;
+      heap32[index + 2] = screenState.safe[0];
+      heap32[index + 3] = screenState.safe[1];
+      heap32[index + 4] = screenState.safe[2];
+      heap32[index + 5] = screenState.safe[3];
+      heap32[index + 6] = screenState.orientation;
+    },
+    takeBack() {
+      const pressed = backPressed;
+      backPressed = false;
+      return pressed;
+    },
+    registerSprite,
+    present,
+    audio,
+    keepAwake,
+    openURL,
+    quit,
+    prefs,
+    frameDone,
+    startOption,
+    // For tests and benchmarks.
+    frameTimes,
+    firstBoardFrame: () => firstBoardFrame,
+    awake: () => wakeLock !== null,
+    spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
+    state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
+    cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
+    buttons: () => JSON.parse(Module.UTF8ToString(Module._slidelab_buttons())),
+    buttonCenter: (path) => {
+      const bytes = new TextEncoder().encode(path + '\0');
+      const at = Module._malloc(bytes.length);
+      Module.HEAPU8.set(bytes, at);
+      const reply = Module.UTF8ToString(Module._slidelab_button_center(at));
+      Module._free(at);
+      return JSON.parse(reply);
+    },
+  };
+})();

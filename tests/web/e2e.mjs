@@ -1,0 +1,294 @@
+// The site in headless Chromium as a phone (390 x 844 CSS pixels at 3x, touch): real
+// touches through the DevTools protocol move the characters, progress lands in
+// localStorage in its stored form and survives a reload, rotation keeps touches on the
+// right cells, and the game plays offline once it has been opened.
+//
+// usage: node e2e.mjs SITE_DIR
+import test from 'node:test';
+import assert from 'node:assert/strict';
+import { findChromium, loadPlaywright, serve, launch } from './lib.mjs';
+
+const siteDir = process.argv[2];
+const chromium = findChromium();
+const playwright = loadPlaywright();
+const missing = !chromium ? 'Debian\'s chromium is not installed (scripts/setup installs it)'
+  : !playwright ? 'playwright-core is not installed (scripts/setup runs npm ci in tests/web)' : null;
+if (missing) console.log('SKIPPED: the browser tests need a browser: ' + missing);
+
+// Level 1-1 is solved by these two swipes (column, row from the bottom-left, direction).
+const FIRST_MOVE = { x: 5, y: 6, dir: 'left' };
+const SECOND_MOVE = { x: 3, y: 11, dir: 'down' };
+const SOLVED_1_1 = '{"value":[{"move":2,"level":101,"isBestMoved":true}]}';
+
+const state = (page) => page.evaluate(() => SlideLabWeb.state());
+
+async function waitForBoard(page, query = '?scene=4&level=101') {
+  await page.goto(site.url + query);
+  await page.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun &&
+    SlideLabWeb.firstBoardFrame() !== null && SlideLabWeb.spritesReady(), null, { timeout: 20000 });
+}
+
+// A finger put down on the centre of a cell, moved 40 CSS pixels (120 device pixels)
+// towards the direction over a few frames, and lifted.
+async function swipe(page, cdp, { x, y, dir }) {
+  const at = await page.evaluate(([cx, cy]) => SlideLabWeb.cellCenter(cx, cy), [x, y]);
+  assert.ok(at, `no board cell (${x}, ${y}) on the page`);
+  const step = { left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1] }[dir];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+  for (let i = 1; i <= 4; ++i) {
+    await page.waitForTimeout(20);
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: [{ x: at.x + step[0] * 10 * i, y: at.y + step[1] * 10 * i }],
+    });
+  }
+  await page.waitForTimeout(20);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  return at;
+}
+
+function pieceAt(s, x, y) {
+  return s.pieces.find((p) => p.tile && p.tile[0] === x && p.tile[1] === y && /player/i.test(p.asset));
+}
+
+// The canvas pixel under a CSS point, as [r, g, b].
+function pixel(page, at) {
+  return page.evaluate(({ x, y }) => {
+    const canvas = document.getElementById('canvas');
+    const ratio = canvas.width / canvas.clientWidth;
+    const d = canvas.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data;
+    return [d[0], d[1], d[2]];
+  }, at);
+}
+// The characters of 1-1 are red O's; floor tiles are pale blue-grey.
+const reddish = ([r, g, b]) => r > 150 && r > g + 60 && r > b + 60;
+
+async function settle(page) {
+  await page.waitForFunction(() => {
+    const s = SlideLabWeb.state();
+    return s.pieces.every((p) => !p.position || !p.tile ||
+      (Math.abs(p.position[0] - p.tile[0] * 0.625) < 1e-3 && Math.abs(p.position[1] - p.tile[1] * 0.625) < 1e-3));
+  }, null, { timeout: 5000 });
+  await page.waitForTimeout(100);
+}
+
+let site;
+let browser;
+let page;
+let cdp;
+
+test('the site in a phone browser', { skip: missing ? missing : false }, async (t) => {
+  site = await serve(siteDir);
+  browser = await launch(playwright, chromium);
+  t.after(async () => { await browser.close(); site.stop(); });
+  page = browser.context.pages()[0] || await browser.context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  cdp = await browser.context.newCDPSession(page);
+
+  await t.test('loads, fills the screen at the device pixel ratio and shows the board', async () => {
+    await waitForBoard(page);
+    const size = await page.evaluate(() => [canvas.width, canvas.height]);
+    assert.deepEqual(size, [390 * 3, 844 * 3]);
+    const s = await state(page);
+    assert.equal(s.scene, 'GAME');
+    assert.equal(s.level, 101);
+    assert.deepEqual(errors, []);
+  });
+
+  await t.test('a touch swipe slides the character it starts on', async () => {
+    const before = await state(page);
+    const piece = pieceAt(before, FIRST_MOVE.x, FIRST_MOVE.y);
+    assert.ok(piece, 'a character stands on the first move\'s cell');
+    const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+    assert.ok(reddish(await pixel(page, at)), 'the character is drawn on its cell');
+    await swipe(page, cdp, FIRST_MOVE);
+    await settle(page);
+    const after = await state(page);
+    assert.equal(pieceAt(after, FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'the character left its cell');
+    const moved = after.pieces.find((p) => /player/i.test(p.asset) && p.tile[1] === FIRST_MOVE.y &&
+      p.tile[0] < FIRST_MOVE.x);
+    assert.ok(moved, 'the character slid left along its row');
+    assert.equal(after.score.currentMove, 1);
+    const sound = await page.evaluate(() => SlideLabWeb.audio.state());
+    assert.ok(sound.unlocked && sound.context === 'running', 'the first touch unlocks Web Audio: ' + JSON.stringify(sound));
+    assert.ok(await page.evaluate(() => SlideLabWeb.awake()), 'the board holds a screen wake lock');
+    assert.ok(!reddish(await pixel(page, at)), 'the old cell no longer shows it');
+    const now = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), moved.tile);
+    assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
+  });
+
+  await t.test('solving 1-1 stores the progress in localStorage in its stored form', async () => {
+    await swipe(page, cdp, SECOND_MOVE);
+    await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
+    await page.waitForFunction(() => localStorage.getItem('pref_game_save') !== null, null, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => localStorage.getItem('pref_game_save')), SOLVED_1_1);
+  });
+
+  await t.test('a reload keeps the progress', async () => {
+    await waitForBoard(page);
+    const s = await state(page);
+    assert.equal(s.prefs.pref_game_save, SOLVED_1_1);
+    assert.equal(await page.evaluate(() => localStorage.getItem('pref_game_save')), SOLVED_1_1);
+  });
+
+  await t.test('after turning to landscape and back, swipes land on the right characters', async () => {
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForFunction(() => canvas.width === 844 * 3 && SlideLabWeb.state().frame > 0);
+    await page.waitForTimeout(300);
+    assert.equal((await state(page)).screen.orientation, 2, 'landscape');
+    await swipe(page, cdp, FIRST_MOVE);
+    await settle(page);
+    assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'landscape: the character slid');
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForFunction(() => canvas.width === 390 * 3);
+    await page.waitForTimeout(300);
+    await swipe(page, cdp, SECOND_MOVE);
+    await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
+  });
+
+  await t.test('on a desktop browser the mouse is one finger', async () => {
+    await waitForBoard(page);
+    const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+    await page.mouse.move(at.x, at.y);
+    await page.mouse.down();
+    await page.mouse.move(at.x - 40, at.y, { steps: 4 });
+    await page.mouse.up();
+    await settle(page);
+    assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+  });
+
+  await t.test('the page\'s safe-area insets are the engine\'s safe area', async () => {
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+    await waitForBoard(page);
+    // Device pixels from the bottom-left corner.
+    assert.deepEqual((await state(page)).screen.safeArea, [0, 34 * 3, 390 * 3, (844 - 47 - 34) * 3]);
+    await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+  });
+
+  await t.test('with the network cut after the first visit, a reload still plays', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    // No server and no network: only what the service worker kept.
+    site.stop();
+    await browser.context.setOffline(true);
+    await waitForBoard(page);
+    assert.equal(await page.evaluate(() => fetch('index.html', { cache: 'no-store' }).then(() => 'served', () => 'unreachable')),
+      'served', 'the service worker answers for the site');
+    await swipe(page, cdp, FIRST_MOVE);
+    await settle(page);
+    assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+    assert.deepEqual(errors, []);
+  });
+});
+
+// A touch put down on the centre of the button at PATH and lifted.
+async function press(page, cdp, path) {
+  const at = await page.waitForFunction((p) => SlideLabWeb.buttonCenter(p), path, { timeout: 10000 })
+    .then((handle) => handle.jsonValue());
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await page.waitForTimeout(50);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  const third = await launch(playwright, chromium);
+  t.after(async () => { await third.close(); server.stop(); });
+  const p = third.context.pages()[0] || await third.context.newPage();
+  const c = await third.context.newCDPSession(p);
+  // Every scene of the build list the game passes through, frame by frame.
+  await p.addInitScript(() => {
+    window.__scenes = [];
+    const watch = () => {
+      if (window.SlideLabWeb && window.Module && Module.calledRun) {
+        const scene = SlideLabWeb.state().sceneName;
+        if (scene && window.__scenes[window.__scenes.length - 1] !== scene) window.__scenes.push(scene);
+      }
+      requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  });
+
+  await t.test('consent, splash and menu lead to the level book', async () => {
+    await p.goto(server.url);
+    await press(p, c, 'Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes');
+    await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
+    await press(p, c, 'Canvas/SafeArea/UiView/BtnPlay');
+    await p.waitForFunction(() => SlideLabWeb.state().sceneName === 'LevelBook' && window.__scenes.length === 4,
+      null, { timeout: 15000 });
+    assert.equal((await state(p)).scene, 'LEVEL');
+    assert.deepEqual(await p.evaluate(() => window.__scenes), ['Consent', 'Splash', 'MainMenu', 'LevelBook']);
+    assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
+      'the consent answer is stored');
+  });
+
+  await t.test('the back action opens the quit alert', async () => {
+    await p.goto(server.url);
+    await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
+    await p.goBack();
+    await p.waitForFunction(() => SlideLabWeb.state().popups.some((w) => w.window === 'ALERT_QUIT' && !w.destroyed),
+      null, { timeout: 5000 });
+    assert.ok(await p.evaluate(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit'))));
+    assert.equal(new URL(p.url()).origin, new URL(server.url).origin, 'the page stays');
+  });
+});
+
+test('bad input in the browser', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  // Without service workers, so that what the test refuses to serve stays refused.
+  const second = await launch(playwright, chromium, { serviceWorkers: 'block' });
+  t.after(async () => { await second.close(); server.stop(); });
+  const context = second.context;
+
+  await t.test('refused storage: the game plays on in memory, says so once, and keeps what is stored', async () => {
+    const stored = '{"value":[{"move":2,"level":101,"isBestMoved":true},{"move":9,"level":102,"isBestMoved":false}]}';
+    const p = await context.newPage();
+    await p.goto(server.url + 'manifest.webmanifest');
+    await p.evaluate((text) => localStorage.setItem('pref_game_save', text), stored);
+    // As private browsing does: every use of localStorage throws.
+    await p.addInitScript(() => {
+      const refuse = () => { throw new DOMException('refused', 'SecurityError'); };
+      window.__storedGetItem = Storage.prototype.getItem;
+      Storage.prototype.getItem = refuse;
+      Storage.prototype.setItem = refuse;
+    });
+    const warnings = [];
+    p.on('console', (m) => { if (/memory only/.test(m.text())) warnings.push(m.text()); });
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null && SlideLabWeb.spritesReady());
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    await swipe(p, c, SECOND_MOVE);
+    await p.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
+    await p.waitForTimeout(300);
+    assert.equal(warnings.length, 1, 'said once: ' + warnings.join(' | '));
+    assert.equal(await p.evaluate(() => window.__storedGetItem.call(localStorage, 'pref_game_save')), stored);
+    await p.close();
+  });
+
+  await t.test('a picture that does not load is said once and the board still plays', async () => {
+    const p = await context.newPage();
+    await p.route('**/sprites/player-o.svg', (route) => route.abort());
+    const warnings = [];
+    p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+    await p.waitForTimeout(500);
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+    assert.equal(warnings.length, 1);
+    await p.close();
+  });
+
+  await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
+    const p = await context.newPage();
+    await p.addInitScript(() => { delete window.WebAssembly; });
+    await p.goto(server.url);
+    await p.waitForFunction(() => document.body.className === 'ended');
+    assert.match(await p.textContent('#message'), /needs a current browser with JavaScript and WebAssembly/);
+    await p.close();
+  });
+});

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""The replay built to WebAssembly and run by node writes the same dumps and preference
+files, byte for byte, as the native replay: for the solution of every shipped level (each
+must end solved), for a walk through every scene of the build list and for a journey
+through the buttons from the first scene, with a data folder and without.
+
+usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR
+"""
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+LEVELS = [e * 100 + n for e in range(1, 9) for n in range(1, 6)]
+SCENES = range(6)
+MOVE = re.compile(r"^[A-Z] \((\d+),(\d+)\) (up|down|left|right) -> ")
+
+
+def solution_script(tool, level):
+    out = subprocess.run([tool, "solve", str(level)], check=True, capture_output=True, text=True)
+    lines = ["frames 2"]
+    for line in out.stdout.splitlines():
+        m = MOVE.match(line)
+        if m:
+            lines += [f"swipe {m[1]} {m[2]} {m[3]}", "wait 1.5"]
+    if len(lines) == 1:
+        raise SystemExit(f"level {level}: no moves in the solver's output:\n{out.stdout}")
+    return "\n".join(lines + ["wait 3"]) + "\n"
+
+
+# Each scene on its own: it runs a while, the back key is pressed, and it runs on.
+WALK = "frames 120\nback\nframes 60\ntouch began 540 960\ntouch ended 540 960\nframes 120\n"
+
+
+# Through the buttons, as a player goes: consent, splash, menu, the level book, a level,
+# the pause window, and back out with the back key.
+JOURNEY = """frames 30
+click Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes
+wait 4
+click Canvas/SafeArea/UiView/BtnPlay
+wait 2
+click Canvas/SafeArea/LevelBookView/FrontCard/PaperCard/ContainerRows/Row1/BtnStart
+wait 2
+swipe 5 6 left
+wait 1
+back
+wait 1
+back
+wait 1
+back
+wait 2
+"""
+
+
+def run(command, case):
+    done = subprocess.run(command, capture_output=True, text=True, timeout=120)
+    if done.returncode not in (0, 2):
+        raise SystemExit(f"{case}: {command[0]} exited {done.returncode}\n{done.stderr}")
+    return done.returncode, done.stderr
+
+
+def main():
+    native, tool, web_js, work = sys.argv[1:5]
+    work = pathlib.Path(work)
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    cases = [(f"level {l}", ["--scene", "4", "--level", str(l)], solution_script(tool, l))
+             for l in LEVELS]
+    cases += [(f"scene {s}", ["--scene", str(s), "--level", "101"], WALK) for s in SCENES]
+    cases.append(("journey", ["--scene", "0"], JOURNEY))
+    # Without a data folder each build keeps the services in memory its own way.
+    cases.append(("journey in memory", ["--scene", "0"], JOURNEY))
+    failures = []
+    for name, args, script in cases:
+        case_dir = work / name.replace(" ", "-")
+        case_dir.mkdir()
+        (case_dir / "script.txt").write_text(script)
+        outputs = {}
+        for side, command in (("native", [native]), ("web", ["node", web_js])):
+            data = case_dir / side
+            dump = case_dir / f"{side}.json"
+            folder = [] if name.endswith("in memory") else ["--data-dir", str(data)]
+            status = run(command + ["--headless", *args, "--script", str(case_dir / "script.txt"),
+                                    *folder, "--dump", str(dump)], name)
+            prefs = data / "prefs.json"
+            outputs[side] = (status, dump.read_bytes(),
+                             prefs.read_bytes() if prefs.exists() else None)
+        if outputs["native"] != outputs["web"]:
+            failures.append(f"{name}: native and web differ (see {case_dir})")
+        elif name.startswith("level") and b'"boardStatus": "COMPLETED"' not in outputs["native"][1]:
+            failures.append(f"{name}: the solution did not solve the level (see {case_dir})")
+    for f in failures:
+        print(f)
+    print(f"{len(cases) - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
