@@ -1,5 +1,6 @@
 #include "platform/services/embedded_ads.h"
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -33,18 +34,28 @@ AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir,
     if (json.contains("adapters")) {
       settings.adapters.clear();
       for (const auto& a : json.at("adapters")) {
-        settings.adapters.push_back({a.at("name").get<std::string>(),
-                                     static_cast<engine::AdapterState>(a.at("state").get<int>())});
+        // Only the states the platform knows: a float or a wide integer would not convert.
+        const auto& state = a.at("state");
+        if (!state.is_number_integer() || (state != 0 && state != 1)) {
+          return fail("holds an adapter state other than 0 or 1");
+        }
+        settings.adapters.push_back(
+            {a.at("name").get<std::string>(), static_cast<engine::AdapterState>(state.get<int>())});
       }
     }
-    if (json.contains("loadDelay")) settings.loadDelay = json.at("loadDelay").get<float>();
+    if (json.contains("loadDelay")) {
+      if (!json.at("loadDelay").is_number()) return fail("holds a loadDelay that is no number");
+      settings.loadDelay = json.at("loadDelay").get<float>();
+    }
     if (json.contains("failToLoad")) settings.failToLoad = json.at("failToLoad").get<bool>();
     if (json.contains("failMessage"))
       settings.failMessage = json.at("failMessage").get<std::string>();
   } catch (const nlohmann::json::exception& e) {
     return fail(std::string("holds a wrong value (") + e.what() + ")");
   }
+  // A delay beyond the float range reads as infinite, and the ad would never load.
   if (!(settings.loadDelay >= 0)) return fail("holds a negative loadDelay");
+  if (!std::isfinite(settings.loadDelay)) return fail("holds a loadDelay out of range");
   return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/services/embedded_backend.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -25,7 +26,14 @@ double WallSeconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// Whole numbers beyond the 64-bit range parse as unsigned; taken as signed they would wrap.
+bool IsWholeNumber(const nlohmann::json& v) {
+  return v.is_number_integer() && (!v.is_number_unsigned() ||
+                                   v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX));
+}
+
 const char* KindName(const nlohmann::json& v) {
+  if (v.is_number_integer() && !IsWholeNumber(v)) return "a whole number out of range";
   if (v.is_number_integer()) return "a whole number";
   if (v.is_string()) return "a text";
   return v.type_name();
@@ -53,7 +61,7 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
         def != defaults.end() && std::holds_alternative<std::int64_t>(def->second);
     const bool wantsText =
         def != defaults.end() && std::holds_alternative<std::string>(def->second);
-    if (value.is_number_integer() && !wantsText) {
+    if (IsWholeNumber(value) && !wantsText) {
       out.values.emplace_back(key, value.get<std::int64_t>());
     } else if (value.is_string() && !wantsNumber) {
       out.values.emplace_back(key, value.get<std::string>());

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board_scenario.h"
+#include "platform/services/backend_store.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -29,6 +30,10 @@ class HostileData {
     if (!prefs.empty()) std::ofstream(prefsFile(), std::ios::binary) << prefs;
   }
   LevelFolder& levels() { return levels_; }
+  // Another file of the data folder, such as the remote configuration.
+  void WriteData(const std::string& name, const std::string& text) {
+    std::ofstream(data() / name, std::ios::binary) << text;
+  }
   fs::path data() const { return root_.path() / "data"; }
   fs::path prefsFile() const { return data() / "prefs.json"; }
   nlohmann::json Prefs() const { return nlohmann::json::parse(ReadFile(prefsFile())); }
@@ -55,6 +60,8 @@ class HostileData {
   bool Logged(engine::LogLevel level, std::string_view text) {
     return game_->log().Contains(level, text);
   }
+  // Ends the game; its queued backend writes finish first.
+  void Stop() { game_.reset(); }
 
  private:
   LevelFolder root_;
@@ -73,6 +80,79 @@ TEST(HostileValues, AnyConsentValueIsLeftAsItIsWhileTheGamePlaysAndSaves) {
     const nlohmann::json prefs = folder.Prefs();
     EXPECT_EQ(prefs["personalised_ads"], nlohmann::json::parse(value));
     EXPECT_EQ(prefs["pref_game_save"], R"({"value":[{"move":2,"level":101,"isBestMoved":true}]})");
+  }
+}
+
+TEST(HostileValues, AnAdsIntervalThatIsNoWholeNumberInRangeLeavesTheDefault) {
+  struct Case {
+    const char* value;
+    const char* reads;  // the interval the game logs after the fetch
+    bool refused;
+  };
+  const Case cases[] = {
+      {"-1", "-1", false},
+      {"9223372036854775807", "9223372036854775807", false},
+      {"-9223372036854775808", "-9223372036854775808", false},
+      {"18446744073709551615", "5", true},
+      {"1e400", "5", true},
+      {"2.5", "5", true},
+      {"\"NaN\"", "5", true},
+      {"\"30\"", "5", true},
+      {"true", "5", true},
+      {"null", "5", true},
+      {"[30]", "5", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    HostileData folder;
+    const std::string config = std::string(R"({"ads_reset_interval":)") + c.value + "}";
+    folder.WriteData("remote_config.json", config);
+    folder.Start(101);
+    folder.Win11();
+    EXPECT_EQ(folder.Status(), BoardStatus::State::COMPLETED);
+    EXPECT_TRUE(folder.Logged(engine::LogLevel::Info,
+                              std::string("Fetch Completed Check Reset > ") + c.reads));
+    EXPECT_EQ(folder.Logged(engine::LogLevel::Warning, "remote configuration"), c.refused);
+    EXPECT_FALSE(folder.Logged(engine::LogLevel::Error, ""));
+    EXPECT_EQ(ReadFile(folder.data() / "remote_config.json"), config);
+  }
+}
+
+TEST(HostileValues, AUserIdWithPathCharactersIsRefusedAndNothingIsWritten) {
+  struct Case {
+    const char* userId;
+    const char* refusal;  // empty: the score is written
+  };
+  const Case cases[] = {
+      {"player-1", ""},
+      {"../scores", "realtime database: refused a path with a '/' in '../scores'"},
+      {"a/b", "realtime database: refused a path with a '/' in 'a/b'"},
+      {"..", "realtime database: refused a path with the name '..'"},
+      {".", "realtime database: refused a path with the name '.'"},
+      {"line\nbreak", "realtime database: refused a path with a control character"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.userId);
+    HostileData folder;
+    folder.WriteData("remote_config.json", R"({"realtime_db_enabled": "true"})");
+    replay::Replay& game = folder.Start(101);
+    game.contexts().config.gameConfig().value->userId(c.userId);
+    folder.Win11();
+    EXPECT_EQ(folder.Status(), BoardStatus::State::COMPLETED);
+    const bool refused = *c.refusal != '\0';
+    EXPECT_EQ(folder.Logged(engine::LogLevel::Error, c.refusal), refused);
+    folder.Stop();
+
+    services::BackendStore store;
+    ASSERT_EQ(store.OpenReadOnly(folder.data() / services::BackendStore::kFileName),
+              engine::DependencyStatus::Available);
+    const auto values = store.Values("");
+    if (refused) {
+      EXPECT_TRUE(values.empty());
+    } else {
+      ASSERT_EQ(values.size(), 1u);
+      EXPECT_EQ(values[0].path, std::string("scores/") + c.userId + "/LEVEL_1_1");
+    }
   }
 }
 

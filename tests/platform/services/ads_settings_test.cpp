@@ -30,8 +30,11 @@ TEST_F(AdSettingsTest, TheFileSetsAdaptersDelayAndFailure) {
 
 TEST_F(AdSettingsTest, AFileThatCannotBeReadLeavesTheDefaults) {
   const services::AdSettings defaults;
-  for (const char* text : {"not json", R"({"loadDelay": "soon"})", R"({"loadDelay": -1})",
-                           R"({"adapters": [{"state": 1}]})", "[]"}) {
+  for (const char* text :
+       {"not json", R"({"loadDelay": "soon"})", R"({"loadDelay": -1})", R"({"loadDelay": 1e39})",
+        R"({"loadDelay": true})", R"({"adapters": [{"state": 1}]})",
+        R"({"adapters": [{"name": "A", "state": 2}]})",
+        R"({"adapters": [{"name": "A", "state": 1e300}]})", "[]"}) {
     SCOPED_TRACE(text);
     log_->Clear();
     const auto s = Load(text);

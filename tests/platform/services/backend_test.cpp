@@ -188,6 +188,8 @@ TEST_F(RemoteConfigTest, BadFilesAreLoggedAndTheDefaultsServe) {
       {R"({"ads_reset_interval": "30"})",
        "\"ads_reset_interval\" holds a text, expected a whole number", true},
       {R"({"ads_reset_interval": 2.5})", "\"ads_reset_interval\" holds number", true},
+      {R"({"ads_reset_interval": 18446744073709551615})",
+       "\"ads_reset_interval\" holds a whole number out of range", true},
       {R"({"realtime_db_enabled": true})", "\"realtime_db_enabled\" holds boolean, expected a text",
        true},
   };
