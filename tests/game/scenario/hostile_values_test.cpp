@@ -143,10 +143,10 @@ TEST(HostileValues, AUserIdWithPathCharactersIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(folder.Logged(engine::LogLevel::Error, c.refusal), refused);
     folder.Stop();
 
-    services::BackendStore store;
-    ASSERT_EQ(store.OpenReadOnly(folder.data() / services::BackendStore::kFileName),
+    auto store = services::MakeBackendStore();
+    ASSERT_EQ(store->OpenReadOnly(folder.data() / services::BackendStore::kFileName),
               engine::DependencyStatus::Available);
-    const auto values = store.Values("");
+    const auto values = store->Values("");
     if (refused) {
       EXPECT_TRUE(values.empty());
     } else {
