@@ -1,5 +1,6 @@
 #include "engine/ui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/camera.h"
@@ -115,6 +116,9 @@ Rect Canvas::pixelRect() const {
 float CanvasScaler::ScaleFactorFor(int screenWidth, int screenHeight) const {
   if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
   if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+  if (expand) {
+    return std::min(screenWidth / referenceResolution.x, screenHeight / referenceResolution.y);
+  }
   const float logW = std::log2(screenWidth / referenceResolution.x);
   const float logH = std::log2(screenHeight / referenceResolution.y);
   return std::exp2(Lerp(logW, logH, matchWidthOrHeight));

@@ -67,6 +67,9 @@ class CanvasScaler : public Behaviour {
   Vec2 referenceResolution{800, 600};
   // 0 follows the width, 1 the height, in between a mix.
   float matchWidthOrHeight = 0;
+  // Scale so that the whole reference area stays on screen, whatever the screen's shape
+  // (the smaller of the two ratios); matchWidthOrHeight is then not used.
+  bool expand = false;
   float scaleFactor = 1;  // for ConstantPixelSize
 
   float ScaleFactorFor(int screenWidth, int screenHeight) const;

@@ -110,5 +110,22 @@ TEST_F(CameraTest, OverlayCanvasRectanglesAreInScaledScreenPixels) {
   ExpectNear(c[2], {1600, 810, 0});
 }
 
+TEST(CanvasScalerTest, ExpandKeepsTheWholeReferenceAreaOnEveryScreenShape) {
+  engine::CanvasScaler scaler;
+  scaler.referenceResolution = {1080, 1920};
+  scaler.expand = true;
+  struct Case {
+    int width, height;
+    float factor;
+  };
+  for (const Case c : {Case{1080, 1920, 1.0f}, Case{540, 960, 0.5f}, Case{1080, 2400, 1.0f},
+                       Case{1280, 800, 800.0f / 1920}, Case{1536, 2048, 2048.0f / 1920}}) {
+    const float f = scaler.ScaleFactorFor(c.width, c.height);
+    EXPECT_FLOAT_EQ(f, c.factor) << c.width << "x" << c.height;
+    EXPECT_LE(1080 * f, c.width + 0.01f);
+    EXPECT_LE(1920 * f, c.height + 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

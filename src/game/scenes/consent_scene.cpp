@@ -25,7 +25,7 @@ void BuildConsentScene(engine::Engine& engine) {
   card->sprite = FindSprite(engine, "window-card");
   if (!card->sprite) card->color = palette::kCard;
   MakeImage(panel, "Icon", {0, 340, 0}, {200, 200}, "consent-icon");
-  MakeLabel(panel, "Title", {0, 170, 0}, {780, 110}, "Ads that fit you?", kTitleOnLight);
+  MakeLabel(panel, "Title", {0, 170, 0}, {780, 110}, "Personal ads?", kTitleOnLight);
   MakeLabel(panel, "Body", {0, -30, 0}, {780, 260},
             "Ads keep Slide Lab free. May our partners use data from this device to pick ads "
             "for you?",

@@ -75,7 +75,8 @@ engine::SceneObject& MakeCanvas(engine::Engine& engine, const char* name, int so
   object->AddComponent<engine::Canvas>()->sortingOrder = sortingOrder;
   auto* scaler = object->AddComponent<engine::CanvasScaler>();
   scaler->referenceResolution = {1080, 1920};
-  scaler->matchWidthOrHeight = 0.5f;
+  // The layout is portrait: on a wider or a narrower screen it shrinks to fit, never clipped.
+  scaler->expand = true;
   MakeStretched(*object, CanvasHelper::kSafeAreaName);
   // Made after its child, which it finds when it wakes at the end of the build.
   object->AddComponent<CanvasHelper>();
