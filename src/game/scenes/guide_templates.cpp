@@ -1,6 +1,6 @@
 // Object templates of the onboarding guides: a canvas over the board whose steps are shown
 // one at a time, each finished by a slide that ends on a cell of the level's optimal
-// solution.
+// solution, and laid out where they hide neither the board nor its controls.
 
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "game/board/onboarding/onboarding_system.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
+#include "game/scenes/guide_layout.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab::scenes {
@@ -23,22 +24,16 @@ struct GuideStep {
 // Above the board's canvas, below the pop-up windows.
 constexpr int kGuideSortingOrder = 5;
 
-// A step: a tinted banner across the top of the screen with the step's text on it.
+// A step: a tinted box with the step's text on it; GuideLayout places and sizes it.
 engine::SceneObject& MakeStep(engine::SceneObject& root, int index, const std::string& text) {
   auto& engine = root.engine();
   auto* step = engine.CreateObject("Step" + std::to_string(index), &root);
-  auto* rect = step->AddComponent<engine::RectTransform>();
-  rect->anchorMin = {0, 1};
-  rect->anchorMax = {1, 1};
-  rect->pivot = {0.5f, 1};
-  rect->sizeDelta = {-40, 150};
-  step->localPosition = {0, -40, 0};
-  step->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(20, 40, 70, 200);
+  step->AddComponent<engine::RectTransform>();
+  step->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(20, 40, 70, 220);
   auto* label = engine.CreateObject("Text", step);
   auto* labelRect = label->AddComponent<engine::RectTransform>();
   labelRect->anchorMin = {0, 0};
   labelRect->anchorMax = {1, 1};
-  labelRect->sizeDelta = {-40, -20};
   auto* textLabel = label->AddComponent<engine::TextLabel>();
   textLabel->text = text;
   textLabel->fontSize = 30;
@@ -47,7 +42,8 @@ engine::SceneObject& MakeStep(engine::SceneObject& root, int index, const std::s
   return *step;
 }
 
-void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps) {
+void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps,
+                std::vector<CellBlock> emptyCells) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
@@ -65,32 +61,33 @@ void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps) 
     view->steps.push_back(&step);
     if (s.finishedAt) view->matchesInTile.push_back(*s.finishedAt);
   }
+  // Added last: it lays out the steps made above.
+  root.AddComponent<GuideLayout>()->emptyCells = std::move(emptyCells);
 }
 
 }  // namespace
 
 void RegisterGuideTemplates(engine::Engine& engine) {
   auto& resources = engine.resources();
-  // Level 1-1: O (5,6) left -> (3,6), then O (3,11) down -> (3,7).
+  // Level 1-1: O (5,6) left -> (3,6), then O (3,11) down -> (3,7). The flask's neck leaves
+  // the top corners of the grid free.
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_1, [](engine::SceneObject& root) {
     BuildGuide(
         root,
-        {{"Swipe the O on the right to the left. It slides until the block stops it, "
-          "right on a goal.",
-          CellPair{3, 6}},
-         {"Now swipe the upper O down. The other O stops it on the last goal.", CellPair{3, 7}},
-         {"Well done! Both O atoms are in place: together they make O2.", std::nullopt}});
+        {{"Swipe the right O to the left. The block stops it on a goal.", CellPair{3, 6}},
+         {"Now swipe the top O down. The other O stops it on the last goal.", CellPair{3, 7}},
+         {"Well done! Two O atoms make O2.", std::nullopt}},
+        {{0, 12, 2, 15}, {6, 12, 8, 15}});
   });
   // Level 2-1: H (8,3) up -> (8,14) into the corner, H (7,12) right -> (8,12), then
-  // H (8,12) up -> (8,13).
+  // H (8,12) up -> (8,13). The legs of the H leave the bottom middle free.
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_2, [](engine::SceneObject& root) {
     BuildGuide(root,
-               {{"Swipe the H at the bottom right up. A corner piece catches a character that "
-                 "slides in through its open side.",
-                 CellPair{8, 14}},
-                {"Swipe the other H to the right, to the edge of the board.", CellPair{8, 12}},
+               {{"Swipe the lower H up. The corner piece catches it.", CellPair{8, 14}},
+                {"Swipe the other H to the right, to the edge.", CellPair{8, 12}},
                 {"Now swipe it up. The first H stops it on the last goal.", CellPair{8, 13}},
-                {"Well done! Two H atoms make H2.", std::nullopt}});
+                {"Well done! Two H atoms make H2.", std::nullopt}},
+               {{2, -1, 6, 1}});
   });
 }
 
