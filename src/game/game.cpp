@@ -15,7 +15,7 @@ Game::Game(engine::Engine& engine) : engine_(engine) {
   scenes::RegisterSprites(engine);
   LoadSpriteTables();
   LoadPhrases();
-  scenes::RegisterTemplates(engine);
+  scenes::RegisterTemplates(engine, elementAssetConfig_);
   scenes::RegisterScenes(engine, *this);
 }
 

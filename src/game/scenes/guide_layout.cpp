@@ -79,7 +79,9 @@ struct Fit {
   float width = 0;
 };
 
-float Padding(float font) { return font * 0.5f; }
+float Padding(float font) {
+  return font * 0.5f;
+}
 
 float TextHeight(std::string_view text, float font, float boxWidth) {
   const int lines = WrappedLineCount(text, font, boxWidth - 2 * Padding(font), kAdvance);
@@ -174,10 +176,9 @@ void GuideLayout::Refresh() {
     areas.push_back({safe.x0, grid->y0, grid->x0, grid->y1});
     areas.push_back({grid->x1, grid->y0, safe.x1, grid->y1});
     for (const CellBlock& b : emptyCells) {
-      if (auto cells = CellsOnScreen(e, static_cast<float>(b.x0) - 0.5f,
-                                     static_cast<float>(b.y0) - 0.5f,
-                                     static_cast<float>(b.x1) + 0.5f,
-                                     static_cast<float>(b.y1) + 0.5f)) {
+      if (auto cells =
+              CellsOnScreen(e, static_cast<float>(b.x0) - 0.5f, static_cast<float>(b.y0) - 0.5f,
+                            static_cast<float>(b.x1) + 0.5f, static_cast<float>(b.y1) + 0.5f)) {
         areas.push_back(*cells);
       }
     }
@@ -187,7 +188,8 @@ void GuideLayout::Refresh() {
   // The move count and the board's buttons stay in sight.
   std::vector<Box> keepOut;
   if (auto* score = e.FindObjectOfType<TextViewScoreStep>()) {
-    if (auto* rect = score->GetComponent<engine::RectTransform>()) keepOut.push_back(ScreenBox(*rect));
+    if (auto* rect = score->GetComponent<engine::RectTransform>())
+      keepOut.push_back(ScreenBox(*rect));
   }
   if (auto* ui = e.FindObjectOfType<GameUiView>()) {
     for (engine::Button* button : {ui->btnMenu, ui->btnReset, ui->btnNext}) {
@@ -197,7 +199,8 @@ void GuideLayout::Refresh() {
   }
   for (const Box& k : keepOut) {
     std::vector<Box> split;
-    for (const Box& a : areas) Split(a, {k.x0 - margin, k.y0 - margin, k.x1 + margin, k.y1 + margin}, split);
+    for (const Box& a : areas)
+      Split(a, {k.x0 - margin, k.y0 - margin, k.x1 + margin, k.y1 + margin}, split);
     areas.swap(split);
   }
 
@@ -217,10 +220,9 @@ void GuideLayout::Refresh() {
     if (area.width() <= 0 || area.height() <= 0) continue;
     const auto fit = FitTexts(texts, area, largest);
     if (!fit) continue;
-    const bool better =
-        !best || fit->font > bestFit.font + 0.01f ||
-        (fit->font > bestFit.font - 0.01f &&
-         area.width() * area.height() > best->width() * best->height());
+    const bool better = !best || fit->font > bestFit.font + 0.01f ||
+                        (fit->font > bestFit.font - 0.01f &&
+                         area.width() * area.height() > best->width() * best->height());
     if (better) {
       best = area;
       bestFit = *fit;

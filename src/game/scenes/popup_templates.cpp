@@ -1,8 +1,12 @@
 // Object templates of the pop-up windows: a full-screen root with the window's behaviour,
 // a white card that slides, its title and close button, and the window's own controls.
 
+#include <cstddef>
+#include <iterator>
+
 #include "engine/animator.h"
 #include "engine/ui.h"
+#include "game/config/asset_configs.h"
 #include "game/popups/popup_alert_quit.h"
 #include "game/popups/popup_best_move.h"
 #include "game/popups/popup_game_result.h"
@@ -10,6 +14,7 @@
 #include "game/popups/popup_pause.h"
 #include "game/popups/popup_tips_buy.h"
 #include "game/popups/popup_view.h"
+#include "game/presentation/animator_sprite_clips.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab::scenes {
@@ -17,28 +22,49 @@ namespace {
 
 constexpr engine::Vec2 kCard{900, 1000};
 constexpr engine::Vec2 kTextArea{780, 200};
+// The title's line and the close button keep these distances from the card's top edge.
+constexpr float kTitleBelowTop = 140;
+constexpr float kCloseBelowTop = 80;
 
-engine::SceneObject& Panel(engine::SceneObject& root, const char* title) {
+engine::SceneObject& Panel(engine::SceneObject& root, const char* title, engine::Vec2 card) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
-  auto& panel = MakeRect(root, "Panel", {}, kCard);
-  auto* card = panel.AddComponent<engine::Image>();
-  card->sprite = FindSprite(root.engine(), "window-card");
-  if (!card->sprite) card->color = palette::kCard;
-  MakeLabel(panel, "Title", {0, 360, 0}, {700, 120}, title, kTitleOnLight);
+  auto& panel = MakeRect(root, "Panel", {}, card);
+  auto* image = panel.AddComponent<engine::Image>();
+  image->sprite = FindSprite(root.engine(), "window-card");
+  if (!image->sprite) image->color = palette::kCard;
+  MakeLabel(panel, "Title", {0, card.y / 2 - kTitleBelowTop, 0}, {700, 120}, title, kTitleOnLight);
   return panel;
 }
 
 // A window with the base behaviour and its close button in the card's corner.
 template <class TWindow>
-TWindow& Window(engine::SceneObject& root, const char* title) {
-  auto& panel = Panel(root, title);
+TWindow& Window(engine::SceneObject& root, const char* title, engine::Vec2 card = kCard) {
+  auto& panel = Panel(root, title, card);
   auto* window = root.AddComponent<TWindow>();
   window->animateTarget = &panel;
-  window->btnClose = &MakeRoundButton(panel, "BtnClose", {370, 420, 0}, "icon-close");
+  window->btnClose = &MakeRoundButton(
+      panel, "BtnClose", {card.x / 2 - 80, card.y / 2 - kCloseBelowTop, 0}, "icon-close");
   return *window;
+}
+
+// The element the result window's animator plays, as the designer's element picture.
+void ChemicalPicture(PopupGameResult& window, engine::SceneObject& panel,
+                     const IElementAssetConfig& elements) {
+  constexpr ElementType kByState[] = {ElementType::C, ElementType::H, ElementType::N,
+                                      ElementType::O, ElementType::S};
+  static_assert(std::size(kByState) == PopupGameResult::kChemicalStates.size());
+  auto& chemical = MakeRect(panel, "Chemical", {0, 60, 0}, {320, 320});
+  window.animatorChemical = chemical.AddComponent<engine::Animator>();
+  auto& picture = MakeImage(chemical, "Picture", {}, {320, 320}, nullptr);
+  auto* clips = chemical.AddComponent<AnimatorSpriteClips>();
+  clips->animator = window.animatorChemical;
+  clips->image = &picture;
+  for (std::size_t i = 0; i < std::size(kByState); ++i) {
+    clips->clips.emplace_back(PopupGameResult::kChemicalStates[i], elements.GetSprite(kByState[i]));
+  }
 }
 
 engine::TextLabel& Body(engine::SceneObject& panel, const char* name, engine::Vec3 position,
@@ -69,21 +95,23 @@ void MusicRow(MusicSwitchPopup& window, engine::SceneObject& panel, float y) {
 
 }  // namespace
 
-void RegisterPopupTemplates(engine::Engine& engine) {
+void RegisterPopupTemplates(engine::Engine& engine, const IElementAssetConfig& elements) {
   auto& resources = engine.resources();
-  resources.RegisterTemplate("Popups/PopupResult", [](engine::SceneObject& root) {
+  resources.RegisterTemplate("Popups/PopupResult", [&elements](engine::SceneObject& root) {
     auto& window = Window<PopupGameResult>(root, "Level complete");
     auto& panel = *window.animateTarget;
-    auto& chemical = MakeRect(panel, "Chemical", {0, 80, 0}, {300, 300});
-    window.animatorChemical = chemical.AddComponent<engine::Animator>();
-    window.btnContinue = &MakeButton(root.engine(), panel, "BtnContinue", {0, -200, 0}, "Next");
-    window.btnTryAgain = &MakeSecondaryButton(panel, "BtnTryAgain", {0, -370, 0}, "Retry");
+    ChemicalPicture(window, panel, elements);
+    window.btnContinue = &MakeButton(root.engine(), panel, "BtnContinue", {0, -230, 0}, "Next");
+    window.btnTryAgain = &MakeSecondaryButton(panel, "BtnTryAgain", {0, -390, 0}, "Retry");
   });
+  // A question and one button: a smaller card (the card picture keeps its shape), so that
+  // nothing floats in empty space.
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
-    auto& window = Window<PopupBestMove>(root, "Solved!");
-    Body(*window.animateTarget, "TxtBody", {0, 100, 0}, "Can you do it in fewer moves?");
-    window.btnRetry =
-        &MakeButton(root.engine(), *window.animateTarget, "BtnRetry", {0, -300, 0}, "Retry");
+    auto& window = Window<PopupBestMove>(root, "Solved!", {720, 800});
+    auto& panel = *window.animateTarget;
+    MakeLabel(panel, "TxtBody", {0, 70, 0}, {620, 180}, "Can you do it in fewer moves?",
+              kBodyOnLight);
+    window.btnRetry = &MakeButton(root.engine(), panel, "BtnRetry", {0, -210, 0}, "Retry");
   });
   resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
     auto& window = Window<PopupTipsBuy>(root, "Hint");

@@ -5,9 +5,9 @@
 #include "game/game.h"
 
 namespace slidelab::scenes {
-void RegisterTemplates(engine::Engine& engine) {
+void RegisterTemplates(engine::Engine& engine, const IElementAssetConfig& elements) {
   RegisterPieceTemplates(engine);
-  RegisterPopupTemplates(engine);
+  RegisterPopupTemplates(engine, elements);
   RegisterGuideTemplates(engine);
 }
 
