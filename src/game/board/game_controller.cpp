@@ -15,8 +15,8 @@
 #include "game/frame/cleanup/cleanup_systems.h"
 #include "game/frame/events/event_groups.h"
 #include "game/frame/events/event_systems.h"
+#include "game/frame/scene/popup_manager_systems.h"
 #include "game/frame/scene/scene_change_system.h"
-#include "game/popups/popup_system.h"
 #include "game/presentation/bgm_change_system.h"
 #include "game/progress/game_load_level_system.h"
 #include "game/progress/game_save_level_system.h"
@@ -57,7 +57,7 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<BoardScreenAlignmentSystem>(contexts, engine);
   Add<BoardCleanupSystem>(contexts);
   Add<AddViewSystem>(contexts, engine);
-  Add<PopupSystem>(contexts, engine);
+  Add<PopupManagerSystems>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);
   Add<FirebaseScoreSystem>(contexts, engine);
   Add<GameSaveLevelSystem>(contexts, engine);

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "board_scenario.h"
+#include "engine/camera.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui.h"
+#include "game/board/game_ui_view.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
+#include "game/board/text_view_score_step.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -138,6 +144,85 @@ TEST(OnboardingGuide, OnlyTheShownStepIsDrawnAndItFitsTheScreen) {
     EXPECT_EQ(DrawnStepTexts(board, guide), std::vector<std::string>{text(0)});
     board.Play("swipe 5 6 left\nwait 0.5");
     EXPECT_EQ(DrawnStepTexts(board, guide), std::vector<std::string>{text(1)});
+  }
+}
+
+// A rectangle in screen pixels.
+struct PixelBox {
+  float x0, y0, x1, y1;
+  bool Overlaps(const PixelBox& o) const {
+    return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1;
+  }
+};
+
+PixelBox BoxOf(const engine::Vec3 (&c)[4]) {
+  PixelBox b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const engine::Vec3& p : c) {
+    b = {std::min(b.x0, p.x), std::min(b.y0, p.y), std::max(b.x1, p.x), std::max(b.y1, p.y)};
+  }
+  return b;
+}
+
+PixelBox BoxOf(const engine::SceneObject& object) {
+  engine::Vec3 c[4];
+  object.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  return BoxOf(c);
+}
+
+TEST(OnboardingGuide, NoStepHidesTheMoveCountACellOrAButtonOnAnyScreenShape) {
+  struct Shape {
+    int width, height;
+  };
+  const Shape shapes[] = {{540, 960},  {1080, 2400}, {1536, 2048},
+                          {1280, 800}, {390, 844},   {2400, 1080}};
+  for (int level : {101, 201}) {
+    for (const Shape& shape : shapes) {
+      SCOPED_TRACE(std::to_string(level) + " at " + std::to_string(shape.width) + "x" +
+                   std::to_string(shape.height));
+      LevelFolder assets;
+      BoardScenario board(assets, level, shape.width, shape.height);
+      board.Play("frames 3");
+      engine::Engine& engine = board.game().engine();
+      std::vector<std::pair<std::string, PixelBox>> keepClear;
+      keepClear.emplace_back("the move count",
+                             BoxOf(engine.FindObjectOfType<TextViewScoreStep>()->gameObject()));
+      auto* ui = engine.FindObjectOfType<GameUiView>();
+      for (engine::Button* button : {ui->btnMenu, ui->btnReset, ui->btnNext}) {
+        keepClear.emplace_back(button->gameObject().name, BoxOf(button->gameObject()));
+      }
+      // Every piece the frame drew, from the board's world to the screen.
+      const engine::Camera* camera = engine::Camera::Main(engine);
+      std::set<std::uint64_t> pieces;
+      for (auto* renderer : engine.Find("Views")
+                                ->FindChild("Board")
+                                ->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        pieces.insert(renderer->gameObject().id());
+      }
+      for (const engine::DrawItem& item : engine.drawList().items) {
+        if (!pieces.count(item.objectId)) continue;
+        engine::Vec3 c[4];
+        for (int i = 0; i < 4; ++i) c[i] = camera->WorldToScreenPoint(item.corners[i]);
+        keepClear.emplace_back("a piece", BoxOf(c));
+      }
+      ASSERT_GT(keepClear.size(), 40u);
+
+      const TipsGuideStepView& guide = *Guides(board).front();
+      const float scale = guide.GetComponent<engine::Canvas>()->scaleFactor();
+      for (const engine::SceneObject* step : guide.steps) {
+        const PixelBox box = BoxOf(*step);
+        EXPECT_GE(box.x0, 0) << step->name;
+        EXPECT_GE(box.y0, 0) << step->name;
+        EXPECT_LE(box.x1, static_cast<float>(shape.width)) << step->name;
+        EXPECT_LE(box.y1, static_cast<float>(shape.height)) << step->name;
+        for (const auto& [what, other] : keepClear) {
+          EXPECT_FALSE(box.Overlaps(other)) << step->name << " covers " << what;
+        }
+        const float pixels =
+            step->GetComponentInChildren<engine::TextLabel>(true)->fontSize * scale;
+        EXPECT_GE(pixels, 12) << step->name << " is too small to read";
+        EXPECT_LE(pixels, shape.height / 25.0f) << step->name << " is too large";
+      }
+    }
   }
 }
 

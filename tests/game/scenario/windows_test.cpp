@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <optional>
 
+#include "engine/animator.h"
 #include "engine/ui.h"
 #include "game/game.h"
 #include "game_scenario.h"
@@ -89,6 +91,37 @@ TEST(PauseWindow, NamesTheLevelAndLeadsBackToTheMenu) {
   EXPECT_EQ(game.SceneIndex(), Game::kMenuScene);
   EXPECT_EQ(game.contexts().game.boardEntity(), nullptr);
   EXPECT_EQ(game.contexts().popup.count(), 0);
+}
+
+TEST(ResultWindow, ShowsThePictureOfTheElementItsAnimatorPlays) {
+  constexpr const char* kChemical = "PopupCanvas/PopupMain/PopupResult/Panel/Chemical";
+  GameScenario game(Game::kBoardScene, nullptr, 101);
+  game.Play("frames 2\nswipe 5 6 left\nwait 0.5\nswipe 3 11 down\nframes 2");
+  engine::SceneObject* chemical = game.At(kChemical);
+  ASSERT_NE(chemical, nullptr);
+  auto* animator = chemical->GetComponent<engine::Animator>();
+  auto* picture = game.At(std::string(kChemical) + "/Picture")->GetComponent<engine::Image>();
+  // The element sprites of the designer's table, named after the state's last letter.
+  auto expected = [&] {
+    const std::string& state = animator->currentState();
+    return "element-" + std::string(1, static_cast<char>(std::tolower(state.back())));
+  };
+  ASSERT_FALSE(animator->currentState().empty());
+  ASSERT_NE(picture->sprite, nullptr);
+  EXPECT_EQ(picture->sprite->name, expected());
+  for (const char* state : {"UiAnimationElementC", "UiAnimationElementS", "UiAnimationElementH",
+                            "UiAnimationElementN", "UiAnimationElementO"}) {
+    animator->Play(state);
+    game.Play("frames 1");
+    ASSERT_NE(picture->sprite, nullptr) << state;
+    EXPECT_EQ(picture->sprite->name, expected());
+    EXPECT_EQ(picture->color.a, 1.0f);
+  }
+  // A state without a picture shows nothing rather than a filled box.
+  animator->Play("Idle");
+  game.Play("frames 1");
+  EXPECT_EQ(picture->sprite, nullptr);
+  EXPECT_EQ(picture->color.a, 0.0f);
 }
 
 TEST(BackKey, RaisesTheQuitAlertOnlyWhileNoWindowExists) {

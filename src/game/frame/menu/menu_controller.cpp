@@ -5,8 +5,8 @@
 #include "game/board/views/screen_size_change_system.h"
 #include "game/frame/cleanup/cleanup_systems.h"
 #include "game/frame/events/event_groups.h"
+#include "game/frame/scene/popup_manager_systems.h"
 #include "game/frame/scene/scene_change_system.h"
-#include "game/popups/popup_system.h"
 #include "game/presentation/bgm_change_system.h"
 #include "game/services/check_firebase_compatible_system.h"
 #include "game/services/firebase_event_track_system.h"
@@ -24,7 +24,7 @@ MenuSystem::MenuSystem(Contexts& contexts, engine::Engine& engine) {
   Add<CheckFirebaseCompatibleSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);
   Add<BgmChangeSystem>(contexts, engine);
-  Add<PopupSystem>(contexts, engine);
+  Add<PopupManagerSystems>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);
   Add<FirebaseEventTrackSystem>(contexts, engine);
   Add<SceneEventSystems>(contexts);
