@@ -131,14 +131,14 @@ TEST(BoardScreenshot, MoveCountIsDrawnAndChangesAfterASwipe) {
   const sdl::Frame second = g.Draw();
   EXPECT_NE(before, after);
 
-  // The label's box: around its anchor point, from the draw list.
+  // Around the middle of the label's box, where its centred text is, from the draw list.
   const engine::DrawItem* item = nullptr;
   for (const auto& i : g.game.platform().lastDrawList().items) {
     if (i.objectId == score->id() && i.kind == engine::DrawKind::Text) item = &i;
   }
   ASSERT_NE(item, nullptr);
-  const int cx = static_cast<int>(item->corners[0].x);
-  const int cy = first.height - static_cast<int>(item->corners[0].y);
+  const int cx = static_cast<int>((item->corners[0].x + item->corners[2].x) / 2);
+  const int cy = first.height - static_cast<int>((item->corners[0].y + item->corners[2].y) / 2);
   const int half = static_cast<int>(item->fontSize);
   int white = 0, changed = 0;
   for (int y = cy - half; y <= cy + half; ++y) {
