@@ -76,8 +76,8 @@ Sample Measure(replay::Replay& game) {
   Sample s;
   s.frame = game.engine().time().frameCount();
   s.scene = std::string(game.engine().scenes().activeSceneName());
-  s.entities = {c.config.count(),   c.eventTracker.count(), c.game.count(),  c.gameSave.count(),
-                c.gameScore.count(), c.goLab.count(),       c.input.count(), c.level.count(),
+  s.entities = {c.config.count(),    c.eventTracker.count(), c.game.count(),  c.gameSave.count(),
+                c.gameScore.count(), c.goLab.count(),        c.input.count(), c.level.count(),
                 c.popup.count(),     c.scene.count()};
   for (const engine::SceneObject* root : game.engine().roots()) s.objects += CountObjects(*root);
   s.heap = HeapBytes();
@@ -134,8 +134,8 @@ int main(int argc, char** argv) {
                                    [](engine::Button* b) { return !b->interactable; }),
                     buttons.end());
       if (!buttons.empty()) {
-        engine::Button* button = buttons[static_cast<std::size_t>(below(
-            static_cast<int>(buttons.size())))];
+        engine::Button* button =
+            buttons[static_cast<std::size_t>(below(static_cast<int>(buttons.size())))];
         game.engine().Guard([button] { button->Click(); });
         ++clicks;
       }
@@ -188,11 +188,14 @@ int main(int argc, char** argv) {
     // (the level book's always; every scene's until the game sends analytics): they are
     // reported, not held flat.
     if (k == 1) continue;
-    flat(std::string("entities of ") + kContextNames[k],
-         [k](const Sample& s) { return s.entities[static_cast<std::size_t>(k)]; }, 20);
+    flat(
+        std::string("entities of ") + kContextNames[k],
+        [k](const Sample& s) { return s.entities[static_cast<std::size_t>(k)]; }, 20);
   }
-  flat("scene objects", [](const Sample& s) { return s.objects; }, 50);
-  flat("live heap", [](const Sample& s) { return s.heap; }, 4.0 * 1024 * 1024);
+  flat(
+      "scene objects", [](const Sample& s) { return s.objects; }, 50);
+  flat(
+      "live heap", [](const Sample& s) { return s.heap; }, 4.0 * 1024 * 1024);
   for (const std::string& line : sink->problems) {
     std::fprintf(stderr, "logged: %s\n", line.c_str());
     ++faults;
@@ -209,8 +212,7 @@ int main(int argc, char** argv) {
   };
   std::string visited;
   for (const std::string& s : scenes) visited += (visited.empty() ? "" : ",") + s;
-  std::printf("frames: %d, clicks: %d, scenes visited: %s\n", frames, clicks,
-              visited.c_str());
+  std::printf("frames: %d, clicks: %d, scenes visited: %s\n", frames, clicks, visited.c_str());
   std::printf("peak live heap: %.1f MB; log lines: %d info, %d warning, %d error\n",
               peak(0, samples.size(), "", [](const Sample& s) { return s.heap; }) / 1048576.0,
               sink->counts[0], sink->counts[1], sink->counts[2]);

@@ -60,8 +60,8 @@ void BoardSystem::Build(GameEntity& board) {
     auto grid = FetchData(level, layer.folder);
     if (!grid) {
       // An asset error stops the build here: no score, no Reset cleared, no new status.
-      _engine.log().Error(grid.error() + "; the board of level " +
-                          levels::LevelName(ToInt(level)) + " is not built");
+      _engine.log().Error(grid.error() + "; the board of level " + levels::LevelName(ToInt(level)) +
+                          " is not built");
       return;
     }
     ForEachCell(*grid, size, [&](int x, int y, int type) { (this->*layer.create)(x, y, type); });
@@ -70,8 +70,7 @@ void BoardSystem::Build(GameEntity& board) {
   _contexts.gameScore.ReplaceScore(0, FetchDefaultScore(level));
   board.isReset(false);
   _contexts.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::STARTED);
-  RaiseAnalyticsEvent(_contexts.eventTracker,
-                      "playing_board_" + levels::LevelName(ToInt(level)));
+  RaiseAnalyticsEvent(_contexts.eventTracker, "playing_board_" + levels::LevelName(ToInt(level)));
 }
 
 template <class F>

@@ -41,8 +41,8 @@ TEST(WholeGame, FromTheFirstStartThroughALevelAndBackWithProgressKeptOverARestar
     game.Play(std::string("click ") + kResult + "BtnContinue\nwait 0.5\nframes 3");
     EXPECT_EQ(game.contexts().game.boardEntity()->level().value, GameLevel::LEVEL_1_2);
 
-    game.Play(std::string("click Canvas/SafeArea/GameUiView/BtnPause\nframes 30\nclick ") +
-              kPause + "BtnMenu\nframes 3");
+    game.Play(std::string("click Canvas/SafeArea/GameUiView/BtnPause\nframes 30\nclick ") + kPause +
+              "BtnMenu\nframes 3");
     ASSERT_EQ(game.SceneIndex(), Game::kMenuScene);
     EXPECT_EQ(game.platform().music(), "menu-bgm-loop");
     game.Play(std::string("click ") + kMenu + "BtnPlay\nframes 3\nwait 0.4");
