@@ -30,8 +30,14 @@ class Collector final : private GroupObserver {
   const std::vector<Entity*>& entities() const { return entities_; }
   int count() const { return count_; }
   bool empty() const { return count_ == 0; }
-  // Where the count lives, for a schedule that checks many collectors in a row.
   const int* countAddress() const { return &count_; }
+  // A bit the collector sets in a schedule's word whenever it fills, so that the schedule
+  // passes over idle systems without looking at each one.
+  void SetPendingBit(std::uint64_t* word, std::uint64_t bit) {
+    pendingWord_ = word;
+    pendingBit_ = bit;
+    if (count_ != 0) *word |= bit;
+  }
   void Clear();
 
  private:
@@ -57,6 +63,8 @@ class Collector final : private GroupObserver {
   std::vector<std::uint8_t> collected_;  // by entity slot
   int count_ = 0;                        // entities_.size(), read with one load
   bool active_ = false;
+  std::uint64_t* pendingWord_ = nullptr;
+  std::uint64_t pendingBit_ = 0;
 };
 
 }  // namespace ecs

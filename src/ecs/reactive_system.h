@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct Trigger {
 class CollectingSystem : public IExecuteSystem {
  public:
   const Collector& collector() const { return collector_; }
+  void SetPendingBit(std::uint64_t* word, std::uint64_t bit) {
+    collector_.SetPendingBit(word, bit);
+  }
 
  protected:
   explicit CollectingSystem(std::vector<Collector::Trigger> triggers)

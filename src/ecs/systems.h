@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,6 +68,10 @@ class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanup
     IExecuteSystem* system;
   };
   std::vector<ExecuteStep> execute_;
+  // One bit per execute step, 64 steps a word: set while the step may have work. Reactive
+  // systems set theirs as they collect, so an idle frame reads a word, not every system.
+  // A deque keeps each word where it is for the collectors that point at it.
+  std::deque<std::uint64_t> pending_;
   std::vector<ICleanupSystem*> cleanup_;
 };
 

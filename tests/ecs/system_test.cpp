@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,32 @@ TEST(Feature, RunsAReactiveSystemFedEarlierInTheSameFrame) {
   schedule.Execute();
   EXPECT_EQ(idleFirst.runs, (std::vector<std::vector<int>>{{0}}));
   EXPECT_EQ(fedLater.runs, (std::vector<std::vector<int>>{{0}, {1}}));
+}
+
+TEST(Feature, RunsEachFedSystemOnceAcrossManySteps) {
+  TestContext ctx;
+  auto& e = ctx.CreateEntity();
+  e.AddCell(Cell{7, 0});
+  ecs::Feature schedule;
+  auto& filledBeforeAdding = schedule.Add<CellSystem>(ctx);
+  std::vector<CellSystem*> systems;
+  for (int i = 0; i < 70; ++i) systems.push_back(&schedule.Add<CellSystem>(ctx));
+  schedule.Execute();
+  EXPECT_TRUE(filledBeforeAdding.runs.empty()) << "collectors start empty";
+  e.ReplaceCell(Cell{8, 0});
+  schedule.Execute();
+  schedule.Execute();
+  EXPECT_EQ(filledBeforeAdding.runs, (std::vector<std::vector<int>>{{8}}));
+  for (CellSystem* s : systems) EXPECT_EQ(s->runs.size(), 1u) << "past the first 64 as well";
+
+  // Filled while it stood outside any schedule, it runs on the schedule's first frame.
+  auto late = std::make_unique<CellSystem>(ctx);
+  CellSystem& lateRef = *late;
+  e.ReplaceCell(Cell{9, 0});
+  ecs::Feature other;
+  other.Add(std::move(late));
+  other.Execute();
+  EXPECT_EQ(lateRef.runs, (std::vector<std::vector<int>>{{9}}));
 }
 
 struct CellEvent {
