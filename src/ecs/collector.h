@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/group.h"
+#include "ecs/pending_bit.h"
 
 namespace ecs {
 
@@ -31,12 +32,11 @@ class Collector final : private GroupObserver {
   int count() const { return count_; }
   bool empty() const { return count_ == 0; }
   const int* countAddress() const { return &count_; }
-  // A bit the collector sets in a schedule's word whenever it fills, so that the schedule
-  // passes over idle systems without looking at each one.
-  void SetPendingBit(std::uint64_t* word, std::uint64_t bit) {
-    pendingWord_ = word;
-    pendingBit_ = bit;
-    if (count_ != 0) *word |= bit;
+  // Where the collector reports that it has filled, so that a schedule passes over idle
+  // systems without looking at each one.
+  void SetPending(const PendingBit& pending) {
+    pending_ = pending;
+    if (count_ != 0) pending_.Raise();
   }
   void Clear();
 
@@ -63,8 +63,7 @@ class Collector final : private GroupObserver {
   std::vector<std::uint8_t> collected_;  // by entity slot
   int count_ = 0;                        // entities_.size(), read with one load
   bool active_ = false;
-  std::uint64_t* pendingWord_ = nullptr;
-  std::uint64_t pendingBit_ = 0;
+  PendingBit pending_;
 };
 
 }  // namespace ecs

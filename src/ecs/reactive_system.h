@@ -20,9 +20,7 @@ struct Trigger {
 class CollectingSystem : public IExecuteSystem {
  public:
   const Collector& collector() const { return collector_; }
-  void SetPendingBit(std::uint64_t* word, std::uint64_t bit) {
-    collector_.SetPendingBit(word, bit);
-  }
+  void SetPending(const PendingBit& pending) { collector_.SetPending(pending); }
 
  protected:
   explicit CollectingSystem(std::vector<Collector::Trigger> triggers)

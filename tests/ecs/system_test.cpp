@@ -159,6 +159,38 @@ TEST(Feature, RunsEachFedSystemOnceAcrossManySteps) {
   EXPECT_EQ(lateRef.runs, (std::vector<std::vector<int>>{{9}}));
 }
 
+TEST(Feature, NestedSchedulesRunTheirFedSystemsInOrder) {
+  TestContext ctx;
+  auto& e = ctx.CreateEntity();
+  struct Mover : ecs::IExecuteSystem {
+    explicit Mover(TestEntity& e) : e(e) {}
+    TestEntity& e;
+    bool on = true;
+    void Execute() override {
+      if (on) e.ReplaceCell(Cell{e.hasCell() ? e.cell().value.x + 1 : 0, 0});
+    }
+  };
+  ecs::Feature root;
+  auto& before = root.Add<ecs::Feature>();
+  auto& mover = root.Add<Mover>(e);
+  auto& after = root.Add<ecs::Feature>();
+  // Filled in after the nested schedules joined the root.
+  auto& early = before.Add<CellSystem>(ctx);
+  auto& late = after.Add<CellSystem>(ctx);
+  root.Execute();
+  EXPECT_TRUE(early.runs.empty());
+  EXPECT_EQ(late.runs, (std::vector<std::vector<int>>{{0}}));
+  mover.on = false;
+  root.Execute();
+  root.Execute();
+  EXPECT_EQ(early.runs, (std::vector<std::vector<int>>{{0}}));
+  EXPECT_EQ(late.runs.size(), 1u);
+  e.ReplaceCell(Cell{5, 0});  // between frames
+  root.Execute();
+  EXPECT_EQ(early.runs.back(), (std::vector<int>{5}));
+  EXPECT_EQ(late.runs.back(), (std::vector<int>{5}));
+}
+
 struct CellEvent {
   using EntityType = TestEntity;
   using Component = CellComponent;
