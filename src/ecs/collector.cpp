@@ -55,7 +55,7 @@ void Collector::Collect(Entity& entity) {
   collected_[slot] = 1;
   entity.Retain();
   entities_.push_back(&entity);
-  ++count_;
+  if (count_++ == 0) pending_.Raise();
 }
 
 }  // namespace ecs

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecs/group.h"
+#include "ecs/pending_bit.h"
 
 namespace ecs {
 
@@ -30,8 +31,13 @@ class Collector final : private GroupObserver {
   const std::vector<Entity*>& entities() const { return entities_; }
   int count() const { return count_; }
   bool empty() const { return count_ == 0; }
-  // Where the count lives, for a schedule that checks many collectors in a row.
   const int* countAddress() const { return &count_; }
+  // Where the collector reports that it has filled, so that a schedule passes over idle
+  // systems without looking at each one.
+  void SetPending(const PendingBit& pending) {
+    pending_ = pending;
+    if (count_ != 0) pending_.Raise();
+  }
   void Clear();
 
  private:
@@ -57,6 +63,7 @@ class Collector final : private GroupObserver {
   std::vector<std::uint8_t> collected_;  // by entity slot
   int count_ = 0;                        // entities_.size(), read with one load
   bool active_ = false;
+  PendingBit pending_;
 };
 
 }  // namespace ecs

@@ -120,8 +120,10 @@ Group& Context::GetGroupBase(const Matcher& matcher) {
   groups_.emplace(matcher, std::unique_ptr<Group>(group));
   if (matcher.allOf().empty() && matcher.anyOf().empty()) noneOnlyGroups_.push_back(group);
   for (Entity* e : GetEntitiesBase()) group->HandleEntitySilently(*e);
-  for (int index : matcher.indices())
+  for (int index : matcher.indices()) {
     groupsForIndex_[static_cast<std::size_t>(index)].push_back(group);
+    if (index < 64) watchedLow_ |= std::uint64_t{1} << index;
+  }
   return *group;
 }
 

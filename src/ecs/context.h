@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <new>
@@ -64,6 +65,11 @@ class Context {
       recordPools_[static_cast<std::size_t>(index)].Return(record);
     }
   }
+  // Whether any group looks at the component; changes of the others need no notification.
+  bool Watched(int index) const {
+    if (index < 64) return (watchedLow_ >> index) & 1u;
+    return !groupsForIndex_[static_cast<std::size_t>(index)].empty();
+  }
   void OnComponentAdded(Entity& e, int index, const void* record);
   void OnComponentRemoved(Entity& e, int index, const void* record);
   void OnComponentReplaced(Entity& e, int index, const void* previous, const void* next);
@@ -96,9 +102,45 @@ class Context {
   // every component.
   std::vector<Group*> noneOnlyGroups_;
   std::vector<std::vector<Group*>> groupsForIndex_;
+  std::uint64_t watchedLow_ = 0;  // a bit for each of the first 64 with a group
   std::vector<Group*> singleGroups_;
   std::vector<std::unique_ptr<IEntityIndex>> indexes_;
 };
+
+inline void Entity::AddComponent(int index, void* record) {
+  if (!enabled_ || static_cast<unsigned>(index) >= totalComponents_ || HasComponent(index))
+      [[unlikely]] {
+    FailAdd(index, record);
+  }
+  SetSlot(index, record);
+  ++componentCount_;
+  if (context_->Watched(index)) context_->OnComponentAdded(*this, index, record);
+}
+
+inline void Entity::ReplaceComponent(int index, void* record) {
+  RequireEnabled("replace", index, record);
+  void* previous = records()[index];
+  if (!previous) {
+    AddComponent(index, record);
+    return;
+  }
+  SetSlot(index, record);
+  // Replacing with the very same record still counts as a change.
+  if (context_->Watched(index)) context_->OnComponentReplaced(*this, index, previous, record);
+  if (previous != record) context_->ReturnRecord(index, previous);
+}
+
+inline void Entity::RemoveComponent(int index) {
+  if (!enabled_ || static_cast<unsigned>(index) >= totalComponents_ || !HasComponent(index))
+      [[unlikely]] {
+    FailRemove(index);
+  }
+  void* previous = records()[index];
+  SetSlot(index, nullptr);
+  --componentCount_;
+  if (context_->Watched(index)) context_->OnComponentRemoved(*this, index, previous);
+  context_->ReturnRecord(index, previous);
+}
 
 // A context of one entity type.
 template <class TEntity>

@@ -33,48 +33,26 @@ void Entity::FailMissing(int index) const {
                  "You should check if an entity has the component before getting it.");
 }
 
-void Entity::AddComponent(int index, void* record) {
+void Entity::FailAdd(int index, void* record) const {
   RequireEnabled("add", index, record);
-  if (HasComponent(index)) {
-    context_->ReturnRecord(index, record);
-    throw EcsError(
-        "Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
-        "You should check if an entity already has the component before adding it or use "
-        "entity.ReplaceComponent().");
-  }
-  SetSlot(index, record);
-  ++componentCount_;
-  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
-    context_->OnComponentAdded(*this, index, record);
+  context_->ReturnRecord(index, record);
+  throw EcsError("Cannot add component '" + ComponentName(index) + "' to " + ToString() + "!",
+                 "You should check if an entity already has the component before adding it or use "
+                 "entity.ReplaceComponent().");
 }
 
-void Entity::ReplaceComponent(int index, void* record) {
-  RequireEnabled("replace", index, record);
-  void* previous = records()[index];
-  if (!previous) {
-    AddComponent(index, record);
-    return;
-  }
-  SetSlot(index, record);
-  // Replacing with the very same record still counts as a change.
-  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
-    context_->OnComponentReplaced(*this, index, previous, record);
-  if (previous != record) context_->ReturnRecord(index, previous);
-}
-
-void Entity::RemoveComponent(int index) {
+void Entity::FailRemove(int index) const {
   RequireEnabled("remove", index, nullptr);
-  if (!HasComponent(index)) {
-    throw EcsError(
-        "Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
-        "You should check if an entity has the component before removing it.");
-  }
-  void* previous = records()[index];
-  SetSlot(index, nullptr);
-  --componentCount_;
-  if (!context_->groupsForIndex_[static_cast<std::size_t>(index)].empty())
-    context_->OnComponentRemoved(*this, index, previous);
-  context_->ReturnRecord(index, previous);
+  throw EcsError("Cannot remove component '" + ComponentName(index) + "' from " + ToString() + "!",
+                 "You should check if an entity has the component before removing it.");
+}
+
+void Entity::FailRelease() const {
+  throw EcsError("Cannot release " + ToString() + "!", "The entity is not retained.");
+}
+
+void Entity::Released() {
+  context_->OnEntityReleased(*this);
 }
 
 void Entity::RemoveAllComponents() {
@@ -96,8 +74,7 @@ void Entity::RemoveAllComponents() {
     void* previous = records()[i];
     SetSlot(i, nullptr);
     --componentCount_;
-    if (!context_->groupsForIndex_[static_cast<std::size_t>(i)].empty())
-      context_->OnComponentRemoved(*this, i, previous);
+    if (context_->Watched(i)) context_->OnComponentRemoved(*this, i, previous);
     context_->ReturnRecord(i, previous);
   }
 }
@@ -109,13 +86,6 @@ void Entity::Destroy() {
   RemoveAllComponents();
   enabled_ = false;
   context_->OnEntityDestroyed(*this);
-}
-
-void Entity::Release() {
-  if (retainCount_ == 0) {
-    throw EcsError("Cannot release " + ToString() + "!", "The entity is not retained.");
-  }
-  if (--retainCount_ == 0) context_->OnEntityReleased(*this);
 }
 
 std::string Entity::ToString() const {

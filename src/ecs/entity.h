@@ -55,10 +55,11 @@ class Entity {
     return *static_cast<const T*>(GetComponent(index));
   }
 
-  // The record pointers come from MakeRecord (or the shared record of a flag).
-  void AddComponent(int index, void* record);
-  void ReplaceComponent(int index, void* record);
-  void RemoveComponent(int index);
+  // The record pointers come from MakeRecord (or the shared record of a flag). Defined
+  // with the context, whose groups they tell.
+  inline void AddComponent(int index, void* record);
+  inline void ReplaceComponent(int index, void* record);
+  inline void RemoveComponent(int index);
   void RemoveAllComponents();
 
   // A record for the index from the context's pool, filled with the given field values.
@@ -68,7 +69,11 @@ class Entity {
   void Destroy();
 
   void Retain() { ++retainCount_; }
-  void Release();
+  void Release() {
+    if (retainCount_ == 0) [[unlikely]]
+      FailRelease();
+    if (--retainCount_ == 0) Released();
+  }
   int retainCount() const { return retainCount_; }
 
   // "Entity_3(Tile, Piece)"
@@ -94,6 +99,11 @@ class Entity {
   [[noreturn, gnu::cold, gnu::noinline]] void FailNotEnabled(const char* action, int index,
                                                              void* record) const;
   [[noreturn, gnu::cold, gnu::noinline]] void FailMissing(int index) const;
+  // The errors of adding and removing, told apart again off the fast path.
+  [[noreturn, gnu::cold, gnu::noinline]] void FailAdd(int index, void* record) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void FailRemove(int index) const;
+  [[noreturn, gnu::cold, gnu::noinline]] void FailRelease() const;
+  void Released();
   void* TakeRecord(int index);
   void SetSlot(int index, void* record) {
     records()[index] = record;

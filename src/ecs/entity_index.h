@@ -64,16 +64,19 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
 
   void Add(Entity& e, const TKey& key) {
     Bucket*& bucket = buckets_[key];
-    if (!bucket) bucket = &storage_.emplace_back();
+    if (!bucket) [[unlikely]]
+      bucket = &storage_.emplace_back();
     const auto slot = static_cast<std::size_t>(e.slot());
-    if (slot >= filings_.size()) filings_.resize(slot + 1);
+    if (slot >= filings_.size()) [[unlikely]]
+      filings_.resize(slot + 1);
     filings_[slot] = {bucket, bucket->entities.size()};
     bucket->entities.push_back(&e);
     bucket->slots.push_back(e.slot());
   }
   void Remove(Entity& e) {
     const auto slot = static_cast<std::size_t>(e.slot());
-    if (slot >= filings_.size() || !filings_[slot].bucket) return;
+    if (slot >= filings_.size() || !filings_[slot].bucket) [[unlikely]]
+      return;
     Filing& filing = filings_[slot];
     Bucket& bucket = *filing.bucket;
     const int lastSlot = bucket.slots.back();

@@ -25,16 +25,21 @@ class FlatMap {
   const TValue* Find(const TKey& key) const { return const_cast<FlatMap*>(this)->Find(key); }
 
   TValue& operator[](const TKey& key) {
-    if ((count_ + 1) * 2 > entries_.size()) Rehash(entries_.size() * 2);
     for (std::size_t i = Slot(key);; i = (i + 1) & mask_) {
       Entry& e = entries_[i];
-      if (!e.used) {
-        e.used = true;
-        e.key = key;
-        ++count_;
-        return e.value;
+      if (e.used) {
+        if (e.key == key) return e.value;
+        continue;
       }
-      if (e.key == key) return e.value;
+      // Only a new key can make the table grow.
+      if ((count_ + 1) * 2 > entries_.size()) [[unlikely]] {
+        Rehash(entries_.size() * 2);
+        return (*this)[key];
+      }
+      e.used = true;
+      e.key = key;
+      ++count_;
+      return e.value;
     }
   }
 

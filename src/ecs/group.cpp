@@ -58,34 +58,4 @@ void Group::HandleEntity(Entity& entity, int index, const void* record) {
   }
 }
 
-void Group::RemoveEntity(Entity& entity, int index, const void* record) {
-  if (RemoveSilently(entity)) {
-    for (GroupObserver* o : observers_) o->OnEntityRemoved(*this, entity, index, record);
-  }
-}
-
-bool Group::AddSilently(Entity& entity) {
-  if (!entity.isEnabled() || ContainsEntity(entity)) return false;
-  const auto slot = static_cast<std::size_t>(entity.slot());
-  if (slot >= positions_.size()) positions_.resize(slot + 1, -1);
-  positions_[slot] = static_cast<int>(entities_.size());
-  entities_.push_back(&entity);
-  slots_.push_back(entity.slot());
-  return true;
-}
-
-bool Group::RemoveSilently(Entity& entity) {
-  if (!ContainsEntity(entity)) return false;
-  const auto slot = static_cast<std::size_t>(entity.slot());
-  const auto position = static_cast<std::size_t>(positions_[slot]);
-  const int lastSlot = slots_.back();
-  entities_[position] = entities_.back();
-  slots_[position] = lastSlot;
-  positions_[static_cast<std::size_t>(lastSlot)] = static_cast<int>(position);
-  entities_.pop_back();
-  slots_.pop_back();
-  positions_[slot] = -1;
-  return true;
-}
-
 }  // namespace ecs

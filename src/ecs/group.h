@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -53,8 +54,14 @@ class Group {
   // The same for a change known to be the addition or the removal of the component at the
   // index, which settles most cases without asking the matcher.
   void HandleAddition(Entity& entity, int index, const void* record) {
-    if (ContainsEntity(entity) && !Is(index, kNoneOf)) return;
-    HandleEntity(entity, index, record);
+    if (ContainsEntity(entity)) {
+      if (Is(index, kNoneOf)) HandleEntity(entity, index, record);
+      return;
+    }
+    // Not a member and still not matching: nothing changes.
+    if (Matches(entity) && AddSilently(entity)) {
+      for (GroupObserver* o : observers_) o->OnEntityAdded(*this, entity, index, record);
+    }
   }
   void HandleRemoval(Entity& entity, int index, const void* record) {
     if (ContainsEntity(entity)) {
@@ -69,10 +76,14 @@ class Group {
     HandleEntity(entity, index, record);
   }
   void UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-    if (!ContainsEntity(entity)) return;
+    if (observers_.empty() || !ContainsEntity(entity)) return;
     for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
   }
-  void RemoveEntity(Entity& entity, int index, const void* record);
+  void RemoveEntity(Entity& entity, int index, const void* record) {
+    if (RemoveSilently(entity)) {
+      for (GroupObserver* o : observers_) o->OnEntityRemoved(*this, entity, index, record);
+    }
+  }
 
  private:
   enum Role : std::uint8_t { kAllOf = 1, kNoneOf = 2 };
@@ -88,8 +99,29 @@ class Group {
     return (bits & allMask_) == allMask_ && (anyMask_ == 0 || (bits & anyMask_) != 0) &&
            (bits & noneMask_) == 0;
   }
-  bool AddSilently(Entity& entity);
-  bool RemoveSilently(Entity& entity);
+  bool AddSilently(Entity& entity) {
+    if (!entity.isEnabled() || ContainsEntity(entity)) return false;
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    if (slot >= positions_.size()) [[unlikely]]
+      positions_.resize(slot + 1, -1);
+    positions_[slot] = static_cast<int>(entities_.size());
+    entities_.push_back(&entity);
+    slots_.push_back(entity.slot());
+    return true;
+  }
+  bool RemoveSilently(Entity& entity) {
+    if (!ContainsEntity(entity)) return false;
+    const auto slot = static_cast<std::size_t>(entity.slot());
+    const auto position = static_cast<std::size_t>(positions_[slot]);
+    const int lastSlot = slots_.back();
+    entities_[position] = entities_.back();
+    slots_[position] = lastSlot;
+    positions_[static_cast<std::size_t>(lastSlot)] = static_cast<int>(position);
+    entities_.pop_back();
+    slots_.pop_back();
+    positions_[slot] = -1;
+    return true;
+  }
 
   Matcher matcher_;
   bool masked_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <vector>
 
@@ -19,6 +20,7 @@ struct Trigger {
 class CollectingSystem : public IExecuteSystem {
  public:
   const Collector& collector() const { return collector_; }
+  void SetPending(const PendingBit& pending) { collector_.SetPending(pending); }
 
  protected:
   explicit CollectingSystem(std::vector<Collector::Trigger> triggers)

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ecs/pending_bit.h"
 
 namespace ecs {
 
@@ -56,14 +59,24 @@ class Feature : public IInitializeSystem, public IExecuteSystem, public ICleanup
   const std::vector<std::unique_ptr<ISystem>>& systems() const { return systems_; }
 
  private:
+  // Whether any step may have work; a step that runs every frame always may.
+  bool HasPending() const;
+
   std::string name_;
+  // One bit per execute step, 64 steps a word: set while the step may have work. Reactive
+  // systems raise theirs as they collect, and a nested schedule's bit stands while any of
+  // its own does, so an idle frame reads a word, not every system. Each word and this
+  // schedule's own bit in its parent live apart, where collectors can point at them.
+  std::vector<std::unique_ptr<std::uint64_t>> pending_;
+  std::unique_ptr<PendingBit> self_ = std::make_unique<PendingBit>();
   std::vector<std::unique_ptr<ISystem>> systems_;
   std::vector<IInitializeSystem*> initialize_;
   struct ExecuteStep {
-    // A reactive system's count of collected entities; a count that never drops to zero
-    // for any other system.
-    const int* pending;
     IExecuteSystem* system;
+    // A reactive system's count of collected entities, or a count that never drops to zero
+    // for a system that runs every frame; null for a nested schedule, which is asked.
+    const int* count;
+    const Feature* nested;
   };
   std::vector<ExecuteStep> execute_;
   std::vector<ICleanupSystem*> cleanup_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,64 @@ TEST(Feature, RunsAReactiveSystemFedEarlierInTheSameFrame) {
   schedule.Execute();
   EXPECT_EQ(idleFirst.runs, (std::vector<std::vector<int>>{{0}}));
   EXPECT_EQ(fedLater.runs, (std::vector<std::vector<int>>{{0}, {1}}));
+}
+
+TEST(Feature, RunsEachFedSystemOnceAcrossManySteps) {
+  TestContext ctx;
+  auto& e = ctx.CreateEntity();
+  e.AddCell(Cell{7, 0});
+  ecs::Feature schedule;
+  auto& filledBeforeAdding = schedule.Add<CellSystem>(ctx);
+  std::vector<CellSystem*> systems;
+  for (int i = 0; i < 70; ++i) systems.push_back(&schedule.Add<CellSystem>(ctx));
+  schedule.Execute();
+  EXPECT_TRUE(filledBeforeAdding.runs.empty()) << "collectors start empty";
+  e.ReplaceCell(Cell{8, 0});
+  schedule.Execute();
+  schedule.Execute();
+  EXPECT_EQ(filledBeforeAdding.runs, (std::vector<std::vector<int>>{{8}}));
+  for (CellSystem* s : systems) EXPECT_EQ(s->runs.size(), 1u) << "past the first 64 as well";
+
+  // Filled while it stood outside any schedule, it runs on the schedule's first frame.
+  auto late = std::make_unique<CellSystem>(ctx);
+  CellSystem& lateRef = *late;
+  e.ReplaceCell(Cell{9, 0});
+  ecs::Feature other;
+  other.Add(std::move(late));
+  other.Execute();
+  EXPECT_EQ(lateRef.runs, (std::vector<std::vector<int>>{{9}}));
+}
+
+TEST(Feature, NestedSchedulesRunTheirFedSystemsInOrder) {
+  TestContext ctx;
+  auto& e = ctx.CreateEntity();
+  struct Mover : ecs::IExecuteSystem {
+    explicit Mover(TestEntity& e) : e(e) {}
+    TestEntity& e;
+    bool on = true;
+    void Execute() override {
+      if (on) e.ReplaceCell(Cell{e.hasCell() ? e.cell().value.x + 1 : 0, 0});
+    }
+  };
+  ecs::Feature root;
+  auto& before = root.Add<ecs::Feature>();
+  auto& mover = root.Add<Mover>(e);
+  auto& after = root.Add<ecs::Feature>();
+  // Filled in after the nested schedules joined the root.
+  auto& early = before.Add<CellSystem>(ctx);
+  auto& late = after.Add<CellSystem>(ctx);
+  root.Execute();
+  EXPECT_TRUE(early.runs.empty());
+  EXPECT_EQ(late.runs, (std::vector<std::vector<int>>{{0}}));
+  mover.on = false;
+  root.Execute();
+  root.Execute();
+  EXPECT_EQ(early.runs, (std::vector<std::vector<int>>{{0}}));
+  EXPECT_EQ(late.runs.size(), 1u);
+  e.ReplaceCell(Cell{5, 0});  // between frames
+  root.Execute();
+  EXPECT_EQ(early.runs.back(), (std::vector<int>{5}));
+  EXPECT_EQ(late.runs.back(), (std::vector<int>{5}));
 }
 
 struct CellEvent {
