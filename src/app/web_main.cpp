@@ -14,12 +14,14 @@
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
 #include "platform/services/embedded_services.h"
+#include "platform/web/web_log_sink.h"
 #include "platform/web/web_platform.h"
 #include "replay/game_state.h"
 
 // clang-format off
 EM_JS(int, slidelab_web_start_scene, (), { return SlideLabWeb.startOption("scene", 0); });
 EM_JS(int, slidelab_web_start_level, (), { return SlideLabWeb.startOption("level", 0); });
+EM_JS(void, slidelab_web_mark, (const char* step), { SlideLabWeb.mark(UTF8ToString(step)); });
 EM_JS(void, slidelab_web_frame_done, (double milliseconds, int boardShown), {
   SlideLabWeb.frameDone(milliseconds, !!boardShown);
 });
@@ -134,15 +136,19 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
 }  // extern "C"
 
 int main() {
+  slidelab_web_mark("main");
   g_game = new WebGame;
   engine::EngineOptions options;
   options.resourceRoots = {"/assets"};
   options.randomSeed = std::random_device{}();
   options.maxDeltaTime = kMaxFrameSeconds;
+  options.logToConsole = false;
+  options.logSinks.push_back(std::make_shared<web::BrowserConsoleLogSink>());
   g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
   g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
   g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
+  slidelab_web_mark("game");
 
   // The page may ask for a scene and level (?scene=4&level=101), as the replay's options do.
   const int level = slidelab_web_start_level();
@@ -152,6 +158,7 @@ int main() {
   int scene = slidelab_web_start_scene();
   if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
   g_game->engine->scenes().LoadSceneNow(scene);
+  slidelab_web_mark("scene");
   emscripten_request_animation_frame_loop(Frame, nullptr);
   return 0;
 }

@@ -269,7 +269,13 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
 
   await t.test('a picture that does not load is said once and the board still plays', async () => {
     const p = await context.newPage();
-    await p.route('**/sprites/player-o.svg', (route) => route.abort());
+    // The pictures come in one file: serve it without this one.
+    await p.route('**/sprites.json', async (route) => {
+      const response = await route.fetch();
+      const sprites = await response.json();
+      delete sprites['player-o'];
+      await route.fulfill({ response, json: sprites });
+    });
     const warnings = [];
     p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
     await p.goto(server.url + '?scene=4&level=101');

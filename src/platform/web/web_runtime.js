@@ -4,6 +4,7 @@
 'use strict';
 
 (function () {
+  performance.mark('slidelab:runtime');
   const canvas = document.getElementById('canvas');
   const ctx = canvas.getContext('2d', { alpha: false });
   const FONT = '"DejaVu Sans", sans-serif';
@@ -22,6 +23,7 @@
   const insetProbe = document.getElementById('safe-area');
   const screenState = { width: 1, height: 1, safe: [0, 0, 1, 1], orientation: 0 };
   let measured = false;  // cleared when the page changes size
+  let canvasReset = true;  // its pixels are gone: the next frame is drawn whatever it holds
 
   function measure() {
     const ratio = window.devicePixelRatio || 1;
@@ -32,6 +34,8 @@
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      contextFont = '';  // the canvas's state starts afresh
+      canvasReset = true;
     }
     const style = getComputedStyle(insetProbe);
     const inset = (side) => (parseFloat(style['padding' + side]) || 0) * ratio;
@@ -58,44 +62,93 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: the SVG art, rasterised by the browser once per sprite, size and tint.
+  // Sprites: the SVG art, all in one file (sprites.json, fetched by the page from the start),
+  // rasterised by the browser once per sprite, size and tint into an ImageBitmap, which the
+  // canvas draws without re-rasterising or copying.
 
   const sprites = [];
-  const bitmaps = new Map();
+  let spriteTexts = null;
+  function spriteBundle() {
+    if (!spriteTexts) {
+      spriteTexts = (window.slideLabSprites || fetch('sprites.json').then((response) => {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.json();
+      })).catch((error) => {
+        warnOnce('sprites', 'the pictures did not load (' + (error && error.message || error) + '); they are left out');
+        return {};
+      });
+    }
+    return spriteTexts;
+  }
+  let cachedBitmaps = 0;
   const MAX_BITMAPS = 600;
+  let spritesChanged = false;  // a picture arrived: the next frame is drawn even if unchanged
 
   function registerSprite(id, name, width, height) {
-    const image = new Image();
-    const sprite = { name, width, height, image, ready: false };
-    image.onload = () => { sprite.ready = true; };
-    image.onerror = () => warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
-    image.src = 'sprites/' + encodeURIComponent(name) + '.svg';
+    const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map() };
     sprites[id] = sprite;
+    const fail = () => {
+      sprite.failed = true;
+      warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
+    };
+    spriteBundle().then((texts) => {
+      const svg = Object.prototype.hasOwnProperty.call(texts, name) ? texts[name] : null;
+      if (typeof svg !== 'string') return fail();
+      const image = new Image();
+      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+      image.onload = () => {
+        URL.revokeObjectURL(url);
+        sprite.image = image;
+        sprite.ready = true;
+        spritesChanged = true;
+      };
+      image.onerror = () => {
+        URL.revokeObjectURL(url);
+        fail();
+      };
+      image.src = url;
+    });
   }
 
-  function bitmapFor(sprite, id, w, h, r, g, b) {
-    const tinted = r < 1 || g < 1 || b < 1;
-    // A number for the common untinted case: no string made per sprite per frame.
-    const key = tinted ? id + ':' + w + 'x' + h + ':' + colour(r, g, b)
-      : (id * 4096 + Math.min(w, 4095)) * 4096 + Math.min(h, 4095);
-    let bitmap = bitmaps.get(key);
-    if (bitmap) return bitmap;
-    bitmap = document.createElement('canvas');
-    bitmap.width = w;
-    bitmap.height = h;
-    const c = bitmap.getContext('2d');
+  function forgetBitmaps() {
+    for (const sprite of sprites) {
+      if (!sprite) continue;
+      for (const entry of sprite.sizes.values()) if (entry.source.close) entry.source.close();
+      sprite.sizes.clear();
+    }
+    cachedBitmaps = 0;
+  }
+
+  // Numbers for keys (12 bits per side, 24 of colour): no string made per sprite per frame.
+  function bitmapFor(sprite, w, h, r, g, b) {
+    const tint = colourKey(r, g, b);
+    const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + tint;
+    let entry = sprite.sizes.get(key);
+    if (entry) return entry.source;
+    const canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    const c = canvas.getContext('2d');
     c.drawImage(sprite.image, 0, 0, w, h);
-    if (tinted) {
+    if (tint !== 0xffffff) {
       // Multiply by the tint, keeping the picture's own alpha.
       c.globalCompositeOperation = 'multiply';
-      c.fillStyle = 'rgb(' + r * 255 + ',' + g * 255 + ',' + b * 255 + ')';
+      c.fillStyle = colour(r, g, b);
       c.fillRect(0, 0, w, h);
       c.globalCompositeOperation = 'destination-in';
       c.drawImage(sprite.image, 0, 0, w, h);
     }
-    if (bitmaps.size >= MAX_BITMAPS) bitmaps.delete(bitmaps.keys().next().value);
-    bitmaps.set(key, bitmap);
-    return bitmap;
+    if (cachedBitmaps >= MAX_BITMAPS) forgetBitmaps();
+    entry = { source: canvas };
+    sprite.sizes.set(key, entry);
+    ++cachedBitmaps;
+    // Until the bitmap is made the canvas serves; drawing a canvas copies it each time.
+    if (window.createImageBitmap) {
+      createImageBitmap(canvas).then((bitmap) => {
+        if (sprite.sizes.get(key) === entry) entry.source = bitmap; else bitmap.close();
+      }, () => {});
+    }
+    return canvas;
   }
 
   // ---------------------------------------------------------------------------------------
@@ -103,6 +156,7 @@
 
   const decoder = new TextDecoder();
   const TAG = /<\/?(b|i|color|size|material|quad|u|s|sup|sub|mark|br)(=[^>]*)?>/gi;
+  let contextFont = '';  // what ctx.font was last set to; a resize of the canvas resets it
 
   function wrap(text, width) {
     const lines = [];
@@ -123,11 +177,25 @@
     return lines;
   }
 
-  function drawText(text, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
+  // The label's font and its lines are kept with its text while the size and box stay.
+  function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
     if (size <= 0 || w <= 0) return;
     ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
-    ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
-    const lines = wrap(text.replace(TAG, ''), w);
+    if (label.size !== size || label.bold !== bold) {
+      label.size = size;
+      label.bold = bold;
+      label.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
+      label.lines = null;
+    }
+    if (contextFont !== label.font) {
+      ctx.font = label.font;
+      contextFont = label.font;
+    }
+    if (!label.lines || label.width !== w) {
+      label.lines = wrap(label.text, w);
+      label.width = w;
+    }
+    const lines = label.lines;
     const lineHeight = size * 1.2;
     const column = alignment % 3;
     const row = Math.floor(alignment / 3);
@@ -144,10 +212,14 @@
   // ---------------------------------------------------------------------------------------
   // The draw list: 16 four-byte slots per item (see web_platform.cpp).
 
+  function colourKey(r, g, b) {
+    const byte = (v) => Math.max(0, Math.min(255, Math.round(v * 255)));
+    return (byte(r) << 16) | (byte(g) << 8) | byte(b);
+  }
   // Colour strings made once per colour, so that a frame makes no garbage for them.
   const colours = new Map();
   function colour(r, g, b) {
-    const key = (Math.round(r * 255) << 16) | (Math.round(g * 255) << 8) | Math.round(b * 255);
+    const key = colourKey(r, g, b);
     let text = colours.get(key);
     if (text === undefined) {
       text = '#' + (0x1000000 + key).toString(16).slice(1);
@@ -156,21 +228,65 @@
     }
     return text;
   }
-  // Texts decoded once while their bytes stay the same.
-  const texts = new Map();
-  function textAt(heapU8, start, length) {
-    const key = start + ':' + length;
-    const bytes = heapU8.subarray(start, start + length);
-    const known = texts.get(key);
-    if (known && known.bytes.length === length && known.bytes.every((v, i) => v === bytes[i])) return known.text;
-    const text = decoder.decode(bytes);
-    if (texts.size > 512) texts.clear();
-    texts.set(key, { bytes: bytes.slice(), text });
-    return text;
+  // Labels by where their bytes are, decoded again only when the bytes change.
+  const labels = new Map();
+  let labelsChanged = false;
+  function labelAt(heapU8, start, length) {
+    let label = labels.get(start);
+    if (label && label.bytes.length === length) {
+      const bytes = label.bytes;
+      let same = true;
+      for (let i = 0; i < length; ++i) {
+        if (bytes[i] !== heapU8[start + i]) { same = false; break; }
+      }
+      if (same) return label;
+    }
+    const bytes = heapU8.slice(start, start + length);
+    label = { bytes, text: decoder.decode(bytes).replace(TAG, ''), size: 0, bold: 0, font: '', width: -1, lines: null };
+    if (labels.size > 512) labels.clear();
+    labels.set(start, label);
+    labelsChanged = true;
+    return label;
+  }
+
+  // The last frame's list: a frame that is the same again is not drawn again.
+  let previous = new Int32Array(0);
+  let previousCount = -1;
+  let lastFrameLackedSprites = true;
+  let lastPresentMs = 0;
+
+  function sameAsPrevious(heap32, base, count, background) {
+    const words = count * 16;
+    if (count !== previousCount || previous[words] !== background) return false;
+    for (let i = 0; i < words; ++i) if (previous[i] !== heap32[base + i]) return false;
+    return true;
+  }
+  function keep(heap32, base, count, background) {
+    const words = count * 16;
+    if (previous.length < words + 1) previous = new Int32Array(Math.max(words + 1, previous.length * 2));
+    previous.set(heap32.subarray(base, base + words));
+    previous[words] = background;
+    previousCount = count;
   }
 
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
+    const started = performance.now();
     if (!measured) measure();
+    const background = colourKey(r, g, b);
+    // Texts are read first: a label whose bytes changed makes the frame new too.
+    labelsChanged = false;
+    for (let i = 0; i < count; ++i) {
+      const p = base + i * 16;
+      if (heap32[p] === 1) labelAt(heapU8, heap32[p + 2], heap32[p + 3]);
+    }
+    if (!canvasReset && !spritesChanged && !labelsChanged && sameAsPrevious(heap32, base, count, background)) {
+      lastPresentMs = performance.now() - started;
+      return;
+    }
+    spritesChanged = false;
+    canvasReset = false;
+    keep(heap32, base, count, background);
+    let lacked = false;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(r, g, b);
@@ -195,18 +311,21 @@
       ctx.globalAlpha = Math.min(1, ca);
       if (kind === 0) {
         const sprite = sprites[heap32[p + 1]];
-        if (!sprite || !sprite.ready || w < 0.5 || h < 0.5) continue;
+        if (!sprite || w < 0.5 || h < 0.5) continue;
+        if (!sprite.ready) {
+          if (!sprite.failed) lacked = true;
+          continue;
+        }
         const bw = Math.max(1, Math.round(w));
         const bh = Math.max(1, Math.round(h));
-        const bitmap = bitmapFor(sprite, heap32[p + 1], bw, bh, cr, cg, cb);
+        const bitmap = bitmapFor(sprite, bw, bh, cr, cg, cb);
         ctx.setTransform(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
         ctx.drawImage(bitmap, 0, 0);
       } else if (kind === 1) {
-        const start = heap32[p + 2];
-        const text = textAt(heapU8, start, heap32[p + 3]);
+        const label = labelAt(heapU8, heap32[p + 2], heap32[p + 3]);
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
-        drawText(text, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
+        drawText(label, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
       } else {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = colour(cr, cg, cb);
@@ -219,6 +338,8 @@
         ctx.fill();
       }
     }
+    lastFrameLackedSprites = lacked;
+    lastPresentMs = performance.now() - started;
   }
 
   // ---------------------------------------------------------------------------------------
@@ -446,12 +567,55 @@
   // ---------------------------------------------------------------------------------------
   // Frames and the hooks tests read.
 
+  // The game's log (see web_log_sink.h): 0 information, 1 warning, 2 error.
+  const LEVELS = ['info', 'warning', 'error'];
+  const pendingLines = [];
+  const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 50));
+  function writePending() {
+    for (const line of pendingLines.splice(0)) console.log(line);
+  }
+  function log(level, text) {
+    const line = '[' + (LEVELS[level] || 'info') + '] ' + text;
+    if (level === 2) {
+      writePending();
+      console.error(line);
+    } else if (level === 1) {
+      writePending();
+      console.warn(line);
+    } else {
+      if (pendingLines.length === 0) whenIdle(writePending);
+      pendingLines.push(line);
+    }
+  }
+
+  // The start-up's steps as performance marks "slidelab:<step>", for the benchmark.
+  function mark(step) {
+    performance.mark('slidelab:' + step);
+  }
+
+  // Per frame: the whole frame and, of it, the drawing (milliseconds).
   const frameTimes = [];
+  const presentTimes = [];
   let firstBoardFrame = null;
+  let boardDrawn = false;
   function frameDone(milliseconds, boardShown) {
     frameTimes.push(milliseconds);
-    if (frameTimes.length > 2000) frameTimes.splice(0, 1000);
-    if (boardShown && firstBoardFrame === null) firstBoardFrame = performance.now();
+    presentTimes.push(lastPresentMs);
+    lastPresentMs = 0;
+    if (frameTimes.length > 2000) {
+      frameTimes.splice(0, 1000);
+      presentTimes.splice(0, 1000);
+    }
+    if (frameTimes.length === 1) mark('first-frame');
+    if (boardShown && firstBoardFrame === null) {
+      firstBoardFrame = performance.now();
+      mark('board');
+    }
+    // The first board frame with every picture in it.
+    if (firstBoardFrame !== null && !boardDrawn && !lastFrameLackedSprites) {
+      boardDrawn = true;
+      mark('board-drawn');
+    }
   }
 
   const query = new URLSearchParams(location.search);
@@ -493,9 +657,12 @@
     quit,
     prefs,
     frameDone,
+    mark,
+    log,
     startOption,
     // For tests and benchmarks.
     frameTimes,
+    presentTimes,
     firstBoardFrame: () => firstBoardFrame,
     awake: () => wakeLock !== null,
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
