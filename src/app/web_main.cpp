@@ -14,6 +14,7 @@
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
 #include "platform/services/embedded_services.h"
+#include "platform/web/embedded_texts.h"
 #include "platform/web/web_log_sink.h"
 #include "platform/web/web_platform.h"
 #include "replay/game_state.h"
@@ -139,12 +140,13 @@ int main() {
   slidelab_web_mark("main");
   g_game = new WebGame;
   engine::EngineOptions options;
-  options.resourceRoots = {"/assets"};
+  options.resourceRoots = {};  // the texts are compiled in; pictures and sounds are the page's
   options.randomSeed = std::random_device{}();
   options.maxDeltaTime = kMaxFrameSeconds;
   options.logToConsole = false;
   options.logSinks.push_back(std::make_shared<web::BrowserConsoleLogSink>());
   g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
+  web::RegisterEmbeddedTexts(g_game->engine->resources());
   g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
   g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);

@@ -62,7 +62,9 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: the SVG art, all in one file (sprites.json, fetched by the page from the start),
+  // Sprites: the SVG art, all in one file (sprites.json, requested by the page from the start
+  // and read when the first frame asks for a picture, so that its reading does not hold up
+  // the game's start),
   // rasterised by the browser once per sprite, size and tint into an ImageBitmap, which the
   // canvas draws without re-rasterising or copying.
 
@@ -70,10 +72,10 @@
   let spriteTexts = null;
   function spriteBundle() {
     if (!spriteTexts) {
-      spriteTexts = (window.slideLabSprites || fetch('sprites.json').then((response) => {
+      spriteTexts = (window.slideLabSprites || fetch('sprites.json')).then((response) => {
         if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
         return response.json();
-      })).catch((error) => {
+      }).catch((error) => {
         warnOnce('sprites', 'the pictures did not load (' + (error && error.message || error) + '); they are left out');
         return {};
       });
@@ -515,28 +517,29 @@
   // Preferences in localStorage (see web_preferences.h).
 
   const TYPES_KEY = 'slidelab_pref_types';
-  const prefs = {
-    // Our keys and values as one JSON object, or null when storage is refused.
-    load() {
-      try {
-        const storage = window.localStorage;
-        const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
-        const values = {};
-        for (const key of Object.keys(types)) {
-          const text = storage.getItem(key);
-          if (text === null) continue;
-          if (types[key] === 'string') {
-            values[key] = text;
-          } else {
-            const number = Number(text);
-            if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
-          }
+  // Our keys and values as one JSON object, or null when storage is refused.
+  function readPrefs() {
+    try {
+      const storage = window.localStorage;
+      const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+      const values = {};
+      for (const key of Object.keys(types)) {
+        const text = storage.getItem(key);
+        if (text === null) continue;
+        if (types[key] === 'string') {
+          values[key] = text;
+        } else {
+          const number = Number(text);
+          if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
         }
-        return JSON.stringify(values);
-      } catch (error) {
-        return null;
       }
-    },
+      return JSON.stringify(values);
+    } catch (error) {
+      return null;
+    }
+  }
+  const prefs = {
+    load: readPrefs,
     apply(changeText) {
       try {
         const change = JSON.parse(changeText);
