@@ -117,6 +117,21 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
   });
 
+  await t.test('the sound pauses while the page is hidden and resumes when it is shown', async () => {
+    // The page's visibility as a switch to another tab or app changes it.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    assert.equal((await page.evaluate(() => SlideLabWeb.audio.state())).context, 'running');
+    await setHidden(true);
+    await page.waitForFunction(() => SlideLabWeb.audio.state().context === 'suspended', null, { timeout: 5000 });
+    await setHidden(false);
+    await page.waitForFunction(() => SlideLabWeb.audio.state().context === 'running', null, { timeout: 5000 });
+    await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
+  });
+
   await t.test('solving 1-1 stores the progress in localStorage in its stored form', async () => {
     await swipe(page, cdp, SECOND_MOVE);
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
@@ -139,6 +154,13 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'landscape: the character slid');
+    // The board's buttons stay on the screen, where a finger can press them.
+    const buttons = await page.evaluate(() => SlideLabWeb.buttons());
+    assert.ok(buttons.some((b) => b.endsWith('/BtnPause')), 'landscape: the board shows its buttons: ' + buttons.join(', '));
+    for (const path of buttons) {
+      const at = await page.evaluate((p) => SlideLabWeb.buttonCenter(p), path);
+      assert.ok(at && at.x >= 0 && at.x <= 844 && at.y >= 0 && at.y <= 390, `landscape: ${path} is on the screen: ${JSON.stringify(at)}`);
+    }
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForFunction(() => canvas.width === 390 * 3);
     await page.waitForTimeout(300);
