@@ -64,7 +64,11 @@ async function pollPage(cdp, expression, timeout = 30000) {
 const STEPS = `(() => {
   const marks = {};
   for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('slidelab:')) marks[m.name.slice(9)] = m.startTime;
-  if (marks['board-drawn'] === undefined) return null;
+  if (marks['board-drawn'] === undefined) {
+    // A build from before the marks: only its first board frame.
+    const old = window.SlideLabWeb && !SlideLabWeb.mark && SlideLabWeb.firstBoardFrame();
+    return old ? { board: old } : null;
+  }
   const nav = performance.getEntriesByType('navigation')[0];
   const resource = (name) => performance.getEntriesByType('resource').find((r) => r.name.endsWith('/' + name));
   const wasm = resource('slidelab-web.wasm');
@@ -167,8 +171,9 @@ try {
       const from = await page.evaluate(() => SlideLabWeb.frameTimes.length);
       await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       await page.waitForTimeout(700);
-      times.push(...await page.evaluate((n) => SlideLabWeb.frameTimes.slice(n), from));
-      drawing.push(...await page.evaluate((n) => SlideLabWeb.presentTimes.slice(n), from));
+      const [frames, draws] = await page.evaluate((n) => [SlideLabWeb.frameTimes.slice(n), SlideLabWeb.presentTimes.slice(n)], from);
+      times.push(...frames);
+      drawing.push(...draws);
       if ((await page.evaluate(() => SlideLabWeb.state().boardStatus)) === 'COMPLETED') break;
     }
     console.log(`swipe frames at 4x CPU: median ${median(times).toFixed(2)} ms, p99 ${percentile(times, 0.99).toFixed(2)} ms (${times.length} frames); ` +

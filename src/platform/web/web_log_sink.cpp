@@ -4,7 +4,7 @@
 
 // clang-format off
 EM_JS(void, slidelab_web_log, (int level, const char* text, int length), {
-  SlideLabWeb.log(level, UTF8ToString(text, length));
+  SlideLabWeb.log(level, HEAPU8.slice(text, text + length));
 });
 // clang-format on
 

@@ -232,7 +232,6 @@
   }
   // Labels by where their bytes are, decoded again only when the bytes change.
   const labels = new Map();
-  let labelsChanged = false;
   function labelAt(heapU8, start, length) {
     let label = labels.get(start);
     if (label && label.bytes.length === length) {
@@ -247,56 +246,120 @@
     label = { bytes, text: decoder.decode(bytes).replace(TAG, ''), size: 0, bold: 0, font: '', width: -1, lines: null };
     if (labels.size > 512) labels.clear();
     labels.set(start, label);
-    labelsChanged = true;
     return label;
   }
 
-  // The last frame's list: a frame that is the same again is not drawn again.
+  // The last frame's list. A frame that is the same again is not drawn again; one where only
+  // a few items changed (a character sliding, a count) is drawn again only where they were
+  // and are, since filling the whole phone-sized canvas costs milliseconds.
   let previous = new Int32Array(0);
+  let previousF = new Float32Array(0);
   let previousCount = -1;
+  let previousLabels = [];
+  let labelsNow = [];
   let lastFrameLackedSprites = true;
   let lastPresentMs = 0;
+  // Redrawing a part bigger than this share of the canvas is no cheaper than the whole.
+  const MAX_PARTIAL = 0.5;
 
-  function sameAsPrevious(heap32, base, count, background) {
-    const words = count * 16;
-    if (count !== previousCount || previous[words] !== background) return false;
-    for (let i = 0; i < words; ++i) if (previous[i] !== heap32[base + i]) return false;
-    return true;
-  }
   function keep(heap32, base, count, background) {
     const words = count * 16;
-    if (previous.length < words + 1) previous = new Int32Array(Math.max(words + 1, previous.length * 2));
+    if (previous.length < words + 1) {
+      previous = new Int32Array(Math.max(words + 1, previous.length * 2));
+      previousF = new Float32Array(previous.buffer);
+    }
     previous.set(heap32.subarray(base, base + words));
     previous[words] = background;
     previousCount = count;
+    const labels = previousLabels;
+    previousLabels = labelsNow;
+    labelsNow = labels;
+  }
+
+  // The canvas box an item covers, grown by what its drawing may spill (anti-aliased edges,
+  // text lines beyond the box), into box[0..3] as left, top, right, bottom.
+  const itemBox = [0, 0, 0, 0];
+  function boxOf(f32, p, kind) {
+    const x0 = f32[p + 5], y0 = f32[p + 6];
+    const x1 = f32[p + 7], y1 = f32[p + 8];
+    const x2 = f32[p + 9], y2 = f32[p + 10];
+    const x3 = x1 + x2 - x0, y3 = y1 + y2 - y0;
+    const margin = kind === 1 ? 2 * Math.abs(f32[p + 15]) + Math.hypot(x2 - x0, y2 - y0) + 2 : 2;
+    itemBox[0] = Math.min(x0, x1, x2, x3) - margin;
+    itemBox[1] = Math.min(y0, y1, y2, y3) - margin;
+    itemBox[2] = Math.max(x0, x1, x2, x3) + margin;
+    itemBox[3] = Math.max(y0, y1, y2, y3) + margin;
+    return itemBox;
   }
 
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     const started = performance.now();
     if (!measured) measure();
     const background = colourKey(r, g, b);
-    // Texts are read first: a label whose bytes changed makes the frame new too.
-    labelsChanged = false;
+    // Texts are read first: a label whose bytes changed makes its item new too.
+    labelsNow.length = count;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
-      if (heap32[p] === 1) labelAt(heapU8, heap32[p + 2], heap32[p + 3]);
+      labelsNow[i] = heap32[p] === 1 ? labelAt(heapU8, heap32[p + 2], heap32[p + 3]) : null;
     }
-    if (!canvasReset && !spritesChanged && !labelsChanged && sameAsPrevious(heap32, base, count, background)) {
-      lastPresentMs = performance.now() - started;
-      return;
+    let full = canvasReset || spritesChanged || count !== previousCount || previous[count * 16] !== background;
+    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    if (!full) {
+      for (let i = 0; i < count; ++i) {
+        const p = base + i * 16;
+        const q = i * 16;
+        let same = labelsNow[i] === previousLabels[i];
+        for (let k = 0; same && k < 16; ++k) same = heap32[p + k] === previous[q + k];
+        if (same) continue;
+        for (const box of [boxOf(heapF32, p, heap32[p]), boxOf(previousF, q, previous[q])]) {
+          left = Math.min(left, box[0]);
+          top = Math.min(top, box[1]);
+          right = Math.max(right, box[2]);
+          bottom = Math.max(bottom, box[3]);
+        }
+      }
+      if (left === Infinity) {
+        lastPresentMs = performance.now() - started;
+        return;
+      }
+      left = Math.max(0, Math.floor(left));
+      top = Math.max(0, Math.floor(top));
+      right = Math.min(canvas.width, Math.ceil(right));
+      bottom = Math.min(canvas.height, Math.ceil(bottom));
+      if (right <= left || bottom <= top) {
+        keep(heap32, base, count, background);
+        lastPresentMs = performance.now() - started;
+        return;
+      }
+      full = (right - left) * (bottom - top) > MAX_PARTIAL * canvas.width * canvas.height;
     }
     spritesChanged = false;
     canvasReset = false;
-    keep(heap32, base, count, background);
-    let lacked = false;
+    const fontBefore = contextFont;
+    ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(r, g, b);
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    if (full) {
+      left = 0;
+      top = 0;
+      right = canvas.width;
+      bottom = canvas.height;
+    } else {
+      ctx.beginPath();
+      ctx.rect(left, top, right - left, bottom - top);
+      ctx.clip();
+    }
+    ctx.fillRect(left, top, right - left, bottom - top);
     ctx.textBaseline = 'middle';
+    let lacked = false;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
       const kind = heap32[p];
+      if (!full) {
+        const box = boxOf(heapF32, p, kind);
+        if (box[2] < left || box[0] > right || box[3] < top || box[1] > bottom) continue;
+      }
       const x0 = heapF32[p + 5];
       const y0 = heapF32[p + 6];
       const ux = heapF32[p + 7] - x0;
@@ -324,10 +387,9 @@
         ctx.setTransform(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
         ctx.drawImage(bitmap, 0, 0);
       } else if (kind === 1) {
-        const label = labelAt(heapU8, heap32[p + 2], heap32[p + 3]);
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
-        drawText(label, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
+        drawText(labelsNow[i], x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
       } else {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = colour(cr, cg, cb);
@@ -340,7 +402,10 @@
         ctx.fill();
       }
     }
-    lastFrameLackedSprites = lacked;
+    ctx.restore();
+    contextFont = fontBefore;  // restore() put back the font set before save()
+    keep(heap32, base, count, background);
+    if (full) lastFrameLackedSprites = lacked;
     lastPresentMs = performance.now() - started;
   }
 
@@ -570,24 +635,25 @@
   // ---------------------------------------------------------------------------------------
   // Frames and the hooks tests read.
 
-  // The game's log (see web_log_sink.h): 0 information, 1 warning, 2 error.
+  // The game's log (see web_log_sink.h): 0 information, 1 warning, 2 error, each line's
+  // UTF-8 bytes. Information lines are decoded and written when the page is idle.
   const LEVELS = ['info', 'warning', 'error'];
   const pendingLines = [];
-  const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 50));
+  const whenIdle = window.requestIdleCallback ? (fn) => requestIdleCallback(fn, { timeout: 1000 }) : (fn) => setTimeout(fn, 50);
+  const lineText = (level, bytes) => '[' + (LEVELS[level] || 'info') + '] ' + decoder.decode(bytes);
   function writePending() {
-    for (const line of pendingLines.splice(0)) console.log(line);
+    for (const bytes of pendingLines.splice(0)) console.log(lineText(0, bytes));
   }
-  function log(level, text) {
-    const line = '[' + (LEVELS[level] || 'info') + '] ' + text;
+  function log(level, bytes) {
     if (level === 2) {
       writePending();
-      console.error(line);
+      console.error(lineText(level, bytes));
     } else if (level === 1) {
       writePending();
-      console.warn(line);
+      console.warn(lineText(level, bytes));
     } else {
       if (pendingLines.length === 0) whenIdle(writePending);
-      pendingLines.push(line);
+      pendingLines.push(bytes);
     }
   }
 
