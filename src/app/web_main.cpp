@@ -40,7 +40,8 @@ struct WebGame {
   std::unique_ptr<services::EmbeddedServices> services;
   std::unique_ptr<slidelab::Game> game;
   double lastTime = -1;
-  std::string reply;  // the last text handed to the page
+  bool boardShown = false;  // the board scene has drawn its board once
+  std::string reply;        // the last text handed to the page
 };
 
 WebGame* g_game = nullptr;
@@ -53,11 +54,15 @@ EM_BOOL Frame(double now, void*) {
   // The services' queued work runs here; what it hands back arrives in this frame.
   game.services->Drain();
   game.engine->Step(dt);
-  slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
-  const bool board = contexts.scene.hasScene() &&
-                     contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
-                     g_game->engine->Find("Board") != nullptr;
-  slidelab_web_frame_done(emscripten_get_now() - start, board ? 1 : 0);
+  const double milliseconds = emscripten_get_now() - start;
+  // Only the first board frame is of interest to the page: no search after it.
+  if (!game.boardShown) {
+    slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
+    game.boardShown = contexts.scene.hasScene() &&
+                      contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
+                      game.engine->Find("Board") != nullptr;
+  }
+  slidelab_web_frame_done(milliseconds, game.boardShown ? 1 : 0);
   return game.platform.quitCalled() ? EM_FALSE : EM_TRUE;
 }
 
