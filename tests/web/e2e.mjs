@@ -205,8 +205,16 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 
 // A touch put down on the centre of the button at PATH and lifted.
 async function press(page, cdp, path) {
-  const at = await page.waitForFunction((p) => SlideLabWeb.buttonCenter(p), path, { timeout: 10000 })
-    .then((handle) => handle.jsonValue());
+  // Where it stays put: a window that is still opening grows, and moves its buttons.
+  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun ? SlideLabWeb.buttonCenter(p) : null), path);
+  const until = Date.now() + 10000;
+  let at = null;
+  for (let last = null; ; last = at) {
+    at = await centre();
+    if (at && last && at.x === last.x && at.y === last.y) break;
+    assert.ok(Date.now() < until, `no button ${path} to press: ${JSON.stringify(at)}`);
+    await page.waitForTimeout(150);
+  }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
   await page.waitForTimeout(50);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
