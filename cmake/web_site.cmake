@@ -6,21 +6,26 @@
 target_link_options(slidelab PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1
   -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 
-# The site: the browser backend and its entry, the game's text resources inside the wasm
-# (a few KB; the pictures and sounds are files of the site, loaded by the browser).
+# The site: the browser backend and its entry, the game's text resources compiled into the
+# wasm (a few KB, registered with the resources, so the page sets up no file system for them;
+# the pictures and sounds are files of the site, loaded by the browser).
 slidelab_library(slidelab_web_platform src/platform/web slidelab_engine)
-add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp)
-target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
 set(web_assets "${CMAKE_CURRENT_SOURCE_DIR}/assets")
+file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${web_assets}/*)
+file(GLOB_RECURSE web_text_files CONFIGURE_DEPENDS ${web_assets}/*.txt ${web_assets}/*.json)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/embedded_texts.cpp
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/embed_texts.py
+    ${web_assets} ${CMAKE_BINARY_DIR}/embedded_texts.cpp
+  DEPENDS ${web_text_files} ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/embed_texts.py
+  COMMENT "Compiling the game's texts into the site")
+add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp
+  ${CMAKE_BINARY_DIR}/embedded_texts.cpp)
+target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
 target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons"
-  "-sEXPORTED_RUNTIME_METHODS=UTF8ToString"
-  "SHELL:--embed-file ${web_assets}@/assets" -sINITIAL_MEMORY=33554432
-  "SHELL:--exclude-file *.svg" "SHELL:--exclude-file *.wav" "SHELL:--exclude-file *.ogg")
-file(GLOB_RECURSE web_asset_files CONFIGURE_DEPENDS ${web_assets}/*)
-set_property(TARGET slidelab-web APPEND PROPERTY LINK_DEPENDS ${web_asset_files})
+  "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
 
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 file(GLOB web_site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/site/*
   ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html

@@ -14,12 +14,15 @@
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
 #include "platform/services/embedded_services.h"
+#include "platform/web/embedded_texts.h"
+#include "platform/web/web_log_sink.h"
 #include "platform/web/web_platform.h"
 #include "replay/game_state.h"
 
 // clang-format off
 EM_JS(int, slidelab_web_start_scene, (), { return SlideLabWeb.startOption("scene", 0); });
 EM_JS(int, slidelab_web_start_level, (), { return SlideLabWeb.startOption("level", 0); });
+EM_JS(void, slidelab_web_mark, (const char* step), { SlideLabWeb.mark(UTF8ToString(step)); });
 EM_JS(void, slidelab_web_frame_done, (double milliseconds, int boardShown), {
   SlideLabWeb.frameDone(milliseconds, !!boardShown);
 });
@@ -37,7 +40,8 @@ struct WebGame {
   std::unique_ptr<services::EmbeddedServices> services;
   std::unique_ptr<slidelab::Game> game;
   double lastTime = -1;
-  std::string reply;  // the last text handed to the page
+  bool boardShown = false;  // the board scene has drawn its board once
+  std::string reply;        // the last text handed to the page
 };
 
 WebGame* g_game = nullptr;
@@ -50,11 +54,15 @@ EM_BOOL Frame(double now, void*) {
   // The services' queued work runs here; what it hands back arrives in this frame.
   game.services->Drain();
   game.engine->Step(dt);
-  slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
-  const bool board = contexts.scene.hasScene() &&
-                     contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
-                     g_game->engine->Find("Board") != nullptr;
-  slidelab_web_frame_done(emscripten_get_now() - start, board ? 1 : 0);
+  const double milliseconds = emscripten_get_now() - start;
+  // Only the first board frame is of interest to the page: no search after it.
+  if (!game.boardShown) {
+    slidelab::Contexts& contexts = slidelab::Contexts::sharedInstance();
+    game.boardShown = contexts.scene.hasScene() &&
+                      contexts.scene.scene().sceneType == slidelab::SceneType::GAME &&
+                      game.engine->Find("Board") != nullptr;
+  }
+  slidelab_web_frame_done(milliseconds, game.boardShown ? 1 : 0);
   return game.platform.quitCalled() ? EM_FALSE : EM_TRUE;
 }
 
@@ -134,15 +142,20 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
 }  // extern "C"
 
 int main() {
+  slidelab_web_mark("main");
   g_game = new WebGame;
   engine::EngineOptions options;
-  options.resourceRoots = {"/assets"};
+  options.resourceRoots = {};  // the texts are compiled in; pictures and sounds are the page's
   options.randomSeed = std::random_device{}();
   options.maxDeltaTime = kMaxFrameSeconds;
+  options.logToConsole = false;
+  options.logSinks.push_back(std::make_shared<web::BrowserConsoleLogSink>());
   g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
+  web::RegisterEmbeddedTexts(g_game->engine->resources());
   g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
   g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
+  slidelab_web_mark("game");
 
   // The page may ask for a scene and level (?scene=4&level=101), as the replay's options do.
   const int level = slidelab_web_start_level();
@@ -152,6 +165,7 @@ int main() {
   int scene = slidelab_web_start_scene();
   if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
   g_game->engine->scenes().LoadSceneNow(scene);
+  slidelab_web_mark("scene");
   emscripten_request_animation_frame_loop(Frame, nullptr);
   return 0;
 }

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/file_text.h"
 #include "engine/json_text.h"
 #include "engine/log.h"
 
@@ -118,15 +117,12 @@ FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log)
 void FilePreferenceStore::Load() {
   std::error_code ec;
   if (!fs::exists(path_, ec)) return;
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  const auto text = ReadFileText(path_);
+  if (!text) {
     SetAside("cannot be opened");
     return;
   }
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  in.close();
-  auto parsed = ParseJson(buffer.str());
+  auto parsed = ParseJson(*text);
   if (!parsed) {
     SetAside("is " + parsed.error());
   } else if (!parsed->is_object()) {

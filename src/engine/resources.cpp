@@ -1,9 +1,7 @@
 #include "engine/resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/engine.h"
+#include "engine/file_text.h"
 
 namespace engine {
 
@@ -54,11 +52,10 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
       const fs::path file = root / (std::string(path) + extension);
       std::error_code ec;
       if (!fs::is_regular_file(file, ec)) continue;
-      std::ifstream in(file, std::ios::binary);
-      std::stringstream text;
-      text << in.rdbuf();
-      if (!in) return Error{"cannot read resource " + std::string(path) + " from " + file.string()};
-      return text.str();
+      auto text = ReadFileText(file);
+      if (!text)
+        return Error{"cannot read resource " + std::string(path) + " from " + file.string()};
+      return std::move(*text);
     }
   }
   return NotFound(path);

@@ -1,24 +1,11 @@
 #include "levels/level_source.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "levels/level_files.h"
 
 namespace levels {
 
 std::filesystem::path ResourceFile(const std::filesystem::path& dir, std::string_view path) {
   return dir / (std::string(path) + ".txt");
-}
-
-ResourceReader DirectoryReader(std::filesystem::path dir) {
-  return [dir = std::move(dir)](std::string_view path) -> std::optional<std::string> {
-    std::ifstream in(ResourceFile(dir, path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return std::move(text).str();
-  };
 }
 
 namespace {

@@ -117,6 +117,21 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
   });
 
+  await t.test('the sound pauses while the page is hidden and resumes when it is shown', async () => {
+    // The page's visibility as a switch to another tab or app changes it.
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    assert.equal((await page.evaluate(() => SlideLabWeb.audio.state())).context, 'running');
+    await setHidden(true);
+    await page.waitForFunction(() => SlideLabWeb.audio.state().context === 'suspended', null, { timeout: 5000 });
+    await setHidden(false);
+    await page.waitForFunction(() => SlideLabWeb.audio.state().context === 'running', null, { timeout: 5000 });
+    await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
+  });
+
   await t.test('solving 1-1 stores the progress in localStorage in its stored form', async () => {
     await swipe(page, cdp, SECOND_MOVE);
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
@@ -139,6 +154,13 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'landscape: the character slid');
+    // The board's buttons stay on the screen, where a finger can press them.
+    const buttons = await page.evaluate(() => SlideLabWeb.buttons());
+    assert.ok(buttons.some((b) => b.endsWith('/BtnPause')), 'landscape: the board shows its buttons: ' + buttons.join(', '));
+    for (const path of buttons) {
+      const at = await page.evaluate((p) => SlideLabWeb.buttonCenter(p), path);
+      assert.ok(at && at.x >= 0 && at.x <= 844 && at.y >= 0 && at.y <= 390, `landscape: ${path} is on the screen: ${JSON.stringify(at)}`);
+    }
     await page.setViewportSize({ width: 390, height: 844 });
     await page.waitForFunction(() => canvas.width === 390 * 3);
     await page.waitForTimeout(300);
@@ -183,8 +205,16 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 
 // A touch put down on the centre of the button at PATH and lifted.
 async function press(page, cdp, path) {
-  const at = await page.waitForFunction((p) => SlideLabWeb.buttonCenter(p), path, { timeout: 10000 })
-    .then((handle) => handle.jsonValue());
+  // Where it stays put: a window that is still opening grows, and moves its buttons.
+  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun ? SlideLabWeb.buttonCenter(p) : null), path);
+  const until = Date.now() + 10000;
+  let at = null;
+  for (let last = null; ; last = at) {
+    at = await centre();
+    if (at && last && at.x === last.x && at.y === last.y) break;
+    assert.ok(Date.now() < until, `no button ${path} to press: ${JSON.stringify(at)}`);
+    await page.waitForTimeout(150);
+  }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
   await page.waitForTimeout(50);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -269,7 +299,13 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
 
   await t.test('a picture that does not load is said once and the board still plays', async () => {
     const p = await context.newPage();
-    await p.route('**/sprites/player-o.svg', (route) => route.abort());
+    // The pictures come in one file: serve it without this one.
+    await p.route('**/sprites.json', async (route) => {
+      const response = await route.fetch();
+      const sprites = await response.json();
+      delete sprites['player-o'];
+      await route.fulfill({ response, json: sprites });
+    });
     const warnings = [];
     p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
     await p.goto(server.url + '?scene=4&level=101');

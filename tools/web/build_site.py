@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Puts the site together in one folder: the page, the game's JS and wasm, the sprites,
-the sounds, the font (subset to the characters the game writes), the icons, the manifest
+"""Puts the site together in one folder: the page, the game's JS and wasm, the sprites
+(every SVG in one sprites.json, one request instead of one per picture), the sounds, the font (subset to the characters the game writes), the icons, the manifest
 and the service worker with the list of files it keeps.
 
 usage: build_site.py SOURCE_DIR BUILD_DIR OUT_DIR
@@ -43,7 +43,8 @@ def main():
     shutil.copy(web / "web_runtime.js", out / "web_runtime.js")
     for ext in ("js", "wasm"):
         shutil.copy(build / f"slidelab-web.{ext}", out / f"slidelab-web.{ext}")
-    shutil.copytree(source / "assets/sprites", out / "sprites")
+    sprites = {svg.stem: svg.read_text(encoding="utf-8") for svg in sorted((source / "assets/sprites").glob("*.svg"))}
+    (out / "sprites.json").write_text(json.dumps(sprites, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
     if (source / "assets/audio").is_dir():
         shutil.copytree(source / "assets/audio", out / "audio",
                         ignore=lambda d, names: [n for n in names if not n.endswith((".ogg", ".wav"))])

@@ -1,10 +1,9 @@
 #include "platform/services/embedded_ads.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/file_text.h"
 #include "engine/ui.h"
 #include "platform/services/overlay_ui.h"
 
@@ -24,11 +23,10 @@ AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir,
     log.Warning(std::string("ad platform: ") + kFileName + " " + why + "; the defaults serve");
     return AdSettings{};
   };
-  std::ifstream in(file, std::ios::binary);
-  if (!std::filesystem::is_regular_file(file, ec) || !in) return fail("cannot be read");
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  const auto text =
+      std::filesystem::is_regular_file(file, ec) ? engine::ReadFileText(file) : std::nullopt;
+  if (!text) return fail("cannot be read");
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return fail("is not a JSON object");
   try {
     if (json.contains("adapters")) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <sstream>
+
+#include "engine/file_text.h"
 
 namespace services {
 
@@ -149,12 +149,7 @@ void EmbeddedBackend::FetchAsync(std::chrono::seconds cacheExpiry,
     ParsedRemoteConfig parsed;
     if (dataDir_) {
       const auto file = *dataDir_ / kRemoteConfigFile;
-      std::ifstream in(file, std::ios::binary);
-      if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        parsed = ParseRemoteConfig(text.str(), defaults);
-      }
+      if (const auto text = engine::ReadFileText(file)) parsed = ParseRemoteConfig(*text, defaults);
     }
     if (parsed.ok) fetchCache_ = FetchCache{now, parsed.values};
     Complete([this, parsed = std::move(parsed), done] {

@@ -4,6 +4,7 @@
 'use strict';
 
 (function () {
+  performance.mark('slidelab:runtime');
   const canvas = document.getElementById('canvas');
   const ctx = canvas.getContext('2d', { alpha: false });
   const FONT = '"DejaVu Sans", sans-serif';
@@ -22,6 +23,7 @@
   const insetProbe = document.getElementById('safe-area');
   const screenState = { width: 1, height: 1, safe: [0, 0, 1, 1], orientation: 0 };
   let measured = false;  // cleared when the page changes size
+  let canvasReset = true;  // its pixels are gone: the next frame is drawn whatever it holds
 
   function measure() {
     const ratio = window.devicePixelRatio || 1;
@@ -32,6 +34,8 @@
     if (canvas.width !== width || canvas.height !== height) {
       canvas.width = width;
       canvas.height = height;
+      contextFont = '';  // the canvas's state starts afresh
+      canvasReset = true;
     }
     const style = getComputedStyle(insetProbe);
     const inset = (side) => (parseFloat(style['padding' + side]) || 0) * ratio;
@@ -58,44 +62,95 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: the SVG art, rasterised by the browser once per sprite, size and tint.
+  // Sprites: the SVG art, all in one file (sprites.json, requested by the page from the start
+  // and read when the first frame asks for a picture, so that its reading does not hold up
+  // the game's start),
+  // rasterised by the browser once per sprite, size and tint into an ImageBitmap, which the
+  // canvas draws without re-rasterising or copying.
 
   const sprites = [];
-  const bitmaps = new Map();
+  let spriteTexts = null;
+  function spriteBundle() {
+    if (!spriteTexts) {
+      spriteTexts = (window.slideLabSprites || fetch('sprites.json')).then((response) => {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.json();
+      }).catch((error) => {
+        warnOnce('sprites', 'the pictures did not load (' + (error && error.message || error) + '); they are left out');
+        return {};
+      });
+    }
+    return spriteTexts;
+  }
+  let cachedBitmaps = 0;
   const MAX_BITMAPS = 600;
+  let spritesChanged = false;  // a picture arrived: the next frame is drawn even if unchanged
 
   function registerSprite(id, name, width, height) {
-    const image = new Image();
-    const sprite = { name, width, height, image, ready: false };
-    image.onload = () => { sprite.ready = true; };
-    image.onerror = () => warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
-    image.src = 'sprites/' + encodeURIComponent(name) + '.svg';
+    const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map() };
     sprites[id] = sprite;
+    const fail = () => {
+      sprite.failed = true;
+      warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
+    };
+    spriteBundle().then((texts) => {
+      const svg = Object.prototype.hasOwnProperty.call(texts, name) ? texts[name] : null;
+      if (typeof svg !== 'string') return fail();
+      const image = new Image();
+      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+      image.onload = () => {
+        URL.revokeObjectURL(url);
+        sprite.image = image;
+        sprite.ready = true;
+        spritesChanged = true;
+      };
+      image.onerror = () => {
+        URL.revokeObjectURL(url);
+        fail();
+      };
+      image.src = url;
+    });
   }
 
-  function bitmapFor(sprite, id, w, h, r, g, b) {
-    const tinted = r < 1 || g < 1 || b < 1;
-    // A number for the common untinted case: no string made per sprite per frame.
-    const key = tinted ? id + ':' + w + 'x' + h + ':' + colour(r, g, b)
-      : (id * 4096 + Math.min(w, 4095)) * 4096 + Math.min(h, 4095);
-    let bitmap = bitmaps.get(key);
-    if (bitmap) return bitmap;
-    bitmap = document.createElement('canvas');
-    bitmap.width = w;
-    bitmap.height = h;
-    const c = bitmap.getContext('2d');
+  function forgetBitmaps() {
+    for (const sprite of sprites) {
+      if (!sprite) continue;
+      for (const entry of sprite.sizes.values()) if (entry.source.close) entry.source.close();
+      sprite.sizes.clear();
+    }
+    cachedBitmaps = 0;
+  }
+
+  // Numbers for keys (12 bits per side, 24 of colour): no string made per sprite per frame.
+  function bitmapFor(sprite, w, h, r, g, b) {
+    const tint = colourKey(r, g, b);
+    const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + tint;
+    let entry = sprite.sizes.get(key);
+    if (entry) return entry.source;
+    const canvas = document.createElement('canvas');
+    canvas.width = w;
+    canvas.height = h;
+    const c = canvas.getContext('2d');
     c.drawImage(sprite.image, 0, 0, w, h);
-    if (tinted) {
+    if (tint !== 0xffffff) {
       // Multiply by the tint, keeping the picture's own alpha.
       c.globalCompositeOperation = 'multiply';
-      c.fillStyle = 'rgb(' + r * 255 + ',' + g * 255 + ',' + b * 255 + ')';
+      c.fillStyle = colour(r, g, b);
       c.fillRect(0, 0, w, h);
       c.globalCompositeOperation = 'destination-in';
       c.drawImage(sprite.image, 0, 0, w, h);
     }
-    if (bitmaps.size >= MAX_BITMAPS) bitmaps.delete(bitmaps.keys().next().value);
-    bitmaps.set(key, bitmap);
-    return bitmap;
+    if (cachedBitmaps >= MAX_BITMAPS) forgetBitmaps();
+    entry = { source: canvas };
+    sprite.sizes.set(key, entry);
+    ++cachedBitmaps;
+    // Until the bitmap is made the canvas serves; drawing a canvas copies it each time.
+    if (window.createImageBitmap) {
+      createImageBitmap(canvas).then((bitmap) => {
+        if (sprite.sizes.get(key) === entry) entry.source = bitmap; else bitmap.close();
+      }, () => {});
+    }
+    return canvas;
   }
 
   // ---------------------------------------------------------------------------------------
@@ -103,6 +158,7 @@
 
   const decoder = new TextDecoder();
   const TAG = /<\/?(b|i|color|size|material|quad|u|s|sup|sub|mark|br)(=[^>]*)?>/gi;
+  let contextFont = '';  // what ctx.font was last set to; a resize of the canvas resets it
 
   function wrap(text, width) {
     const lines = [];
@@ -123,11 +179,25 @@
     return lines;
   }
 
-  function drawText(text, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
+  // The label's font and its lines are kept with its text while the size and box stay.
+  function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
     if (size <= 0 || w <= 0) return;
     ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
-    ctx.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
-    const lines = wrap(text.replace(TAG, ''), w);
+    if (label.size !== size || label.bold !== bold) {
+      label.size = size;
+      label.bold = bold;
+      label.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
+      label.lines = null;
+    }
+    if (contextFont !== label.font) {
+      ctx.font = label.font;
+      contextFont = label.font;
+    }
+    if (!label.lines || label.width !== w) {
+      label.lines = wrap(label.text, w);
+      label.width = w;
+    }
+    const lines = label.lines;
     const lineHeight = size * 1.2;
     const column = alignment % 3;
     const row = Math.floor(alignment / 3);
@@ -144,10 +214,14 @@
   // ---------------------------------------------------------------------------------------
   // The draw list: 16 four-byte slots per item (see web_platform.cpp).
 
+  function colourKey(r, g, b) {
+    const byte = (v) => Math.max(0, Math.min(255, Math.round(v * 255)));
+    return (byte(r) << 16) | (byte(g) << 8) | byte(b);
+  }
   // Colour strings made once per colour, so that a frame makes no garbage for them.
   const colours = new Map();
   function colour(r, g, b) {
-    const key = (Math.round(r * 255) << 16) | (Math.round(g * 255) << 8) | Math.round(b * 255);
+    const key = colourKey(r, g, b);
     let text = colours.get(key);
     if (text === undefined) {
       text = '#' + (0x1000000 + key).toString(16).slice(1);
@@ -156,29 +230,136 @@
     }
     return text;
   }
-  // Texts decoded once while their bytes stay the same.
-  const texts = new Map();
-  function textAt(heapU8, start, length) {
-    const key = start + ':' + length;
-    const bytes = heapU8.subarray(start, start + length);
-    const known = texts.get(key);
-    if (known && known.bytes.length === length && known.bytes.every((v, i) => v === bytes[i])) return known.text;
-    const text = decoder.decode(bytes);
-    if (texts.size > 512) texts.clear();
-    texts.set(key, { bytes: bytes.slice(), text });
-    return text;
+  // Labels by where their bytes are, decoded again only when the bytes change.
+  const labels = new Map();
+  function labelAt(heapU8, start, length) {
+    let label = labels.get(start);
+    if (label && label.bytes.length === length) {
+      const bytes = label.bytes;
+      let same = true;
+      for (let i = 0; i < length; ++i) {
+        if (bytes[i] !== heapU8[start + i]) { same = false; break; }
+      }
+      if (same) return label;
+    }
+    const bytes = heapU8.slice(start, start + length);
+    label = { bytes, text: decoder.decode(bytes).replace(TAG, ''), size: 0, bold: 0, font: '', width: -1, lines: null };
+    if (labels.size > 512) labels.clear();
+    labels.set(start, label);
+    return label;
+  }
+
+  // The last frame's list. A frame that is the same again is not drawn again; one where only
+  // a few items changed (a character sliding, a count) is drawn again only where they were
+  // and are, since filling the whole phone-sized canvas costs milliseconds.
+  let previous = new Int32Array(0);
+  let previousF = new Float32Array(0);
+  let previousCount = -1;
+  let previousLabels = [];
+  let labelsNow = [];
+  let lastFrameLackedSprites = true;
+  let lastPresentMs = 0;
+  // Redrawing a part bigger than this share of the canvas is no cheaper than the whole.
+  const MAX_PARTIAL = 0.5;
+
+  function keep(heap32, base, count, background) {
+    const words = count * 16;
+    if (previous.length < words + 1) {
+      previous = new Int32Array(Math.max(words + 1, previous.length * 2));
+      previousF = new Float32Array(previous.buffer);
+    }
+    previous.set(heap32.subarray(base, base + words));
+    previous[words] = background;
+    previousCount = count;
+    const labels = previousLabels;
+    previousLabels = labelsNow;
+    labelsNow = labels;
+  }
+
+  // The canvas box an item covers, grown by what its drawing may spill (anti-aliased edges,
+  // text lines beyond the box), into box[0..3] as left, top, right, bottom.
+  const itemBox = [0, 0, 0, 0];
+  function boxOf(f32, p, kind) {
+    const x0 = f32[p + 5], y0 = f32[p + 6];
+    const x1 = f32[p + 7], y1 = f32[p + 8];
+    const x2 = f32[p + 9], y2 = f32[p + 10];
+    const x3 = x1 + x2 - x0, y3 = y1 + y2 - y0;
+    const margin = kind === 1 ? 2 * Math.abs(f32[p + 15]) + Math.hypot(x2 - x0, y2 - y0) + 2 : 2;
+    itemBox[0] = Math.min(x0, x1, x2, x3) - margin;
+    itemBox[1] = Math.min(y0, y1, y2, y3) - margin;
+    itemBox[2] = Math.max(x0, x1, x2, x3) + margin;
+    itemBox[3] = Math.max(y0, y1, y2, y3) + margin;
+    return itemBox;
   }
 
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
+    const started = performance.now();
     if (!measured) measure();
+    const background = colourKey(r, g, b);
+    // Texts are read first: a label whose bytes changed makes its item new too.
+    labelsNow.length = count;
+    for (let i = 0; i < count; ++i) {
+      const p = base + i * 16;
+      labelsNow[i] = heap32[p] === 1 ? labelAt(heapU8, heap32[p + 2], heap32[p + 3]) : null;
+    }
+    let full = canvasReset || spritesChanged || count !== previousCount || previous[count * 16] !== background;
+    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    if (!full) {
+      for (let i = 0; i < count; ++i) {
+        const p = base + i * 16;
+        const q = i * 16;
+        let same = labelsNow[i] === previousLabels[i];
+        for (let k = 0; same && k < 16; ++k) same = heap32[p + k] === previous[q + k];
+        if (same) continue;
+        for (const box of [boxOf(heapF32, p, heap32[p]), boxOf(previousF, q, previous[q])]) {
+          left = Math.min(left, box[0]);
+          top = Math.min(top, box[1]);
+          right = Math.max(right, box[2]);
+          bottom = Math.max(bottom, box[3]);
+        }
+      }
+      if (left === Infinity) {
+        lastPresentMs = performance.now() - started;
+        return;
+      }
+      left = Math.max(0, Math.floor(left));
+      top = Math.max(0, Math.floor(top));
+      right = Math.min(canvas.width, Math.ceil(right));
+      bottom = Math.min(canvas.height, Math.ceil(bottom));
+      if (right <= left || bottom <= top) {
+        keep(heap32, base, count, background);
+        lastPresentMs = performance.now() - started;
+        return;
+      }
+      full = (right - left) * (bottom - top) > MAX_PARTIAL * canvas.width * canvas.height;
+    }
+    spritesChanged = false;
+    canvasReset = false;
+    const fontBefore = contextFont;
+    ctx.save();
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(r, g, b);
-    ctx.fillRect(0, 0, canvas.width, canvas.height);
+    if (full) {
+      left = 0;
+      top = 0;
+      right = canvas.width;
+      bottom = canvas.height;
+    } else {
+      ctx.beginPath();
+      ctx.rect(left, top, right - left, bottom - top);
+      ctx.clip();
+    }
+    ctx.fillRect(left, top, right - left, bottom - top);
     ctx.textBaseline = 'middle';
+    let lacked = false;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
       const kind = heap32[p];
+      if (!full) {
+        const box = boxOf(heapF32, p, kind);
+        if (box[2] < left || box[0] > right || box[3] < top || box[1] > bottom) continue;
+      }
       const x0 = heapF32[p + 5];
       const y0 = heapF32[p + 6];
       const ux = heapF32[p + 7] - x0;
@@ -195,18 +376,20 @@
       ctx.globalAlpha = Math.min(1, ca);
       if (kind === 0) {
         const sprite = sprites[heap32[p + 1]];
-        if (!sprite || !sprite.ready || w < 0.5 || h < 0.5) continue;
+        if (!sprite || w < 0.5 || h < 0.5) continue;
+        if (!sprite.ready) {
+          if (!sprite.failed) lacked = true;
+          continue;
+        }
         const bw = Math.max(1, Math.round(w));
         const bh = Math.max(1, Math.round(h));
-        const bitmap = bitmapFor(sprite, heap32[p + 1], bw, bh, cr, cg, cb);
+        const bitmap = bitmapFor(sprite, bw, bh, cr, cg, cb);
         ctx.setTransform(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
         ctx.drawImage(bitmap, 0, 0);
       } else if (kind === 1) {
-        const start = heap32[p + 2];
-        const text = textAt(heapU8, start, heap32[p + 3]);
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
-        drawText(text, x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
+        drawText(labelsNow[i], x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
       } else {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = colour(cr, cg, cb);
@@ -219,6 +402,11 @@
         ctx.fill();
       }
     }
+    ctx.restore();
+    contextFont = fontBefore;  // restore() put back the font set before save()
+    keep(heap32, base, count, background);
+    if (full) lastFrameLackedSprites = lacked;
+    lastPresentMs = performance.now() - started;
   }
 
   // ---------------------------------------------------------------------------------------
@@ -394,28 +582,29 @@
   // Preferences in localStorage (see web_preferences.h).
 
   const TYPES_KEY = 'slidelab_pref_types';
-  const prefs = {
-    // Our keys and values as one JSON object, or null when storage is refused.
-    load() {
-      try {
-        const storage = window.localStorage;
-        const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
-        const values = {};
-        for (const key of Object.keys(types)) {
-          const text = storage.getItem(key);
-          if (text === null) continue;
-          if (types[key] === 'string') {
-            values[key] = text;
-          } else {
-            const number = Number(text);
-            if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
-          }
+  // Our keys and values as one JSON object, or null when storage is refused.
+  function readPrefs() {
+    try {
+      const storage = window.localStorage;
+      const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+      const values = {};
+      for (const key of Object.keys(types)) {
+        const text = storage.getItem(key);
+        if (text === null) continue;
+        if (types[key] === 'string') {
+          values[key] = text;
+        } else {
+          const number = Number(text);
+          if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
         }
-        return JSON.stringify(values);
-      } catch (error) {
-        return null;
       }
-    },
+      return JSON.stringify(values);
+    } catch (error) {
+      return null;
+    }
+  }
+  const prefs = {
+    load: readPrefs,
     apply(changeText) {
       try {
         const change = JSON.parse(changeText);
@@ -446,12 +635,56 @@
   // ---------------------------------------------------------------------------------------
   // Frames and the hooks tests read.
 
+  // The game's log (see web_log_sink.h): 0 information, 1 warning, 2 error, each line's
+  // UTF-8 bytes. Information lines are decoded and written when the page is idle.
+  const LEVELS = ['info', 'warning', 'error'];
+  const pendingLines = [];
+  const whenIdle = window.requestIdleCallback ? (fn) => requestIdleCallback(fn, { timeout: 1000 }) : (fn) => setTimeout(fn, 50);
+  const lineText = (level, bytes) => '[' + (LEVELS[level] || 'info') + '] ' + decoder.decode(bytes);
+  function writePending() {
+    for (const bytes of pendingLines.splice(0)) console.log(lineText(0, bytes));
+  }
+  function log(level, bytes) {
+    if (level === 2) {
+      writePending();
+      console.error(lineText(level, bytes));
+    } else if (level === 1) {
+      writePending();
+      console.warn(lineText(level, bytes));
+    } else {
+      if (pendingLines.length === 0) whenIdle(writePending);
+      pendingLines.push(bytes);
+    }
+  }
+
+  // The start-up's steps as performance marks "slidelab:<step>", for the benchmark.
+  function mark(step) {
+    performance.mark('slidelab:' + step);
+  }
+
+  // Per frame: the whole frame and, of it, the drawing (milliseconds).
   const frameTimes = [];
+  const presentTimes = [];
   let firstBoardFrame = null;
+  let boardDrawn = false;
   function frameDone(milliseconds, boardShown) {
     frameTimes.push(milliseconds);
-    if (frameTimes.length > 2000) frameTimes.splice(0, 1000);
-    if (boardShown && firstBoardFrame === null) firstBoardFrame = performance.now();
+    presentTimes.push(lastPresentMs);
+    lastPresentMs = 0;
+    if (frameTimes.length > 2000) {
+      frameTimes.splice(0, 1000);
+      presentTimes.splice(0, 1000);
+    }
+    if (frameTimes.length === 1) mark('first-frame');
+    if (boardShown && firstBoardFrame === null) {
+      firstBoardFrame = performance.now();
+      mark('board');
+    }
+    // The first board frame with every picture in it.
+    if (firstBoardFrame !== null && !boardDrawn && !lastFrameLackedSprites) {
+      boardDrawn = true;
+      mark('board-drawn');
+    }
   }
 
   const query = new URLSearchParams(location.search);
@@ -493,9 +726,12 @@
     quit,
     prefs,
     frameDone,
+    mark,
+    log,
     startOption,
     // For tests and benchmarks.
     frameTimes,
+    presentTimes,
     firstBoardFrame: () => firstBoardFrame,
     awake: () => wakeLock !== null,
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
