@@ -83,6 +83,8 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
   page = browser.context.pages()[0] || await browser.context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
+  const refused = [];
+  page.on('response', (r) => { if (r.status() >= 400) refused.push(r.status() + ' ' + r.url()); });
   cdp = await browser.context.newCDPSession(page);
 
   await t.test('loads, fills the screen at the device pixel ratio and shows the board', async () => {
@@ -130,6 +132,12 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await setHidden(false);
     await page.waitForFunction(() => SlideLabWeb.audio.state().context === 'running', null, { timeout: 5000 });
     await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
+  });
+
+  await t.test('the game asks only for files the site has', async () => {
+    // The swipe played the sliding sound; its file has had time to arrive.
+    await page.waitForFunction(() => SlideLabWeb.audio.state().loaded > 0, null, { timeout: 5000 });
+    assert.deepEqual(refused, []);
   });
 
   await t.test('solving 1-1 stores the progress in localStorage in its stored form', async () => {

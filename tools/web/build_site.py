@@ -48,6 +48,8 @@ def main():
     if (source / "assets/audio").is_dir():
         shutil.copytree(source / "assets/audio", out / "audio",
                         ignore=lambda d, names: [n for n in names if not n.endswith((".ogg", ".wav"))])
+        shipped = sorted(p.name for p in (out / "audio").iterdir())
+        (out / "audio/files.json").write_text(json.dumps(shipped), encoding="utf-8")
 
     fonts = out / "fonts"
     fonts.mkdir()

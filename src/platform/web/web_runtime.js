@@ -448,6 +448,7 @@
     let master = null;
     let musicGain = null;
     const buffers = new Map();  // name -> Promise<AudioBuffer|null>
+    let loaded = 0;  // sounds decoded, for the test hook
     let musicName = '';
     let musicSource = null;
     let musicMuted = false;
@@ -464,16 +465,39 @@
       return context;
     }
 
-    // "<name>.ogg", then "<name>.wav" (a browser that cannot decode Ogg Vorbis falls back).
+    // The site lists its sound files (audio/files.json), so only shipped files are asked for.
+    // Of a name shipped as both, "<name>.ogg" comes first and "<name>.wav" is the fallback for a
+    // browser that cannot decode Ogg Vorbis.
+    let shipped = null;
+    function shippedFiles() {
+      if (!shipped) {
+        shipped = fetch('audio/files.json')
+          .then((response) => {
+            if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+            return response.json();
+          })
+          .then((files) => new Set(Array.isArray(files) ? files : []))
+          .catch(() => null);  // no list: try both kinds
+      }
+      return shipped;
+    }
+
     function load(name) {
       if (buffers.has(name)) return buffers.get(name);
-      const decode = (ext) => fetch('audio/' + encodeURIComponent(name) + '.' + ext)
+      const decode = (file) => fetch('audio/' + encodeURIComponent(file))
         .then((response) => {
           if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
           return response.arrayBuffer();
         })
         .then((data) => new Promise((resolve, reject) => context.decodeAudioData(data, resolve, reject)));
-      const promise = decode('ogg').catch(() => decode('wav')).catch((error) => {
+      const promise = shippedFiles().then((files) => {
+        const candidates = [name + '.ogg', name + '.wav'].filter((file) => !files || files.has(file));
+        if (candidates.length === 0) throw new Error('not shipped');
+        return candidates.slice(1).reduce((attempt, file) => attempt.catch(() => decode(file)), decode(candidates[0]));
+      }).then((buffer) => {
+        ++loaded;
+        return buffer;
+      }).catch((error) => {
         warnOnce('sound:' + name, 'the sound "' + name + '" did not load (' + (error && error.message || error) + '); the game plays on without it');
         return null;
       });
@@ -550,7 +574,7 @@
       },
       state() {
         return { unlocked, music: musicName, playing: !!musicSource, muted: musicMuted,
-          context: context ? context.state : 'none' };
+          context: context ? context.state : 'none', loaded };
       },
     };
   })();
