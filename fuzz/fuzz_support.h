@@ -46,9 +46,12 @@ class ScratchDir {
   ScratchDir(const ScratchDir&) = delete;
   ScratchDir& operator=(const ScratchDir&) = delete;
 
+  // Empties the folder; it stays, so that the next input costs no more calls than it needs.
   const std::filesystem::path& Reset() {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    if (!std::filesystem::exists(path_)) std::filesystem::create_directories(path_);
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+      std::filesystem::remove_all(entry.path());
+    }
     return path_;
   }
   const std::filesystem::path& path() const { return path_; }

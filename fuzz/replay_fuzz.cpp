@@ -21,8 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A short script: about ten seconds of game time in at most 64 lines.
-constexpr int kMaxScriptFrames = 600;
+// A short script: three seconds of game time in at most 64 lines. That is room for a
+// level's solving swipes, its result window and a click on from there. Frames are most of
+// what an input costs.
+constexpr int kMaxScriptFrames = 180;
 constexpr std::size_t kMaxScriptLines = 64;
 // The stored progress of all forty levels with room to spare.
 constexpr std::size_t kMaxGrowth = 4096;
@@ -64,6 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   replay::ReplayOptions options;
   options.dataDir = dir;
+  // The services' database takes nothing from the input.
+  options.servicesInMemory = true;
   // Mostly the board, the one scene with a game in it.
   options.scene = sceneByte % 8 < 6 ? sceneByte % 8 : 4;
   options.level = levels::kLevels[static_cast<std::size_t>(levelByte) % levels::kLevels.size()];

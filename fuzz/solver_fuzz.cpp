@@ -12,8 +12,9 @@
 
 namespace {
 
-// Bounds the search so that one input stays quick.
-constexpr std::size_t kMaxStates = 20000;
+// Bounds each search so that one input stays quick: the cost of an input is about the
+// positions it adds, and boards that need more are left undecided and skipped.
+constexpr std::size_t kMaxStates = 2000;
 
 std::int32_t Pick(FuzzedDataProvider& input, const std::array<std::int32_t, 8>& codes) {
   return codes[input.ConsumeIntegralInRange<std::size_t>(0, codes.size() - 1)];

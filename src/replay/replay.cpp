@@ -62,7 +62,8 @@ Replay::Replay(const ReplayOptions& options) {
   engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
   // The services keep their database beside the preferences; in memory without a folder,
   // or in a build without a database.
-  services_ = std::make_unique<services::EmbeddedServices>(*engine_, options.dataDir);
+  services_ = std::make_unique<services::EmbeddedServices>(
+      *engine_, options.servicesInMemory ? std::nullopt : options.dataDir);
   engine_->SetServices(services_.get());
   services_->embeddedBackend().RecordSentEvents(true);
   game_ = std::make_unique<slidelab::Game>(*engine_);

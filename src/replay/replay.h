@@ -23,6 +23,9 @@ struct ReplayOptions {
   std::optional<std::filesystem::path> assetsDir;
   // Preferences in "prefs.json" there; without it they live in memory only.
   std::optional<std::filesystem::path> dataDir;
+  // The services keep their database and read their files in the data folder, unless this
+  // keeps them in memory (a fuzz target that only looks at the preferences).
+  bool servicesInMemory = false;
   int scene = 0;
   std::optional<int> level;
   int screenWidth = 1080;

@@ -144,6 +144,24 @@ TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutS
   EXPECT_EQ(::servicestest::ReadFile(folder_.db()), notes);
 }
 
+TEST_F(ServicesScenario, ServicesInMemoryLeaveNoDatabaseButThePreferencesStillSave) {
+  replay::ReplayOptions options;
+  options.dataDir = folder_.path();
+  options.servicesInMemory = true;
+  options.scene = 4;
+  options.level = 101;
+  auto game = std::make_unique<replay::Replay>(options);
+  ASSERT_EQ(game->startError(), "");
+  Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+  const auto dump = game->Dump();
+  EXPECT_EQ(dump["boardStatus"], "COMPLETED");
+  EXPECT_THAT(dump["events"].get<std::vector<std::string>>(), ::testing::Contains("score"));
+  game.reset();
+  EXPECT_FALSE(std::filesystem::exists(folder_.db()));
+  EXPECT_THAT(::servicestest::ReadFile(folder_.path() / "prefs.json"),
+              ::testing::HasSubstr("pref_game_save"));
+}
+
 TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
   auto game = Start(4);
   Play(*game,
