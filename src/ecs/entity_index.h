@@ -58,8 +58,7 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
   void OnEntityRemoved(Group&, Entity& e, int, const void*) override { Remove(e); }
   void OnEntityUpdated(Group&, Entity& e, int index, const void*, const void* next) override {
     if (index != componentIndex_) return;
-    Remove(e);
-    Add(e, keyOf_(next));
+    Move(e, keyOf_(next));
   }
 
   void Add(Entity& e, const TKey& key) {
@@ -77,7 +76,27 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
     const auto slot = static_cast<std::size_t>(e.slot());
     if (slot >= filings_.size() || !filings_[slot].bucket) [[unlikely]]
       return;
+    Unfile(filings_[slot]);
+    filings_[slot] = {};
+  }
+  // Remove then Add, leaving both buckets in the same order, with one look at the filing.
+  void Move(Entity& e, const TKey& key) {
+    const auto slot = static_cast<std::size_t>(e.slot());
+    if (slot >= filings_.size() || !filings_[slot].bucket) [[unlikely]] {
+      Add(e, key);
+      return;
+    }
+    Bucket*& bucket = buckets_[key];
+    if (!bucket) [[unlikely]]
+      bucket = &storage_.emplace_back();
     Filing& filing = filings_[slot];
+    Unfile(filing);
+    filing = {bucket, bucket->entities.size()};
+    bucket->entities.push_back(&e);
+    bucket->slots.push_back(e.slot());
+  }
+  // Takes the filed entity out of its bucket; the filing itself is left to the caller.
+  void Unfile(const Filing& filing) {
     Bucket& bucket = *filing.bucket;
     const int lastSlot = bucket.slots.back();
     bucket.entities[filing.position] = bucket.entities.back();
@@ -85,7 +104,6 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
     filings_[static_cast<std::size_t>(lastSlot)].position = filing.position;
     bucket.entities.pop_back();
     bucket.slots.pop_back();
-    filing = {};
   }
 
   std::string name_;
