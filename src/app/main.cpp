@@ -1,6 +1,5 @@
 #include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "app/sdl/screenshot.h"
 #include "app/sdl/window_play.h"
 #endif
+#include "engine/file_text.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -26,11 +26,9 @@ int Usage(const std::string& problem) {
 std::variant<std::vector<replay::ScriptLine>, int> LoadScript(const app::CommandLine& line) {
   std::string text;
   if (line.scriptFile) {
-    std::ifstream in(*line.scriptFile, std::ios::binary);
-    if (!in) return Usage("cannot read the script " + *line.scriptFile);
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    auto read = engine::ReadFileText(*line.scriptFile);
+    if (!read) return Usage("cannot read the script " + *line.scriptFile);
+    text = std::move(*read);
   }
   auto script = replay::ParseScript(text);
   if (!script) {

@@ -1,12 +1,12 @@
 #include "app/stats.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/file_text.h"
+#include "engine/json_text.h"
 #include "game/levelbook/game_level_contexts_extension.h"
 #include "game/progress/game_save_level_system.h"
 #include "game/progress/saved_progress_format.h"
@@ -26,12 +26,11 @@ struct Stats {
 };
 
 void ReadProgress(const std::filesystem::path& dir, Stats& stats) {
-  std::ifstream in(dir / "prefs.json", std::ios::binary);
-  if (!in) return;  // nothing played yet
-  std::ostringstream text;
-  text << in.rdbuf();
-  const auto prefs = nlohmann::json::parse(text.str(), nullptr, false);
-  if (prefs.is_discarded() || !prefs.is_object()) {
+  const auto text = engine::ReadFileText(dir / "prefs.json");
+  if (!text) return;  // nothing played yet
+  const auto parsed = engine::ParseJson(*text);
+  const nlohmann::json prefs = parsed ? *parsed : nlohmann::json();
+  if (!prefs.is_object()) {
     stats.problems.push_back("prefs.json is not a JSON object");
     return;
   }

@@ -1,9 +1,8 @@
 #include "platform/sdl/asset_files.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
+#include "engine/file_text.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -18,12 +17,7 @@ std::optional<std::filesystem::path> AssetFiles::Find(
 }
 
 std::optional<std::string> AssetFiles::Read(const std::filesystem::path& file) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream all;
-  all << in.rdbuf();
-  if (!in && !in.eof()) return std::nullopt;
-  return all.str();
+  return engine::ReadFileText(file);
 }
 
 void AssetFiles::ReportOnce(const std::string& name, const std::string& problem) {
