@@ -51,8 +51,7 @@ inline void Group::HandleRemoval(Entity& entity, int index, const void* record) 
 }
 
 // A replacement counts as an addition for the collectors.
-inline void Group::UpdateEntity(Entity& entity, int index, const void* previous,
-                                const void* next) {
+inline void Group::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
   if (observers_.empty() || !ContainsEntity(entity)) return;
   for (const Observer& o : observers_) {
     if (o.collector) {
