@@ -14,20 +14,27 @@ Collector::~Collector() {
 void Collector::Activate() {
   if (active_) return;
   active_ = true;
+  // Once per group, with every event wanted from it; replacements count as additions.
   std::vector<Group*> seen;
   for (const Trigger& t : triggers_) {
     bool known = false;
     for (Group* g : seen) known = known || g == t.group;
     if (known) continue;
     seen.push_back(t.group);
-    t.group->AddObserver(this);
+    std::uint8_t wanted = 0;
+    for (const Trigger& u : triggers_) {
+      if (u.group != t.group) continue;
+      if (u.event != GroupEvent::Removed) wanted |= Group::kWantsAdded;
+      if (u.event != GroupEvent::Added) wanted |= Group::kWantsRemoved;
+    }
+    t.group->AddCollector(this, wanted);
   }
 }
 
 void Collector::Deactivate() {
   if (!active_) return;
   active_ = false;
-  for (const Trigger& t : triggers_) t.group->RemoveObserver(this);
+  for (const Trigger& t : triggers_) t.group->RemoveCollector(this);
 }
 
 void Collector::Clear() {
@@ -39,19 +46,9 @@ void Collector::Clear() {
   count_ = 0;
 }
 
-bool Collector::Wants(const Group& group, bool added) const {
-  for (const Trigger& t : triggers_) {
-    if (t.group != &group) continue;
-    if (t.event == GroupEvent::AddedOrRemoved) return true;
-    if ((t.event == GroupEvent::Added) == added) return true;
-  }
-  return false;
-}
-
-void Collector::Collect(Entity& entity) {
+void Collector::CollectNew(Entity& entity) {
   const auto slot = static_cast<std::size_t>(entity.slot());
   if (slot >= collected_.size()) collected_.resize(slot + 1, 0);
-  if (collected_[slot]) return;
   collected_[slot] = 1;
   entity.Retain();
   entities_.push_back(&entity);

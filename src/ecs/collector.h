@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -13,8 +14,8 @@ enum class GroupEvent { Added, Removed, AddedOrRemoved };
 
 // Gathers, as a set in order of first arrival, the entities for which one of its triggers
 // fired. A replaced component counts as added again. Collected entities are retained so
-// that none is reused before the collector is cleared.
-class Collector final : private GroupObserver {
+// that none is reused before the collector is cleared. Its groups call it directly.
+class Collector final {
  public:
   struct Trigger {
     Group* group;
@@ -22,7 +23,7 @@ class Collector final : private GroupObserver {
   };
 
   explicit Collector(std::vector<Trigger> triggers);
-  ~Collector() override;
+  ~Collector();
   Collector(const Collector&) = delete;
   Collector& operator=(const Collector&) = delete;
 
@@ -41,21 +42,16 @@ class Collector final : private GroupObserver {
   void Clear();
 
  private:
-  bool Wants(const Group& group, bool added) const;
-  void Collect(Entity& entity);
+  friend class Group;
+
+  // An entity already collected needs no more work.
+  void Collect(Entity& entity) {
+    if (!Collected(entity)) CollectNew(entity);
+  }
+  void CollectNew(Entity& entity);
   bool Collected(const Entity& e) const {
     const auto slot = static_cast<std::size_t>(e.slot());
     return slot < collected_.size() && collected_[slot];
-  }
-  // An entity already collected needs no look at the triggers.
-  void OnEntityAdded(Group& g, Entity& e, int, const void*) override {
-    if (!Collected(e) && Wants(g, true)) Collect(e);
-  }
-  void OnEntityUpdated(Group& g, Entity& e, int, const void*, const void*) override {
-    if (!Collected(e) && Wants(g, true)) Collect(e);
-  }
-  void OnEntityRemoved(Group& g, Entity& e, int, const void*) override {
-    if (!Collected(e) && Wants(g, false)) Collect(e);
   }
 
   std::vector<Trigger> triggers_;

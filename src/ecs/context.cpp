@@ -6,6 +6,8 @@
 #include <limits>
 #include <memory>
 
+#include "ecs/group_upkeep.h"
+
 namespace ecs {
 
 namespace {

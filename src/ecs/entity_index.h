@@ -22,7 +22,7 @@ class IEntityIndex {
 // may share a key. Each entity remembers its bucket and place there, so leaving one costs
 // neither a hash nor a search.
 template <class TKey, class THash = std::hash<TKey>>
-class EntityIndex final : public IEntityIndex, private GroupObserver {
+class EntityIndex final : private GroupObserver, public IEntityIndex {
  public:
   using KeyOf = TKey (*)(const void* record);
 
@@ -45,7 +45,6 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
  private:
   struct Bucket {
     std::vector<Entity*> entities;
-    std::vector<int> slots;  // of entities, so that moving one reads no entity
   };
   struct Filing {
     Bucket* bucket = nullptr;
@@ -70,7 +69,6 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
       filings_.resize(slot + 1);
     filings_[slot] = {bucket, bucket->entities.size()};
     bucket->entities.push_back(&e);
-    bucket->slots.push_back(e.slot());
   }
   void Remove(Entity& e) {
     const auto slot = static_cast<std::size_t>(e.slot());
@@ -93,17 +91,15 @@ class EntityIndex final : public IEntityIndex, private GroupObserver {
     Unfile(filing);
     filing = {bucket, bucket->entities.size()};
     bucket->entities.push_back(&e);
-    bucket->slots.push_back(e.slot());
   }
-  // Takes the filed entity out of its bucket; the filing itself is left to the caller.
+  // Takes the filed entity out of its bucket, the bucket's last one filling the gap; the
+  // filing itself is left to the caller.
   void Unfile(const Filing& filing) {
     Bucket& bucket = *filing.bucket;
-    const int lastSlot = bucket.slots.back();
-    bucket.entities[filing.position] = bucket.entities.back();
-    bucket.slots[filing.position] = lastSlot;
-    filings_[static_cast<std::size_t>(lastSlot)].position = filing.position;
+    Entity* last = bucket.entities.back();
+    bucket.entities[filing.position] = last;
+    filings_[static_cast<std::size_t>(last->slot())].position = filing.position;
     bucket.entities.pop_back();
-    bucket.slots.pop_back();
   }
 
   std::string name_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "ecs/group_upkeep.h"
+
 namespace ecs {
 
 Group::Group(Matcher matcher) : matcher_(std::move(matcher)) {
@@ -33,11 +35,23 @@ Entity* Group::GetSingleEntityBase() const {
 }
 
 void Group::AddObserver(GroupObserver* observer) {
-  observers_.push_back(observer);
+  observers_.push_back({observer, nullptr, 0});
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
-  observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [&](const Observer& o) { return o.observer == observer; }),
+                   observers_.end());
+}
+
+void Group::AddCollector(Collector* collector, std::uint8_t wanted) {
+  observers_.push_back({nullptr, collector, wanted});
+}
+
+void Group::RemoveCollector(Collector* collector) {
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [&](const Observer& o) { return o.collector == collector; }),
+                   observers_.end());
 }
 
 void Group::HandleEntitySilently(Entity& entity) {
@@ -50,9 +64,7 @@ void Group::HandleEntitySilently(Entity& entity) {
 
 void Group::HandleEntity(Entity& entity, int index, const void* record) {
   if (Matches(entity)) {
-    if (AddSilently(entity)) {
-      for (GroupObserver* o : observers_) o->OnEntityAdded(*this, entity, index, record);
-    }
+    if (AddSilently(entity)) NotifyAdded(entity, index, record);
   } else {
     RemoveEntity(entity, index, record);
   }

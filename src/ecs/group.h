@@ -10,6 +10,7 @@
 
 namespace ecs {
 
+class Collector;
 class Group;
 
 // Told of every change of a group's membership and of replacements on its members.
@@ -48,45 +49,34 @@ class Group {
   void AddObserver(GroupObserver* observer);
   void RemoveObserver(GroupObserver* observer);
 
-  // Called by the context.
+  // Called by the context; defined in group_upkeep.h, which knows the collectors.
   void HandleEntitySilently(Entity& entity);
   void HandleEntity(Entity& entity, int index, const void* record);
   // The same for a change known to be the addition or the removal of the component at the
   // index, which settles most cases without asking the matcher.
-  void HandleAddition(Entity& entity, int index, const void* record) {
-    if (ContainsEntity(entity)) {
-      if (Is(index, kNoneOf)) HandleEntity(entity, index, record);
-      return;
-    }
-    // Not a member and still not matching: nothing changes.
-    if (Matches(entity) && AddSilently(entity)) {
-      for (GroupObserver* o : observers_) o->OnEntityAdded(*this, entity, index, record);
-    }
-  }
-  void HandleRemoval(Entity& entity, int index, const void* record) {
-    if (ContainsEntity(entity)) {
-      if (Is(index, kAllOf)) {
-        RemoveEntity(entity, index, record);
-        return;
-      }
-    } else if (!Is(index, kNoneOf)) {
-      // A component going cannot make an entity match that did not.
-      return;
-    }
-    HandleEntity(entity, index, record);
-  }
-  void UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
-    if (observers_.empty() || !ContainsEntity(entity)) return;
-    for (GroupObserver* o : observers_) o->OnEntityUpdated(*this, entity, index, previous, next);
-  }
-  void RemoveEntity(Entity& entity, int index, const void* record) {
-    if (RemoveSilently(entity)) {
-      for (GroupObserver* o : observers_) o->OnEntityRemoved(*this, entity, index, record);
-    }
-  }
+  inline void HandleAddition(Entity& entity, int index, const void* record);
+  inline void HandleRemoval(Entity& entity, int index, const void* record);
+  inline void UpdateEntity(Entity& entity, int index, const void* previous, const void* next);
+  inline void RemoveEntity(Entity& entity, int index, const void* record);
 
  private:
+  friend class Collector;
+
   enum Role : std::uint8_t { kAllOf = 1, kNoneOf = 2 };
+  // Which events a collector wants from this group.
+  enum Wanted : std::uint8_t { kWantsAdded = 1, kWantsRemoved = 2 };
+  // Observers are told in the order they came; a collector is called directly, without a
+  // virtual call, and only for the events it wants from this group.
+  struct Observer {
+    GroupObserver* observer;
+    Collector* collector;
+    std::uint8_t wanted;
+  };
+
+  void AddCollector(Collector* collector, std::uint8_t wanted);
+  void RemoveCollector(Collector* collector);
+  inline void NotifyAdded(Entity& entity, int index, const void* record);
+  inline void NotifyRemoved(Entity& entity, int index, const void* record);
 
   bool Is(int index, Role role) const {
     return static_cast<std::size_t>(index) < roles_.size() &&
@@ -106,19 +96,17 @@ class Group {
       positions_.resize(slot + 1, -1);
     positions_[slot] = static_cast<int>(entities_.size());
     entities_.push_back(&entity);
-    slots_.push_back(entity.slot());
     return true;
   }
+  // The last member fills the gap.
   bool RemoveSilently(Entity& entity) {
     if (!ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
-    const auto position = static_cast<std::size_t>(positions_[slot]);
-    const int lastSlot = slots_.back();
-    entities_[position] = entities_.back();
-    slots_[position] = lastSlot;
-    positions_[static_cast<std::size_t>(lastSlot)] = static_cast<int>(position);
+    const int position = positions_[slot];
+    Entity* last = entities_.back();
+    entities_[static_cast<std::size_t>(position)] = last;
+    positions_[static_cast<std::size_t>(last->slot())] = position;
     entities_.pop_back();
-    slots_.pop_back();
     positions_[slot] = -1;
     return true;
   }
@@ -130,9 +118,8 @@ class Group {
   std::uint64_t noneMask_ = 0;
   std::vector<std::uint8_t> roles_;  // by component index
   std::vector<Entity*> entities_;
-  std::vector<int> slots_;      // of entities_, so that moving a member reads no entity
   std::vector<int> positions_;  // by entity slot; -1 when not a member
-  std::vector<GroupObserver*> observers_;
+  std::vector<Observer> observers_;
 };
 
 // A group whose members are known to be of one entity type.

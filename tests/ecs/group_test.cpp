@@ -54,6 +54,27 @@ TEST(Group, FollowsAddReplaceAndRemove) {
   EXPECT_EQ(group.count(), 0);
 }
 
+TEST(Group, StaysRightAsMembersLeaveFromAnywhere) {
+  TestContext ctx;
+  auto& group = ctx.GetGroup(TestMatcher::Cell());
+  std::vector<TestEntity*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(&ctx.CreateEntity().AddCell(Cell{i, 0}));
+  // The middle, the front, the end, then one moved into the front's place.
+  made[2]->RemoveCell();
+  made[0]->Destroy();
+  made[5]->RemoveCell();
+  made[4]->RemoveCell();
+  made[2]->AddCell(Cell{});
+  std::vector<ecs::Entity*> members = group.entities();
+  std::sort(members.begin(), members.end());
+  std::vector<ecs::Entity*> expected{made[1], made[2], made[3]};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(members, expected);
+  for (TestEntity* e : made) EXPECT_EQ(group.ContainsEntity(*e), e->isEnabled() && e->hasCell());
+  for (ecs::Entity* e : expected) static_cast<TestEntity*>(e)->RemoveCell();
+  EXPECT_TRUE(group.empty());
+}
+
 TEST(Group, NoneOfGroupDropsDestroyedEntities) {
   TestContext ctx;
   auto m = TestMatcher::AnyOf({TestComponentsLookup::Cell, TestComponentsLookup::Name});

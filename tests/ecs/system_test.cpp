@@ -73,6 +73,41 @@ TEST(ReactiveSystem, CollectsAtTheChangeAndFiltersAtTheRun) {
   EXPECT_EQ(system.runs.back(), (std::vector<int>{5}));
 }
 
+// Which changes each kind of trigger collects; two triggers on one group add up.
+TEST(Collector, CollectsTheEventsItsTriggersAskFor) {
+  struct Case {
+    std::vector<ecs::GroupEvent> events;
+    std::string expected;  // of "a" added, "r" replaced, "d" removed, "x" destroyed
+  };
+  const Case cases[] = {
+      {{ecs::GroupEvent::Added}, "ar"},
+      {{ecs::GroupEvent::Removed}, "dx"},
+      {{ecs::GroupEvent::AddedOrRemoved}, "ardx"},
+      {{ecs::GroupEvent::Added, ecs::GroupEvent::Removed}, "ardx"},
+      {{ecs::GroupEvent::Removed, ecs::GroupEvent::Removed}, "dx"},
+  };
+  for (const Case& c : cases) {
+    TestContext ctx;
+    auto& group = ctx.GetGroup(TestMatcher::Cell());
+    std::vector<ecs::Collector::Trigger> triggers;
+    for (ecs::GroupEvent event : c.events) triggers.push_back({&group, event});
+    ecs::Collector collector(triggers);
+    auto& replaced = ctx.CreateEntity().AddCell(Cell{});
+    auto& removed = ctx.CreateEntity().AddCell(Cell{});
+    auto& destroyed = ctx.CreateEntity().AddCell(Cell{});
+    collector.Clear();
+    auto& added = ctx.CreateEntity().AddCell(Cell{});
+    replaced.ReplaceCell(Cell{1, 1});
+    removed.RemoveCell();
+    destroyed.Destroy();
+    std::string got;
+    for (ecs::Entity* e : collector.entities()) {
+      got += e == &added ? 'a' : e == &replaced ? 'r' : e == &removed ? 'd' : 'x';
+    }
+    EXPECT_EQ(got, c.expected) << "triggers: " << c.events.size();
+  }
+}
+
 TEST(ReactiveSystem, ReleasesItsWorkListWhenExecuteFails) {
   TestContext ctx;
   CellSystem system(ctx);
