@@ -691,6 +691,8 @@
   const presentTimes = [];
   let firstBoardFrame = null;
   let boardDrawn = false;
+  let showFirstFrame = null;
+  const firstFrameShown = new Promise((resolve) => { showFirstFrame = resolve; });
   function frameDone(milliseconds, boardShown) {
     frameTimes.push(milliseconds);
     presentTimes.push(lastPresentMs);
@@ -699,7 +701,13 @@
       frameTimes.splice(0, 1000);
       presentTimes.splice(0, 1000);
     }
-    if (frameTimes.length === 1) mark('first-frame');
+    if (showFirstFrame) {
+      mark('first-frame');
+      // Resolved once the frame is on the screen, not while it is being drawn.
+      const shown = showFirstFrame;
+      showFirstFrame = null;
+      setTimeout(shown, 0);
+    }
     if (boardShown && firstBoardFrame === null) {
       firstBoardFrame = performance.now();
       mark('board');
@@ -753,6 +761,7 @@
     mark,
     log,
     startOption,
+    firstFrameShown,
     // For tests and benchmarks.
     frameTimes,
     presentTimes,
