@@ -292,6 +292,34 @@
     return itemBox;
   }
 
+  const overlap = (a, b) => a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3];
+  function touchesAny(parts, box) {
+    for (const part of parts) if (overlap(part, box)) return true;
+    return false;
+  }
+  // Adds a copy of box to parts, merged with every part it overlaps (and so on, since the
+  // grown part may reach others). Past a few parts they all become one.
+  const MAX_PARTS = 4;
+  function addPart(parts, box) {
+    const grown = [box[0], box[1], box[2], box[3]];
+    for (let i = 0; i < parts.length;) {
+      const part = parts[i];
+      if (!overlap(part, grown)) { ++i; continue; }
+      grown[0] = Math.min(grown[0], part[0]);
+      grown[1] = Math.min(grown[1], part[1]);
+      grown[2] = Math.max(grown[2], part[2]);
+      grown[3] = Math.max(grown[3], part[3]);
+      parts.splice(i, 1);
+      i = 0;
+    }
+    parts.push(grown);
+    if (parts.length > MAX_PARTS) {
+      const all = parts.reduce((a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])]);
+      parts.length = 0;
+      parts.push(all);
+    }
+  }
+
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     const started = performance.now();
     if (!measured) measure();
@@ -303,7 +331,10 @@
       labelsNow[i] = heap32[p] === 1 ? labelAt(heapU8, heap32[p + 2], heap32[p + 3]) : null;
     }
     let full = canvasReset || spritesChanged || count !== previousCount || previous[count * 16] !== background;
-    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    // The parts to draw again, as boxes [left, top, right, bottom]: one per group of changed
+    // items that overlap, so that a character sliding and a count at the screen's edge do not
+    // make one box that spans the screen between them.
+    const parts = [];
     if (!full) {
       for (let i = 0; i < count; ++i) {
         const p = base + i * 16;
@@ -311,27 +342,25 @@
         let same = labelsNow[i] === previousLabels[i];
         for (let k = 0; same && k < 16; ++k) same = heap32[p + k] === previous[q + k];
         if (same) continue;
-        for (const box of [boxOf(heapF32, p, heap32[p]), boxOf(previousF, q, previous[q])]) {
-          left = Math.min(left, box[0]);
-          top = Math.min(top, box[1]);
-          right = Math.max(right, box[2]);
-          bottom = Math.max(bottom, box[3]);
-        }
+        addPart(parts, boxOf(heapF32, p, heap32[p]));
+        addPart(parts, boxOf(previousF, q, previous[q]));
       }
-      if (left === Infinity) {
-        lastPresentMs = performance.now() - started;
-        return;
+      let area = 0;
+      for (let i = parts.length - 1; i >= 0; --i) {
+        const part = parts[i];
+        part[0] = Math.max(0, Math.floor(part[0]));
+        part[1] = Math.max(0, Math.floor(part[1]));
+        part[2] = Math.min(canvas.width, Math.ceil(part[2]));
+        part[3] = Math.min(canvas.height, Math.ceil(part[3]));
+        if (part[2] <= part[0] || part[3] <= part[1]) parts.splice(i, 1);
+        else area += (part[2] - part[0]) * (part[3] - part[1]);
       }
-      left = Math.max(0, Math.floor(left));
-      top = Math.max(0, Math.floor(top));
-      right = Math.min(canvas.width, Math.ceil(right));
-      bottom = Math.min(canvas.height, Math.ceil(bottom));
-      if (right <= left || bottom <= top) {
+      if (parts.length === 0) {
         keep(heap32, base, count, background);
         lastPresentMs = performance.now() - started;
         return;
       }
-      full = (right - left) * (bottom - top) > MAX_PARTIAL * canvas.width * canvas.height;
+      full = area > MAX_PARTIAL * canvas.width * canvas.height;
     }
     spritesChanged = false;
     canvasReset = false;
@@ -341,25 +370,19 @@
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(r, g, b);
     if (full) {
-      left = 0;
-      top = 0;
-      right = canvas.width;
-      bottom = canvas.height;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
     } else {
       ctx.beginPath();
-      ctx.rect(left, top, right - left, bottom - top);
+      for (const part of parts) ctx.rect(part[0], part[1], part[2] - part[0], part[3] - part[1]);
       ctx.clip();
+      for (const part of parts) ctx.fillRect(part[0], part[1], part[2] - part[0], part[3] - part[1]);
     }
-    ctx.fillRect(left, top, right - left, bottom - top);
     ctx.textBaseline = 'middle';
     let lacked = false;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
       const kind = heap32[p];
-      if (!full) {
-        const box = boxOf(heapF32, p, kind);
-        if (box[2] < left || box[0] > right || box[3] < top || box[1] > bottom) continue;
-      }
+      if (!full && !touchesAny(parts, boxOf(heapF32, p, kind))) continue;
       const x0 = heapF32[p + 5];
       const y0 = heapF32[p + 6];
       const ux = heapF32[p + 7] - x0;
