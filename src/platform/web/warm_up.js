@@ -1,12 +1,31 @@
-// The game's start-up run once more on a worker's thread, with the page faked, while the
-// page runs it for real. The browser compiles each wasm function on its first call, on the
-// thread that calls it; this worker gets the page's own compiled module, so what it compiles
-// is shared, and the page's main thread finds most of its start-up code ready. Nothing done
-// here reaches the page: the worker has no canvas, storage, sound or network of the game's.
+// The game's code compiled off the page's main thread, then its start-up run once more here
+// with the page faked, while the page runs it for real. The browser compiles each wasm
+// function on its first call, on the thread that calls it; the page gets this worker's
+// module, so what is compiled here is shared, and the page's main thread finds most of its
+// start-up code ready. Nothing done here reaches the page: the worker has no canvas,
+// storage, sound or network of the game's.
 'use strict';
 
+const compiled = WebAssembly.compileStreaming(fetch('slidelab-web.wasm', { credentials: 'same-origin' }))
+  .catch(() => fetch('slidelab-web.wasm', { credentials: 'same-origin' }).then((response) => {
+    if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+    return response.arrayBuffer();
+  }).then((bytes) => WebAssembly.compile(bytes)));
+
 self.onmessage = (message) => {
-  const { module, query } = message.data;
+  const failed = (error) => postMessage({ error: String(error && error.message || error) });
+  compiled.then((module) => {
+    try {
+      postMessage({ module });
+    } catch (error) {
+      failed(error);  // a module that cannot be shared: the page compiles its own
+      return;
+    }
+    warmUp(module, message.data.query);
+  }, failed);
+};
+
+function warmUp(module, query) {
   const options = new URLSearchParams(query);
   // Enough frames for the first scene to be built and drawn; then the worker ends.
   const FRAMES = 20;
@@ -58,4 +77,4 @@ self.onmessage = (message) => {
   } catch (error) {
     close();
   }
-};
+}
