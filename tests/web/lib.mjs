@@ -58,7 +58,9 @@ export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor:
 export async function launch(playwright, executablePath, options = {}) {
   const userDataDir = mkdtempSync(path.join(tmpdir(), 'slidelab-chromium-'));
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    // Extra flags for experiments, e.g. SLIDELAB_CHROMIUM_ARGS=--js-flags=--no-wasm-lazy-compilation
+    ...(process.env.SLIDELAB_CHROMIUM_ARGS || '').split(' ').filter(Boolean)];
   // Playwright adds --no-sandbox itself when it runs as root.
   const context = await playwright.chromium.launchPersistentContext(userDataDir, {
     executablePath, headless: true, args, ...PHONE,

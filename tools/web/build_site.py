@@ -40,7 +40,8 @@ def main():
     out.mkdir(parents=True)
     for name in ("index.html", "manifest.webmanifest"):
         shutil.copy(web / "site" / name, out / name)
-    shutil.copy(web / "web_runtime.js", out / "web_runtime.js")
+    for name in ("web_runtime.js", "warm_up.js"):
+        shutil.copy(web / name, out / name)
     for ext in ("js", "wasm"):
         shutil.copy(build / f"slidelab-web.{ext}", out / f"slidelab-web.{ext}")
     sprites = {svg.stem: svg.read_text(encoding="utf-8") for svg in sorted((source / "assets/sprites").glob("*.svg"))}

@@ -179,23 +179,33 @@
     return lines;
   }
 
-  // The label's font and its lines are kept with its text while the size and box stay.
-  function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
-    if (size <= 0 || w <= 0) return;
-    ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
+  // The label's font, lines and their widths are kept with its text while the size and box
+  // width stay.
+  function layoutText(label, w, size, bold) {
     if (label.size !== size || label.bold !== bold) {
       label.size = size;
       label.bold = bold;
       label.font = (bold ? 'bold ' : '') + size + 'px ' + FONT;
       label.lines = null;
     }
+    if (!label.lines || label.width !== w) {
+      if (contextFont !== label.font) {
+        ctx.font = label.font;
+        contextFont = label.font;
+      }
+      label.lines = wrap(label.text, w);
+      label.widths = label.lines.map((line) => ctx.measureText(line).width);
+      label.width = w;
+    }
+  }
+
+  function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
+    if (size <= 0 || w <= 0) return;
+    ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
+    layoutText(label, w, size, bold);
     if (contextFont !== label.font) {
       ctx.font = label.font;
       contextFont = label.font;
-    }
-    if (!label.lines || label.width !== w) {
-      label.lines = wrap(label.text, w);
-      label.width = w;
     }
     const lines = label.lines;
     const lineHeight = size * 1.2;
@@ -243,10 +253,18 @@
       if (same) return label;
     }
     const bytes = heapU8.slice(start, start + length);
-    label = { bytes, text: decoder.decode(bytes).replace(TAG, ''), size: 0, bold: 0, font: '', width: -1, lines: null };
+    label = { bytes, text: decoder.decode(bytes).replace(TAG, ''), size: 0, bold: 0, font: '', width: -1, lines: null, widths: null };
     if (labels.size > 512) labels.clear();
     labels.set(start, label);
     return label;
+  }
+
+  // Texts laid out before the font arrived are laid out and drawn again with it.
+  if (document.fonts) {
+    document.fonts.addEventListener('loadingdone', () => {
+      for (const label of labels.values()) label.lines = null;
+      canvasReset = true;
+    });
   }
 
   // The last frame's list. A frame that is the same again is not drawn again; one where only
@@ -292,6 +310,95 @@
     return itemBox;
   }
 
+  // The canvas box the lines of the text item at p cover as drawText draws them, or null when
+  // the label's lines are not laid out for this item (then the item's box with a wide margin
+  // serves).
+  function textBox(label, f32, p, flags) {
+    const x0 = f32[p + 5], y0 = f32[p + 6];
+    const ux = f32[p + 7] - x0, uy = f32[p + 8] - y0;
+    const vx = f32[p + 9] - x0, vy = f32[p + 10] - y0;
+    const size = f32[p + 15];
+    const w = Math.hypot(ux, uy);
+    const h = Math.hypot(vx, vy);
+    if (!label || !label.lines || size <= 0 || w <= 0 || h <= 0) return null;
+    if (label.size !== size || label.bold !== (flags & 1) || label.width !== w) return null;
+    const alignment = flags >> 1;
+    const column = alignment % 3;
+    const row = Math.floor(alignment / 3);
+    const block = label.lines.length * size * 1.2;
+    const top = row === 0 ? 0 : row === 1 ? (h - block) / 2 : h - block;
+    let left = Infinity, right = -Infinity;
+    for (const width of label.widths) {
+      const start = column === 0 ? 0 : column === 1 ? (w - width) / 2 : w - width;
+      left = Math.min(left, start);
+      right = Math.max(right, start + width);
+    }
+    // Glyphs may reach a little past their advance and line.
+    const pad = 0.3 * size + 2;
+    left -= pad;
+    right += pad;
+    const bottom = top + block + pad;
+    const corners = [[left, top - pad], [right, top - pad], [left, bottom], [right, bottom]];
+    itemBox[0] = itemBox[1] = Infinity;
+    itemBox[2] = itemBox[3] = -Infinity;
+    for (const [lx, ly] of corners) {
+      const x = x0 + lx * ux / w + ly * vx / h;
+      const y = y0 + lx * uy / w + ly * vy / h;
+      itemBox[0] = Math.min(itemBox[0], x);
+      itemBox[1] = Math.min(itemBox[1], y);
+      itemBox[2] = Math.max(itemBox[2], x);
+      itemBox[3] = Math.max(itemBox[3], y);
+    }
+    return itemBox;
+  }
+
+  // The box of this frame's item i at p, its text laid out first.
+  function currentBox(heap32, heapF32, p, i) {
+    const kind = heap32[p];
+    if (kind === 1 && labelsNow[i]) {
+      const w = Math.hypot(heapF32[p + 7] - heapF32[p + 5], heapF32[p + 8] - heapF32[p + 6]);
+      const size = heapF32[p + 15];
+      if (size > 0 && w > 0) layoutText(labelsNow[i], w, size, heap32[p + 4] & 1);
+      const box = textBox(labelsNow[i], heapF32, p, heap32[p + 4]);
+      if (box) return box;
+    }
+    return boxOf(heapF32, p, kind);
+  }
+
+  // The box of the last frame's item at q, where it was drawn.
+  function previousBox(q, i) {
+    const kind = previous[q];
+    return (kind === 1 && textBox(previousLabels[i], previousF, q, previous[q + 4])) || boxOf(previousF, q, kind);
+  }
+
+  const overlap = (a, b) => a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3];
+  function touchesAny(parts, box) {
+    for (const part of parts) if (overlap(part, box)) return true;
+    return false;
+  }
+  // Adds a copy of box to parts, merged with every part it overlaps (and so on, since the
+  // grown part may reach others). Past a few parts they all become one.
+  const MAX_PARTS = 4;
+  function addPart(parts, box) {
+    const grown = [box[0], box[1], box[2], box[3]];
+    for (let i = 0; i < parts.length;) {
+      const part = parts[i];
+      if (!overlap(part, grown)) { ++i; continue; }
+      grown[0] = Math.min(grown[0], part[0]);
+      grown[1] = Math.min(grown[1], part[1]);
+      grown[2] = Math.max(grown[2], part[2]);
+      grown[3] = Math.max(grown[3], part[3]);
+      parts.splice(i, 1);
+      i = 0;
+    }
+    parts.push(grown);
+    if (parts.length > MAX_PARTS) {
+      const all = parts.reduce((a, b) => [Math.min(a[0], b[0]), Math.min(a[1], b[1]), Math.max(a[2], b[2]), Math.max(a[3], b[3])]);
+      parts.length = 0;
+      parts.push(all);
+    }
+  }
+
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     const started = performance.now();
     if (!measured) measure();
@@ -303,7 +410,10 @@
       labelsNow[i] = heap32[p] === 1 ? labelAt(heapU8, heap32[p + 2], heap32[p + 3]) : null;
     }
     let full = canvasReset || spritesChanged || count !== previousCount || previous[count * 16] !== background;
-    let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
+    // The parts to draw again, as boxes [left, top, right, bottom]: one per group of changed
+    // items that overlap, so that a character sliding and a count at the screen's edge do not
+    // make one box that spans the screen between them.
+    const parts = [];
     if (!full) {
       for (let i = 0; i < count; ++i) {
         const p = base + i * 16;
@@ -311,27 +421,26 @@
         let same = labelsNow[i] === previousLabels[i];
         for (let k = 0; same && k < 16; ++k) same = heap32[p + k] === previous[q + k];
         if (same) continue;
-        for (const box of [boxOf(heapF32, p, heap32[p]), boxOf(previousF, q, previous[q])]) {
-          left = Math.min(left, box[0]);
-          top = Math.min(top, box[1]);
-          right = Math.max(right, box[2]);
-          bottom = Math.max(bottom, box[3]);
-        }
+        // The old box first: laying out the new text may change a label both share.
+        addPart(parts, previousBox(q, i));
+        addPart(parts, currentBox(heap32, heapF32, p, i));
       }
-      if (left === Infinity) {
-        lastPresentMs = performance.now() - started;
-        return;
+      let area = 0;
+      for (let i = parts.length - 1; i >= 0; --i) {
+        const part = parts[i];
+        part[0] = Math.max(0, Math.floor(part[0]));
+        part[1] = Math.max(0, Math.floor(part[1]));
+        part[2] = Math.min(canvas.width, Math.ceil(part[2]));
+        part[3] = Math.min(canvas.height, Math.ceil(part[3]));
+        if (part[2] <= part[0] || part[3] <= part[1]) parts.splice(i, 1);
+        else area += (part[2] - part[0]) * (part[3] - part[1]);
       }
-      left = Math.max(0, Math.floor(left));
-      top = Math.max(0, Math.floor(top));
-      right = Math.min(canvas.width, Math.ceil(right));
-      bottom = Math.min(canvas.height, Math.ceil(bottom));
-      if (right <= left || bottom <= top) {
+      if (parts.length === 0) {
         keep(heap32, base, count, background);
         lastPresentMs = performance.now() - started;
         return;
       }
-      full = (right - left) * (bottom - top) > MAX_PARTIAL * canvas.width * canvas.height;
+      full = area > MAX_PARTIAL * canvas.width * canvas.height;
     }
     spritesChanged = false;
     canvasReset = false;
@@ -341,25 +450,19 @@
     ctx.globalAlpha = 1;
     ctx.fillStyle = colour(r, g, b);
     if (full) {
-      left = 0;
-      top = 0;
-      right = canvas.width;
-      bottom = canvas.height;
+      ctx.fillRect(0, 0, canvas.width, canvas.height);
     } else {
       ctx.beginPath();
-      ctx.rect(left, top, right - left, bottom - top);
+      for (const part of parts) ctx.rect(part[0], part[1], part[2] - part[0], part[3] - part[1]);
       ctx.clip();
+      for (const part of parts) ctx.fillRect(part[0], part[1], part[2] - part[0], part[3] - part[1]);
     }
-    ctx.fillRect(left, top, right - left, bottom - top);
     ctx.textBaseline = 'middle';
     let lacked = false;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
       const kind = heap32[p];
-      if (!full) {
-        const box = boxOf(heapF32, p, kind);
-        if (box[2] < left || box[0] > right || box[3] < top || box[1] > bottom) continue;
-      }
+      if (!full && !touchesAny(parts, currentBox(heap32, heapF32, p, i))) continue;
       const x0 = heapF32[p + 5];
       const y0 = heapF32[p + 6];
       const ux = heapF32[p + 7] - x0;
@@ -691,6 +794,8 @@
   const presentTimes = [];
   let firstBoardFrame = null;
   let boardDrawn = false;
+  let showFirstFrame = null;
+  const firstFrameShown = new Promise((resolve) => { showFirstFrame = resolve; });
   function frameDone(milliseconds, boardShown) {
     frameTimes.push(milliseconds);
     presentTimes.push(lastPresentMs);
@@ -699,7 +804,13 @@
       frameTimes.splice(0, 1000);
       presentTimes.splice(0, 1000);
     }
-    if (frameTimes.length === 1) mark('first-frame');
+    if (showFirstFrame) {
+      mark('first-frame');
+      // Resolved once the frame is on the screen, not while it is being drawn.
+      const shown = showFirstFrame;
+      showFirstFrame = null;
+      setTimeout(shown, 0);
+    }
     if (boardShown && firstBoardFrame === null) {
       firstBoardFrame = performance.now();
       mark('board');
@@ -753,6 +864,7 @@
     mark,
     log,
     startOption,
+    firstFrameShown,
     // For tests and benchmarks.
     frameTimes,
     presentTimes,
