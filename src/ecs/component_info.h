@@ -29,16 +29,20 @@ struct ComponentInfo {
 
   bool isFlag() const { return kind == ComponentKind::FLAG; }
 
-  template <class T>
-  static ComponentInfo Of(std::string_view name, std::string_view typeName, ComponentKind kind) {
+  // Only a flag instantiates its shared record: an unused record of every data type would
+  // cost each program a guarded initialisation and an exit handler per source file.
+  template <class T, ComponentKind Kind>
+  static ComponentInfo Of(std::string_view name, std::string_view typeName) {
+    void* shared = nullptr;
+    if constexpr (Kind == ComponentKind::FLAG) shared = &sharedFlagRecord<T>;
     return ComponentInfo{name,
                          typeName,
-                         kind,
+                         Kind,
                          sizeof(T),
                          alignof(T),
                          [](void* where) { ::new (where) T(); },
                          [](void* record) { static_cast<T*>(record)->~T(); },
-                         kind == ComponentKind::FLAG ? &sharedFlagRecord<T> : nullptr};
+                         shared};
   }
 };
 

@@ -45,7 +45,7 @@ struct ListenerComponent {
 #define ECS_NAME_ENTRY(kind, Name, lower, Type) #Name,
 #define ECS_TYPE_ENTRY(kind, Name, lower, Type) #Type,
 #define ECS_INFO_ENTRY(kind, Name, lower, Type) \
-  ::ecs::ComponentInfo::Of<Type>(#Name, #Type, ::ecs::ComponentKind::kind),
+  ::ecs::ComponentInfo::Of<Type, ::ecs::ComponentKind::kind>(#Name, #Type),
 
 // ---- entity accessors ----
 #define ECS_ENTITY_DATA(Name, lower, Type)                                                 \

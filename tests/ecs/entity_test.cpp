@@ -184,7 +184,7 @@ const ecs::ContextInfo& WideInfo() {
       out.componentNames.push_back(name);
       out.componentTypes.push_back("CellComponent");
       out.components.push_back(
-          ecs::ComponentInfo::Of<CellComponent>(name, "CellComponent", ecs::ComponentKind::DATA));
+          ecs::ComponentInfo::Of<CellComponent, ecs::ComponentKind::DATA>(name, "CellComponent"));
     }
     return out;
   }();
