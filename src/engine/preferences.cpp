@@ -119,20 +119,20 @@ void FilePreferenceStore::Load() {
   if (!fs::exists(path_, ec)) return;
   const auto text = ReadFileText(path_);
   if (!text) {
-    SetAside("cannot be opened");
+    SetAside("cannot be opened", nullptr);
     return;
   }
   auto parsed = ParseJson(*text);
   if (!parsed) {
-    SetAside("is " + parsed.error());
+    SetAside("is " + parsed.error(), &*text);
   } else if (!parsed->is_object()) {
-    SetAside("does not hold a JSON object");
+    SetAside("does not hold a JSON object", &*text);
   } else {
     values_ = std::move(*parsed);
   }
 }
 
-void FilePreferenceStore::SetAside(const std::string& reason) {
+void FilePreferenceStore::SetAside(const std::string& reason, const std::string* text) {
   fs::path backup = path_;
   backup += ".corrupt";
   std::error_code ec;
@@ -141,10 +141,21 @@ void FilePreferenceStore::SetAside(const std::string& reason) {
     backup += ".corrupt." + std::to_string(n);
   }
   // A copy, not a rename: the original stays in place until the first write replaces it.
-  if (!fs::copy_file(path_, backup, ec)) {
+  // What was read is written out again rather than the file copied, because a copy that a
+  // signal interrupts fails half way (sendfile gives EINTR) and leaves an empty backup.
+  std::string failure;
+  bool kept = false;
+  if (text) {
+    kept = WriteDurably(backup, *text, failure);
+  } else {
+    kept = fs::copy_file(path_, backup, ec);
+    failure = ec.message();
+  }
+  if (!kept) {
+    fs::remove(backup, ec);
     writable_ = false;
     log_.Error("preferences file " + path_.string() + " " + reason +
-               " and could not be backed up (" + ec.message() +
+               " and could not be backed up (" + failure +
                "); starting empty without writing to it");
     return;
   }

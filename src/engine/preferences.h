@@ -64,7 +64,8 @@ class FilePreferenceStore : public PreferenceStore {
 
  private:
   void Load();
-  void SetAside(const std::string& reason);
+  // text: what was read of the file, when it could be read.
+  void SetAside(const std::string& reason, const std::string* text);
 
   std::filesystem::path path_;
   Log& log_;

@@ -1,6 +1,8 @@
 #include "engine/preferences.h"
 
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -167,6 +169,37 @@ TEST_F(PreferencesTest, AnEarlierBackupIsNeverOverwritten) {
   EXPECT_EQ(ReadFile(first), "first broken");
   EXPECT_EQ(ReadFile(second), "second broken");
   EXPECT_TRUE(sink_->Contains(LogLevel::Error, second.string()));
+}
+
+// A signal that arrives while the file is copied (a profiler's or a test runner's timer, say)
+// must not leave an empty backup, nor a store that refuses to save.
+TEST_F(PreferencesTest, ABackupSurvivesSignalsArrivingWhileItIsMade) {
+  fs::create_directories(file_.parent_path());
+  // Unreadable from its first byte, and large enough that the copy takes a while.
+  const std::string broken = "}" + std::string(1 << 20, '7');
+  WriteFile(file_, broken);
+
+  struct sigaction ticking {
+  }, previous{};
+  ticking.sa_handler = [](int) {};  // no SA_RESTART: interrupted calls fail with EINTR
+  sigaction(SIGALRM, &ticking, &previous);
+  itimerval every{{0, 20}, {0, 20}}, stopped{};
+  setitimer(ITIMER_REAL, &every, nullptr);
+  int emptyOrShort = 0, refused = 0;
+  for (int i = 0; i < 5; ++i) {
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(file_.parent_path());
+    WriteFile(file_, broken);
+    FilePreferenceStore store(file_, log_);
+    fs::path backup = file_;
+    backup += ".corrupt";
+    if (ReadFile(backup) != broken) ++emptyOrShort;
+    if (!store.writable()) ++refused;
+  }
+  setitimer(ITIMER_REAL, &stopped, nullptr);
+  sigaction(SIGALRM, &previous, nullptr);
+  EXPECT_EQ(emptyOrShort, 0);
+  EXPECT_EQ(refused, 0);
 }
 
 }  // namespace
