@@ -179,6 +179,14 @@
     return lines;
   }
 
+  // Setting the context's font costs a parse, so it is set only when it changes.
+  function useFont(font) {
+    if (contextFont !== font) {
+      ctx.font = font;
+      contextFont = font;
+    }
+  }
+
   // The label's font, lines and their widths are kept with its text while the size and box
   // width stay.
   function layoutText(label, w, size, bold) {
@@ -189,10 +197,7 @@
       label.lines = null;
     }
     if (!label.lines || label.width !== w) {
-      if (contextFont !== label.font) {
-        ctx.font = label.font;
-        contextFont = label.font;
-      }
+      useFont(label.font);
       label.lines = wrap(label.text, w);
       label.widths = label.lines.map((line) => ctx.measureText(line).width);
       label.width = w;
@@ -203,10 +208,7 @@
     if (size <= 0 || w <= 0) return;
     ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
     layoutText(label, w, size, bold);
-    if (contextFont !== label.font) {
-      ctx.font = label.font;
-      contextFont = label.font;
-    }
+    useFont(label.font);
     const lines = label.lines;
     const lineHeight = size * 1.2;
     const column = alignment % 3;
