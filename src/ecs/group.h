@@ -75,8 +75,6 @@ class Group {
 
   void AddCollector(Collector* collector, std::uint8_t wanted);
   void RemoveCollector(Collector* collector);
-  template <class Call>
-  inline void Tell(std::uint8_t event, Entity& entity, Call&& call);
   inline void NotifyAdded(Entity& entity, int index, const void* record);
   inline void NotifyRemoved(Entity& entity, int index, const void* record);
 

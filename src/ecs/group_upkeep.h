@@ -8,27 +8,24 @@
 
 namespace ecs {
 
-// Observers in the order they came: a collector if it wants the event, else the observer's
-// call.
-template <class Call>
-inline void Group::Tell(std::uint8_t event, Entity& entity, Call&& call) {
+inline void Group::NotifyAdded(Entity& entity, int index, const void* record) {
   for (const Observer& o : observers_) {
     if (o.collector) {
-      if (o.wanted & event) o.collector->Collect(entity);
+      if (o.wanted & kWantsAdded) o.collector->Collect(entity);
     } else {
-      call(*o.observer);
+      o.observer->OnEntityAdded(*this, entity, index, record);
     }
   }
 }
 
-inline void Group::NotifyAdded(Entity& entity, int index, const void* record) {
-  Tell(kWantsAdded, entity,
-       [&](GroupObserver& o) { o.OnEntityAdded(*this, entity, index, record); });
-}
-
 inline void Group::NotifyRemoved(Entity& entity, int index, const void* record) {
-  Tell(kWantsRemoved, entity,
-       [&](GroupObserver& o) { o.OnEntityRemoved(*this, entity, index, record); });
+  for (const Observer& o : observers_) {
+    if (o.collector) {
+      if (o.wanted & kWantsRemoved) o.collector->Collect(entity);
+    } else {
+      o.observer->OnEntityRemoved(*this, entity, index, record);
+    }
+  }
 }
 
 inline void Group::HandleAddition(Entity& entity, int index, const void* record) {
@@ -56,8 +53,13 @@ inline void Group::HandleRemoval(Entity& entity, int index, const void* record) 
 // A replacement counts as an addition for the collectors.
 inline void Group::UpdateEntity(Entity& entity, int index, const void* previous, const void* next) {
   if (observers_.empty() || !ContainsEntity(entity)) return;
-  Tell(kWantsAdded, entity,
-       [&](GroupObserver& o) { o.OnEntityUpdated(*this, entity, index, previous, next); });
+  for (const Observer& o : observers_) {
+    if (o.collector) {
+      if (o.wanted & kWantsAdded) o.collector->Collect(entity);
+    } else {
+      o.observer->OnEntityUpdated(*this, entity, index, previous, next);
+    }
+  }
 }
 
 inline void Group::RemoveEntity(Entity& entity, int index, const void* record) {
