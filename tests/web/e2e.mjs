@@ -71,6 +71,18 @@ async function settle(page) {
   await page.waitForTimeout(100);
 }
 
+// Once the game has seen the new screen size, a few more frames for the board to be laid
+// out again. A fixed wait can be too short on a loaded machine, and a swipe would then
+// aim at the old cells.
+async function turned(page, width, height) {
+  const frame = await page.waitForFunction(([w, h]) => {
+    const s = SlideLabWeb.state();
+    return s.screen.width === w * 3 && s.screen.height === h * 3 && s.frame;
+  }, [width, height], { timeout: 10000 });
+  const seen = await frame.jsonValue();
+  await page.waitForFunction((f) => SlideLabWeb.state().frame >= f + 3, seen, { timeout: 10000 });
+}
+
 let site;
 let browser;
 let page;
@@ -156,8 +168,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 
   await t.test('after turning to landscape and back, swipes land on the right characters', async () => {
     await page.setViewportSize({ width: 844, height: 390 });
-    await page.waitForFunction(() => canvas.width === 844 * 3 && SlideLabWeb.state().frame > 0);
-    await page.waitForTimeout(300);
+    await turned(page, 844, 390);
     assert.equal((await state(page)).screen.orientation, 2, 'landscape');
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
@@ -170,8 +181,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
       assert.ok(at && at.x >= 0 && at.x <= 844 && at.y >= 0 && at.y <= 390, `landscape: ${path} is on the screen: ${JSON.stringify(at)}`);
     }
     await page.setViewportSize({ width: 390, height: 844 });
-    await page.waitForFunction(() => canvas.width === 390 * 3);
-    await page.waitForTimeout(300);
+    await turned(page, 390, 844);
     await swipe(page, cdp, SECOND_MOVE);
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
   });
