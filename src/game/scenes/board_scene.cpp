@@ -3,11 +3,11 @@
 
 #include "engine/sprite_renderer.h"
 #include "engine/ui.h"
-#include "game/board/game_controller.h"
 #include "game/board/game_ui_view.h"
 #include "game/board/text_view_score_step.h"
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
+#include "game/controllers/game_controller.h"
 #include "game/game.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"

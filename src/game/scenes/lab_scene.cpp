@@ -2,8 +2,8 @@
 // button, the back and tips buttons, and the pop-up root; and the card template.
 
 #include "engine/ui.h"
+#include "game/controllers/go_lab_controller.h"
 #include "game/game.h"
-#include "game/lab/go_lab_controller.h"
 #include "game/lab/monster_dex_system.h"
 #include "game/lab/views/go_lab_assistant.h"
 #include "game/lab/views/go_lab_ui_view.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "game/controllers/game_level_controller.h"
 #include "game/game.h"
-#include "game/levelbook/game_level_controller.h"
 #include "game/levelbook/views/game_level_ui_view.h"
 #include "game/levelbook/views/level_book_view.h"
 #include "game/levelbook/views/level_card_row_view.h"

@@ -2,9 +2,9 @@
 // root and the back handler.
 
 #include "engine/ui.h"
-#include "game/frame/menu/menu_controller.h"
-#include "game/frame/menu/ui_view.h"
+#include "game/controllers/menu_controller.h"
 #include "game/game.h"
+#include "game/menu/ui_view.h"
 #include "game/presentation/color_tween.h"
 #include "game/scenes/scenes.h"
 #include "game/services/remote_config_manager.h"

@@ -1,12 +1,12 @@
-#include "game/frame/menu/menu_controller.h"
+#include "game/controllers/menu_controller.h"
 
 #include <stdexcept>
 
 #include "game/board/views/screen_size_change_system.h"
 #include "game/frame/cleanup/cleanup_systems.h"
 #include "game/frame/events/event_groups.h"
-#include "game/frame/scene/popup_manager_systems.h"
 #include "game/frame/scene/scene_change_system.h"
+#include "game/popups/popup_manager_systems.h"
 #include "game/presentation/bgm_change_system.h"
 #include "game/services/check_firebase_compatible_system.h"
 #include "game/services/firebase_event_track_system.h"

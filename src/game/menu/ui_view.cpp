@@ -1,4 +1,4 @@
-#include "game/frame/menu/ui_view.h"
+#include "game/menu/ui_view.h"
 
 #include "game/frame/views/entity_link.h"
 

@@ -1,4 +1,4 @@
-#include "game/board/game_controller.h"
+#include "game/controllers/game_controller.h"
 
 #include <stdexcept>
 
@@ -15,8 +15,8 @@
 #include "game/frame/cleanup/cleanup_systems.h"
 #include "game/frame/events/event_groups.h"
 #include "game/frame/events/event_systems.h"
-#include "game/frame/scene/popup_manager_systems.h"
 #include "game/frame/scene/scene_change_system.h"
+#include "game/popups/popup_manager_systems.h"
 #include "game/presentation/bgm_change_system.h"
 #include "game/progress/game_load_level_system.h"
 #include "game/progress/game_save_level_system.h"

@@ -1,4 +1,4 @@
-#include "game/lab/go_lab_controller.h"
+#include "game/controllers/go_lab_controller.h"
 
 #include "game/board/views/screen_size_change_system.h"
 #include "game/frame/cleanup/cleanup_systems.h"

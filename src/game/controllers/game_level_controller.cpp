@@ -1,4 +1,4 @@
-#include "game/levelbook/game_level_controller.h"
+#include "game/controllers/game_level_controller.h"
 
 #include <stdexcept>
 

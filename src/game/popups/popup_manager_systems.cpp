@@ -1,4 +1,4 @@
-#include "game/frame/scene/popup_manager_systems.h"
+#include "game/popups/popup_manager_systems.h"
 
 #include "game/popups/popup_system.h"
 
