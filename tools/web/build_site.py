@@ -42,8 +42,11 @@ def main():
         shutil.copy(web / "site" / name, out / name)
     for name in ("web_runtime.js", "warm_up.js"):
         shutil.copy(web / name, out / name)
-    for ext in ("js", "wasm"):
-        shutil.copy(build / f"slidelab-web.{ext}", out / f"slidelab-web.{ext}")
+    shutil.copy(build / "slidelab-web.wasm", out / "slidelab-web.wasm")
+    # Chrome compiles a script's functions when they are first called, on the main thread;
+    # this comment has it compile them all as the script loads, mostly off that thread.
+    glue = (build / "slidelab-web.js").read_text(encoding="utf-8")
+    (out / "slidelab-web.js").write_text("//# allFunctionsCalledOnLoad\n" + glue, encoding="utf-8")
     sprites = {svg.stem: svg.read_text(encoding="utf-8") for svg in sorted((source / "assets/sprites").glob("*.svg"))}
     (out / "sprites.json").write_text(json.dumps(sprites, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
     if (source / "assets/audio").is_dir():

@@ -12,18 +12,18 @@ const compiled = WebAssembly.compileStreaming(fetch('slidelab-web.wasm', { crede
     return response.arrayBuffer();
   }).then((bytes) => WebAssembly.compile(bytes)));
 
-self.onmessage = (message) => {
-  const failed = (error) => postMessage({ error: String(error && error.message || error) });
-  compiled.then((module) => {
-    try {
-      postMessage({ module });
-    } catch (error) {
-      failed(error);  // a module that cannot be shared: the page compiles its own
-      return;
-    }
-    warmUp(module, message.data.query);
-  }, failed);
-};
+// Sent as soon as it is compiled: a message from the page would wait until the page's busy
+// main thread has seen this script start. The page's query comes in this script's address.
+const failed = (error) => postMessage({ error: String(error && error.message || error) });
+compiled.then((module) => {
+  try {
+    postMessage({ module });
+  } catch (error) {
+    failed(error);  // a module that cannot be shared: the page compiles its own
+    return;
+  }
+  warmUp(module, self.location.search);
+}, failed);
 
 function warmUp(module, query) {
   const options = new URLSearchParams(query);

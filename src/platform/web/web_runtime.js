@@ -1,3 +1,6 @@
+//# allFunctionsCalledOnLoad
+// (The line above has Chrome compile every function here as the script loads, mostly off the
+// main thread, rather than each on its first call in the first frames.)
 // The page side of the web backend: the canvas and its size, drawing the engine's draw
 // list with Canvas 2D, the back action, Web Audio, localStorage, the wake lock, and the
 // hooks the tests read. The wasm calls in through the global SlideLabWeb.
