@@ -58,24 +58,23 @@ void Entity::Released() {
 void Entity::RemoveAllComponents() {
   if (componentCount_ == 0) return;
   RequireEnabled("remove", 0, nullptr);
-  // In index order; below 64 the presence bits find the next one, read afresh after each
+  // In index order; the presence bits find the next one below 64, read afresh after each
   // removal since an observer may change the entity.
-  for (int i = 0; i < totalComponents_ && componentCount_ > 0; ++i) {
-    if (i < 64) {
-      const std::uint64_t ahead = present_ >> i;
-      if (ahead == 0) {
-        i = 63;
-        continue;
-      }
-      i += std::countr_zero(ahead);
-    } else if (!HasComponent(i)) {
-      continue;
-    }
+  auto removeAt = [this](int i) {
     void* previous = records()[i];
     SetSlot(i, nullptr);
     --componentCount_;
     if (context_->Watched(i)) context_->OnComponentRemoved(*this, i, previous);
     context_->ReturnRecord(i, previous);
+  };
+  for (int i = 0; i < 64;) {
+    const std::uint64_t ahead = present_ & (~std::uint64_t{0} << i);
+    if (ahead == 0) break;
+    i = std::countr_zero(ahead);
+    removeAt(i++);
+  }
+  for (int i = 64; i < totalComponents_ && componentCount_ > 0; ++i) {
+    if (records()[i]) removeAt(i);
   }
 }
 
