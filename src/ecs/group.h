@@ -13,7 +13,9 @@ namespace ecs {
 class Collector;
 class Group;
 
-// Told of every change of a group's membership and of replacements on its members.
+// Told of every change of a group's membership and of replacements on its members. While
+// it is told, an observer must not make groups or add or remove observers: the lists that
+// would grow are being walked.
 class GroupObserver {
  public:
   virtual ~GroupObserver() = default;
