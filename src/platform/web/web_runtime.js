@@ -302,17 +302,23 @@
   // The canvas box an item covers, grown by what its drawing may spill (anti-aliased edges,
   // text lines beyond the box), into box[0..3] as left, top, right, bottom.
   const itemBox = [0, 0, 0, 0];
-  function boxOf(f32, p, kind) {
-    const x0 = f32[p + 5], y0 = f32[p + 6];
-    const x1 = f32[p + 7], y1 = f32[p + 8];
-    const x2 = f32[p + 9], y2 = f32[p + 10];
-    const x3 = x1 + x2 - x0, y3 = y1 + y2 - y0;
-    const margin = kind === 1 ? 2 * Math.abs(f32[p + 15]) + Math.hypot(x2 - x0, y2 - y0) + 2 : 2;
+  // The box of the parallelogram at (x0, y0) with edges (ax, ay) and (bx, by), grown by margin.
+  function parallelogramBox(x0, y0, ax, ay, bx, by, margin) {
+    const x1 = x0 + ax, y1 = y0 + ay;
+    const x2 = x0 + bx, y2 = y0 + by;
+    const x3 = x1 + bx, y3 = y1 + by;
     itemBox[0] = Math.min(x0, x1, x2, x3) - margin;
     itemBox[1] = Math.min(y0, y1, y2, y3) - margin;
     itemBox[2] = Math.max(x0, x1, x2, x3) + margin;
     itemBox[3] = Math.max(y0, y1, y2, y3) + margin;
     return itemBox;
+  }
+  function boxOf(f32, p, kind) {
+    const x0 = f32[p + 5], y0 = f32[p + 6];
+    const ax = f32[p + 7] - x0, ay = f32[p + 8] - y0;
+    const bx = f32[p + 9] - x0, by = f32[p + 10] - y0;
+    const margin = kind === 1 ? 2 * Math.abs(f32[p + 15]) + Math.hypot(bx, by) + 2 : 2;
+    return parallelogramBox(x0, y0, ax, ay, bx, by, margin);
   }
 
   // The canvas box the lines of the text item at p cover as drawText draws them, or null when
@@ -342,19 +348,9 @@
     const pad = 0.3 * size + 2;
     left -= pad;
     right += pad;
-    const bottom = top + block + pad;
-    const corners = [[left, top - pad], [right, top - pad], [left, bottom], [right, bottom]];
-    itemBox[0] = itemBox[1] = Infinity;
-    itemBox[2] = itemBox[3] = -Infinity;
-    for (const [lx, ly] of corners) {
-      const x = x0 + lx * ux / w + ly * vx / h;
-      const y = y0 + lx * uy / w + ly * vy / h;
-      itemBox[0] = Math.min(itemBox[0], x);
-      itemBox[1] = Math.min(itemBox[1], y);
-      itemBox[2] = Math.max(itemBox[2], x);
-      itemBox[3] = Math.max(itemBox[3], y);
-    }
-    return itemBox;
+    const up = top - pad, across = right - left, down = block + 2 * pad;
+    return parallelogramBox(x0 + left * ux / w + up * vx / h, y0 + left * uy / w + up * vy / h,
+      across * ux / w, across * uy / w, down * vx / h, down * vy / h, 0);
   }
 
   // The box of this frame's item i at p, its text laid out first.
