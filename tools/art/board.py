@@ -15,8 +15,8 @@ R = 20      # tile corner radius
 SIZE = GRID - 2 * M
 
 
-def _doc(body, defs=None):
-    return document(PIXELS, PIXELS, body, defs, view=(GRID, GRID))
+def _doc(body, defs=None, stretch=False):
+    return document(PIXELS, PIXELS, body, defs, view=(GRID, GRID), stretch=stretch)
 
 
 def _floor(mark=""):
@@ -129,9 +129,10 @@ def end_cell(element):
 
 
 def overlay_gradient():
+    # Clear at the top, the backdrop's blue at the bottom: the board fades into the button bar.
     defs = Defs()
-    fill = defs.linear([(0, BG, 0.9), (1, BG, 0)])
-    return _doc(rect(0, 0, GRID, GRID, fill=fill), defs)
+    fill = defs.linear([(0, BG, 0), (1, BG, 0.9)])
+    return _doc(rect(0, 0, GRID, GRID, fill=fill), defs, stretch=True)
 
 
 def sprites():

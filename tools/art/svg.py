@@ -114,9 +114,11 @@ class Defs:
         return el("defs", *self.items) if self.items else ""
 
 
-def document(width, height, body, defs=None, view=None):
-    """The whole file; view is the design grid when it differs from the pixel size."""
+def document(width, height, body, defs=None, view=None, stretch=False):
+    """The whole file; view is the design grid when it differs from the pixel size. A
+    stretched picture fills whatever box it is drawn in, rather than keeping its shape."""
     vw, vh = view or (width, height)
+    aspect = ' preserveAspectRatio="none"' if stretch else ""
     head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(width)}" '
-            f'height="{num(height)}" viewBox="0 0 {num(vw)} {num(vh)}">')
+            f'height="{num(height)}" viewBox="0 0 {num(vw)} {num(vh)}"{aspect}>')
     return head + (defs.render() if defs else "") + body + "</svg>\n"

@@ -93,8 +93,8 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
     sources_[name].reset();
     return std::nullopt;
   }
-  // Exactly the asked size (the reader keeps the picture's aspect and may round up), in the
-  // renderer's own format.
+  // Exactly the asked size, in the renderer's own format. The reader keeps the picture's
+  // aspect and may round up; a picture that asks to be stretched is scaled to fill.
   SDL_Surface* sized =
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!sized) {
@@ -102,8 +102,12 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
     return std::nullopt;
   }
   SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-  SDL_Rect at{(width - raster->w) / 2, (height - raster->h) / 2, raster->w, raster->h};
-  SDL_BlitSurface(raster, nullptr, sized, &at);
+  if (svg.find("preserveAspectRatio=\"none\"") != std::string::npos) {
+    SDL_BlitScaled(raster, nullptr, sized, nullptr);
+  } else {
+    SDL_Rect at{(width - raster->w) / 2, (height - raster->h) / 2, raster->w, raster->h};
+    SDL_BlitSurface(raster, nullptr, sized, &at);
+  }
   SDL_FreeSurface(raster);
 
   bool opaque = true;

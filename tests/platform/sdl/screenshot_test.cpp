@@ -114,6 +114,27 @@ TEST(BoardScreenshot, CellsShowTheFloorCharactersAndEndCellsWhereTheFittingPutsT
   }
 }
 
+// The bottom overlay is stretched across the whole width, in portrait and in landscape: its
+// picture fills the box it is drawn in rather than keeping its square shape.
+TEST(BoardScreenshot, BottomOverlaySpansTheScreen) {
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}}) {
+    OffscreenGame g(Options(4, w, h));
+    g.Play("frames 3\n");
+    const sdl::Frame with = g.Draw();
+    engine::SceneObject* overlay = g.game.engine().Find("OverlayGradient");
+    ASSERT_NE(overlay, nullptr);
+    overlay->SetActive(false);
+    g.Play("frames 1\n");
+    const sdl::Frame without = g.Draw();
+    for (int x : {2, w / 2, w - 3}) {
+      const engine::Color a = with.At(x, h - 2), b = without.At(x, h - 2);
+      EXPECT_LT(a.r + a.g + a.b, b.r + b.g + b.b)
+          << w << "x" << h << " at x " << x << ": " << Hex(a) << " with the overlay, " << Hex(b)
+          << " without";
+    }
+  }
+}
+
 TEST(BoardScreenshot, MoveCountIsDrawnAndChangesAfterASwipe) {
   OffscreenGame g(Options(4));
   g.Play("frames 3\n");
