@@ -76,7 +76,9 @@ void BuildLabScene(engine::Engine& engine) {
   const engine::Vec2 dexSize{kColumns * kCardSize.x + (kColumns - 1) * kCardSpacing.x,
                              kRows * kCardSize.y + (kRows - 1) * kCardSpacing.y};
   auto* dex = engine.CreateObject("MonsterDexScrollView", &safeArea);
-  PlaceRect(*dex, {0.5f, 1}, dexSize, {0, -215, 0}, {0.5f, 1});
+  // Under the buttons, which sit at a fixed height above the middle, on screens of every
+  // shape: anchored to the top, a tall phone would slide the cards up over them.
+  PlaceRect(*dex, {0.5f, 0.5f}, dexSize, {0, 745, 0}, {0.5f, 1});
   auto* dexView = dex->AddComponent<MonsterDexScrollView>();
   auto* content = engine.CreateObject("Content", dex);
   StretchRect(*content, {0.5f, 1});

@@ -1,6 +1,7 @@
 #include "game/scenes/scene_pieces.h"
 
 #include "engine/animator.h"
+#include "engine/aspect_ratio_fitter.h"
 #include "engine/camera.h"
 #include "engine/sprite_renderer.h"
 #include "game/popups/android_back_handler.h"
@@ -128,7 +129,15 @@ engine::Image& MakeBackground(engine::SceneObject& canvas, const char* sprite) {
   object.SetAsFirstSibling();
   auto* image = object.AddComponent<engine::Image>();
   image->sprite = FindSprite(canvas.engine(), sprite);
-  if (!image->sprite) image->color = palette::kLabBlue;
+  if (!image->sprite) {
+    image->color = palette::kLabBlue;
+  } else if (image->sprite->width > 0 && image->sprite->height > 0) {
+    // Any screen shape is covered; the picture keeps its own, cut at the screen's edges.
+    auto* fitter = object.AddComponent<engine::AspectRatioFitter>();
+    fitter->aspectMode = engine::AspectRatioFitter::AspectMode::EnvelopeParent;
+    fitter->aspectRatio =
+        static_cast<float>(image->sprite->width) / static_cast<float>(image->sprite->height);
+  }
   return *image;
 }
 
