@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { findChromium, loadPlaywright, serve, launch } from './lib.mjs';
+import { findChromium, loadPlaywright, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
 
 const siteDir = process.argv[2];
 const runs = Number(process.argv[3] || 5);
@@ -21,7 +21,6 @@ if (!chromium || !playwright) {
 
 const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const kb = (n) => (n / 1024).toFixed(1) + ' KB';
-const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 const percentile = (a, p) => [...a].sort((x, y) => x - y)[Math.min(a.length - 1, Math.ceil(a.length * p) - 1)];
 
 function files(dir) {
@@ -40,41 +39,23 @@ const assetSize = assets.reduce((n, f) => n + gz(readFileSync(f)), 0);
 console.log(`wasm + JS, gzipped: ${kb(codeSize)} (${code.map((f) => path.basename(f)).join(', ')})`);
 console.log(`assets, gzipped: ${kb(assetSize)} (${assets.length} files: sprites, sounds, fonts, icons, level data)`);
 
-async function cpu(page, rate) {
-  const cdp = await page.context().newCDPSession(page);
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
-  return cdp;
-}
-
-const fmt = (a) => a.length ? `${median(a).toFixed(0)} (${Math.min(...a).toFixed(0)}–${Math.max(...a).toFixed(0)})` : 'n/a';
-
-// Read through the DevTools protocol, not playwright's page functions: those inject a
-// helper script into the page, whose work at 4x would be counted as the game's.
-async function pollPage(cdp, expression, timeout = 30000) {
-  const until = Date.now() + timeout;
-  for (;;) {
-    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
-    if (result.value) return result.value;
-    if (Date.now() > until) throw new Error('timed out waiting for: ' + expression);
-    await new Promise((resolve) => setTimeout(resolve, 50));
+// The best of three runs of a fixed loop, in milliseconds, on the page's thread and on a worker's.
+const LOOP = `function loop() {
+  let best = Infinity;
+  for (let run = 0; run < 3; ++run) {
+    const start = performance.now();
+    let x = 0;
+    for (let i = 0; i < 1e7; ++i) x = (x * 1103515245 + i) | 0;
+    if (x === 1) return 0;
+    best = Math.min(best, performance.now() - start);
   }
-}
-
-// Milliseconds from navigation to each step of the start-up, once the board is drawn.
-const STEPS = `(() => {
-  const marks = {};
-  for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('slidelab:')) marks[m.name.slice(9)] = m.startTime;
-  if (marks['board-drawn'] === undefined) {
-    // A build from before the marks: only its first board frame.
-    const old = window.SlideLabWeb && !SlideLabWeb.mark && SlideLabWeb.firstBoardFrame();
-    return old ? { board: old } : null;
-  }
-  const nav = performance.getEntriesByType('navigation')[0];
-  const resource = (name) => performance.getEntriesByType('resource').find((r) => r.name.endsWith('/' + name));
-  const wasm = resource('slidelab-web.wasm');
-  const glue = resource('slidelab-web.js');
-  return { ...marks, document: nav.responseEnd, 'wasm-loaded': wasm ? wasm.responseEnd : 0,
-    'js-loaded': glue ? glue.responseEnd : 0 };
+  return best;
+}`;
+const LOOP_TIMES = `(async () => {
+  const page = (${LOOP})();
+  const url = URL.createObjectURL(new Blob(['postMessage((' + ${JSON.stringify(LOOP)} + ')())']));
+  const worker = await new Promise((resolve) => { new Worker(url).onmessage = (m) => resolve(m.data); });
+  return { page, worker };
 })()`;
 
 const site = await serve(siteDir);
@@ -101,14 +82,22 @@ try {
     await browser.close();
   }
 
-  // The floor: a blank page's first frame at 4x in the same browser.
+  // The floor: a blank page's first frame at 4x in the same browser. Then how much the
+  // throttle slows the page's thread and a worker's (Chrome throttles workers less, if at
+  // all), from a fixed loop at 1x and 4x: work moved to a worker gains that much.
   const floor = [];
+  const slower = { page: [], worker: [] };
   for (let i = 0; i < runs; ++i) {
     const browser = await launch(playwright, chromium);
     const page = browser.context.pages()[0] || await browser.context.newPage();
     const cdp = await cpu(page, 4);
     await page.goto(blank.url, { waitUntil: 'commit' });
     floor.push(await pollPage(cdp, 'window.firstFrame'));
+    const at4 = await pollPage(cdp, LOOP_TIMES);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    const at1 = await pollPage(cdp, LOOP_TIMES);
+    slower.page.push(at4.page / at1.page);
+    slower.worker.push(at4.worker / at1.worker);
     await browser.close();
   }
 
@@ -127,26 +116,13 @@ try {
     }
     await browser.close();
   }
-  const stepNames = [
-    ['document', 'the page received'],
-    ['page', 'its head\'s script runs (wasm and pictures requested)'],
-    ['js-loaded', 'slidelab-web.js received'],
-    ['wasm-loaded', 'slidelab-web.wasm received'],
-    ['runtime', 'web_runtime.js runs'],
-    ['wasm-compiled', 'wasm compiled'],
-    ['wasm', 'wasm instantiated'],
-    ['main', 'main() starts (runtime and files set up)'],
-    ['game', 'engine, services and game made'],
-    ['scene', 'board scene loaded'],
-    ['first-frame', 'first frame drawn'],
-    ['board', 'FIRST BOARD FRAME (takes touches)'],
-    ['board-drawn', 'board drawn with all its pictures'],
-  ];
   console.log(`navigation to the first board frame at 4x CPU, ${runs} runs, median (min–max) ms:`);
   console.log(`  blank page's first frame (the floor): ${fmt(floor)}`);
+  const times = (a) => `${median(a).toFixed(1)}x (${Math.min(...a).toFixed(1)}–${Math.max(...a).toFixed(1)})`;
+  console.log(`  the 4x throttle slows the page's thread ${times(slower.page)}, a worker's ${times(slower.worker)}`);
   for (const [visit, list] of Object.entries(visits)) {
     console.log(`  ${visit} visit: ${fmt(list.map((s) => s.board))}`);
-    for (const [key, what] of stepNames) {
+    for (const [key, what] of STEP_NAMES) {
       const values = list.map((s) => s[key]).filter((v) => typeof v === 'number' && v > 0);
       console.log(`    ${fmt(values).padEnd(18)} ${what}`);
     }

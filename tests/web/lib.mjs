@@ -1,5 +1,5 @@
-// Shared by the end-to-end test and the benchmark: the site served on localhost, and
-// Debian's Chromium started headless with phone emulation.
+// Shared by the end-to-end test and the benchmarks: the site served on localhost, Debian's
+// Chromium started headless with phone emulation, and the start-up's steps as the page marks them.
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -71,3 +71,60 @@ export async function launch(playwright, executablePath, options = {}) {
     close: async () => { await context.close(); rmSync(userDataDir, { recursive: true, force: true }); },
   };
 }
+
+export const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
+// Milliseconds as median (min–max).
+export const fmt = (a) => a.length ? `${median(a).toFixed(0)} (${Math.min(...a).toFixed(0)}–${Math.max(...a).toFixed(0)})` : 'n/a';
+
+// The page's CPU throttled by rate through a DevTools session, which is returned.
+export async function cpu(page, rate) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  return cdp;
+}
+
+// Read through the DevTools protocol, not playwright's page functions: those inject a
+// helper script into the page, whose work at 4x would be counted as the game's.
+export async function pollPage(cdp, expression, timeout = 30000) {
+  const until = Date.now() + timeout;
+  for (;;) {
+    const { result } = await cdp.send('Runtime.evaluate', { expression, returnByValue: true, awaitPromise: true });
+    if (result.value) return result.value;
+    if (Date.now() > until) throw new Error('timed out waiting for: ' + expression);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+// Milliseconds from navigation to each step of the start-up, once the board is drawn.
+export const STEPS = `(() => {
+  const marks = {};
+  for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('slidelab:')) marks[m.name.slice(9)] = m.startTime;
+  if (marks['board-drawn'] === undefined) {
+    // A build from before the marks: only its first board frame.
+    const old = window.SlideLabWeb && !SlideLabWeb.mark && SlideLabWeb.firstBoardFrame();
+    return old ? { board: old } : null;
+  }
+  const nav = performance.getEntriesByType('navigation')[0];
+  const resource = (name) => performance.getEntriesByType('resource').find((r) => r.name.endsWith('/' + name));
+  const wasm = resource('slidelab-web.wasm');
+  const glue = resource('slidelab-web.js');
+  return { ...marks, document: nav.responseEnd, 'wasm-loaded': wasm ? wasm.responseEnd : 0,
+    'js-loaded': glue ? glue.responseEnd : 0 };
+})()`;
+
+// The steps of STEPS in order, with what each one means.
+export const STEP_NAMES = [
+  ['document', 'the page received'],
+  ['page', 'its head\'s script runs (wasm and pictures requested)'],
+  ['js-loaded', 'slidelab-web.js received'],
+  ['wasm-loaded', 'slidelab-web.wasm received'],
+  ['runtime', 'web_runtime.js runs'],
+  ['wasm-compiled', 'wasm compiled'],
+  ['wasm', 'wasm instantiated'],
+  ['main', 'main() starts (runtime and files set up)'],
+  ['game', 'engine, services and game made'],
+  ['scene', 'board scene loaded'],
+  ['first-frame', 'first frame drawn'],
+  ['board', 'FIRST BOARD FRAME (takes touches)'],
+  ['board-drawn', 'board drawn with all its pictures'],
+];
