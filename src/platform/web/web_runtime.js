@@ -27,6 +27,13 @@
   const screenState = { width: 1, height: 1, safe: [0, 0, 1, 1], orientation: 0 };
   let measured = false;  // cleared when the page changes size
   let canvasReset = true;  // its pixels are gone: the next frame is drawn whatever it holds
+  // Until every picture has arrived the canvas is drawn at the page's own resolution, not the
+  // device's: those first frames show flat shapes and text only, and making a phone-sized
+  // canvas's pixels costs the first frame tens of milliseconds on a slow phone. The first
+  // frame after the pictures arrive is drawn sharp. Everything else counts device pixels.
+  let draft = (window.devicePixelRatio || 1) > 1;
+  const DRAFT_AT_MOST_MS = 5000;
+  let scale = 1;  // canvas pixels per device pixel
 
   function measure() {
     const ratio = window.devicePixelRatio || 1;
@@ -34,9 +41,12 @@
     const cssHeight = window.innerHeight;
     const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
+    scale = draft ? 1 / ratio : 1;
+    const canvasWidth = Math.max(1, Math.round(width * scale));
+    const canvasHeight = Math.max(1, Math.round(height * scale));
+    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
+      canvas.width = canvasWidth;
+      canvas.height = canvasHeight;
       contextFont = '';  // the canvas's state starts afresh
       canvasReset = true;
     }
@@ -88,6 +98,7 @@
   let cachedBitmaps = 0;
   const MAX_BITMAPS = 600;
   let spritesChanged = false;  // a picture arrived: the next frame is drawn even if unchanged
+  const picturesSettled = () => sprites.length > 0 && sprites.every((s) => !s || s.ready || s.failed);
 
   function registerSprite(id, name, width, height) {
     const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map() };
@@ -207,9 +218,14 @@
     }
   }
 
+  // The context's transform for a placement in device pixels.
+  function place(a, b, c, d, e, f) {
+    ctx.setTransform(a * scale, b * scale, c * scale, d * scale, e * scale, f * scale);
+  }
+
   function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
     if (size <= 0 || w <= 0) return;
-    ctx.setTransform(ux / w, uy / w, vx / h, vy / h, x0, y0);
+    place(ux / w, uy / w, vx / h, vy / h, x0, y0);
     layoutText(label, w, size, bold);
     useFont(label.font);
     const lines = label.lines;
@@ -402,6 +418,10 @@
 
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     const started = performance.now();
+    if (draft && (picturesSettled() || started > DRAFT_AT_MOST_MS)) {
+      draft = false;
+      measured = false;
+    }
     if (!measured) measure();
     const background = colourKey(r, g, b);
     // Texts are read first: a label whose bytes changed makes its item new too.
@@ -431,8 +451,8 @@
         const part = parts[i];
         part[0] = Math.max(0, Math.floor(part[0]));
         part[1] = Math.max(0, Math.floor(part[1]));
-        part[2] = Math.min(canvas.width, Math.ceil(part[2]));
-        part[3] = Math.min(canvas.height, Math.ceil(part[3]));
+        part[2] = Math.min(screenState.width, Math.ceil(part[2]));
+        part[3] = Math.min(screenState.height, Math.ceil(part[3]));
         if (part[2] <= part[0] || part[3] <= part[1]) parts.splice(i, 1);
         else area += (part[2] - part[0]) * (part[3] - part[1]);
       }
@@ -441,7 +461,8 @@
         lastPresentMs = performance.now() - started;
         return;
       }
-      full = area > MAX_PARTIAL * canvas.width * canvas.height;
+      // A draft canvas is small: drawn whole, it needs no clip between device pixels.
+      full = draft || area > MAX_PARTIAL * screenState.width * screenState.height;
     }
     spritesChanged = false;
     canvasReset = false;
@@ -453,6 +474,7 @@
     if (full) {
       ctx.fillRect(0, 0, canvas.width, canvas.height);
     } else {
+      place(1, 0, 0, 1, 0, 0);
       ctx.beginPath();
       for (const part of parts) ctx.rect(part[0], part[1], part[2] - part[0], part[3] - part[1]);
       ctx.clip();
@@ -485,17 +507,17 @@
           if (!sprite.failed) lacked = true;
           continue;
         }
-        const bw = Math.max(1, Math.round(w));
-        const bh = Math.max(1, Math.round(h));
+        const bw = Math.max(1, Math.round(w * scale));
+        const bh = Math.max(1, Math.round(h * scale));
         const bitmap = bitmapFor(sprite, bw, bh, cr, cg, cb);
-        ctx.setTransform(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
+        place(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
         ctx.drawImage(bitmap, 0, 0);
       } else if (kind === 1) {
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
         drawText(labelsNow[i], x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
       } else {
-        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        place(1, 0, 0, 1, 0, 0);
         ctx.fillStyle = colour(cr, cg, cb);
         ctx.beginPath();
         ctx.moveTo(x0, y0);
@@ -871,7 +893,8 @@
     presentTimes,
     firstBoardFrame: () => firstBoardFrame,
     awake: () => wakeLock !== null,
-    spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready),
+    // Every picture is in, and the canvas is at the device's resolution.
+    spritesReady: () => !draft && sprites.length > 0 && sprites.every((s) => !s || s.ready),
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
     cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
     buttons: () => JSON.parse(Module.UTF8ToString(Module._slidelab_buttons())),
