@@ -139,17 +139,21 @@ class Group {
       members_.resize(slot + 1);
     members_[slot].position = static_cast<int>(entities_.size());
     entities_.push_back(&entity);
+    slots_.push_back(static_cast<int>(slot));
     return true;
   }
-  // The last member fills the gap.
+  // The last member fills the gap; its slot is read beside it rather than from the entity,
+  // which is likely far from the cache.
   bool RemoveSilently(Entity& entity) {
     if (!ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
     const int position = members_[slot].position;
-    Entity* last = entities_.back();
-    entities_[static_cast<std::size_t>(position)] = last;
-    members_[static_cast<std::size_t>(last->slot())].position = position;
+    const int lastSlot = slots_.back();
+    entities_[static_cast<std::size_t>(position)] = entities_.back();
+    slots_[static_cast<std::size_t>(position)] = lastSlot;
+    members_[static_cast<std::size_t>(lastSlot)].position = position;
     entities_.pop_back();
+    slots_.pop_back();
     members_[slot].position = -1;
     return true;
   }
@@ -161,6 +165,7 @@ class Group {
   std::uint64_t noneMask_ = 0;
   std::vector<std::uint8_t> roles_;  // by component index
   std::vector<Entity*> entities_;
+  std::vector<int> slots_;       // of each member, beside entities_
   std::vector<Member> members_;  // by entity slot
   // The filings of any further indexes, by slot; only their bucket and place are used.
   std::vector<std::vector<Member>> moreFilings_;
