@@ -1,6 +1,8 @@
 #include "ecs/group.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 #include "ecs/group_upkeep.h"
@@ -35,7 +37,7 @@ Entity* Group::GetSingleEntityBase() const {
 }
 
 void Group::AddObserver(GroupObserver* observer) {
-  observers_.push_back({observer, nullptr, 0});
+  observers_.push_back({observer, nullptr, nullptr, -1, 0, 0});
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
@@ -45,7 +47,47 @@ void Group::RemoveObserver(GroupObserver* observer) {
 }
 
 void Group::AddCollector(Collector* collector, std::uint8_t wanted) {
-  observers_.push_back({nullptr, collector, wanted});
+  observers_.push_back({nullptr, collector, nullptr, -1, 0, wanted});
+}
+
+void Group::AddIndex(IndexFiler* filer) {
+  const std::size_t filing = filers_.size();
+  if (filing > std::numeric_limits<std::uint16_t>::max()) {
+    throw EcsError("Cannot add another index to the group " + matcher_.ToString() + "!", "");
+  }
+  filers_.push_back(filer);
+  if (filing > 0) moreFilings_.emplace_back(members_.size());
+  for (Entity* e : entities_) {
+    File(filing, *e, filer->BucketFor(e->GetComponent(filer->componentIndex())));
+  }
+  observers_.push_back(
+      {nullptr, nullptr, filer, filer->componentIndex(), static_cast<std::uint16_t>(filing), 0});
+}
+
+void Group::RemoveIndex(IndexFiler* filer) {
+  const auto found = std::find(filers_.begin(), filers_.end(), filer);
+  if (found == filers_.end()) return;
+  const auto filing = static_cast<std::size_t>(found - filers_.begin());
+  filers_.erase(found);
+  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
+                                  [&](const Observer& o) { return o.filer == filer; }),
+                   observers_.end());
+  for (Observer& o : observers_) {
+    if (o.filer && o.filing > filing) --o.filing;
+  }
+  // The later filings move up one; the second's takes the place in the membership records.
+  if (filing == 0 && !moreFilings_.empty()) {
+    const std::vector<Member>& next = moreFilings_.front();
+    for (std::size_t slot = 0; slot < members_.size(); ++slot) {
+      members_[slot].bucket = slot < next.size() ? next[slot].bucket : nullptr;
+      members_[slot].place = slot < next.size() ? next[slot].place : 0;
+    }
+    moreFilings_.erase(moreFilings_.begin());
+  } else if (filing == 0) {
+    for (Member& m : members_) m = {nullptr, 0, m.position};
+  } else {
+    moreFilings_.erase(moreFilings_.begin() + static_cast<std::ptrdiff_t>(filing - 1));
+  }
 }
 
 void Group::RemoveCollector(Collector* collector) {

@@ -25,6 +25,26 @@ class GroupObserver {
                                const void* /*next*/) {}
 };
 
+// The entities an index files under one key.
+struct IndexBucket {
+  std::vector<Entity*> entities;
+};
+
+// An index its group keeps up to date itself, in the same pass that changes the group's
+// membership: the group files and unfiles, and asks the index only for the bucket of a key.
+class IndexFiler {
+ public:
+  explicit IndexFiler(int componentIndex) : componentIndex_(componentIndex) {}
+  virtual ~IndexFiler() = default;
+  // The component whose record gives the key.
+  int componentIndex() const { return componentIndex_; }
+  // The bucket for the key of a record of that component, made if it is new.
+  virtual IndexBucket& BucketFor(const void* record) = 0;
+
+ private:
+  int componentIndex_;
+};
+
 // The entities of one context that match a matcher, kept up to date on every add,
 // replace and remove. Member order is not meaningful; copy before changing membership.
 class Group {
@@ -39,7 +59,7 @@ class Group {
   bool empty() const { return entities_.empty(); }
   bool ContainsEntity(const Entity& entity) const {
     const auto slot = static_cast<std::size_t>(entity.slot());
-    return slot < positions_.size() && positions_[slot] >= 0;
+    return slot < members_.size() && members_[slot].position >= 0;
   }
   const std::vector<Entity*>& entities() const { return entities_; }
   void CopyTo(std::vector<Entity*>& buffer) const {
@@ -50,6 +70,10 @@ class Group {
 
   void AddObserver(GroupObserver* observer);
   void RemoveObserver(GroupObserver* observer);
+  // Files the current members at once; from then on the index is told in its turn among
+  // the observers.
+  void AddIndex(IndexFiler* filer);
+  void RemoveIndex(IndexFiler* filer);
 
   // Called by the context; defined in group_upkeep.h, which knows the collectors.
   void HandleEntitySilently(Entity& entity);
@@ -68,17 +92,34 @@ class Group {
   // Which events a collector wants from this group.
   enum Wanted : std::uint8_t { kWantsAdded = 1, kWantsRemoved = 2 };
   // Observers are told in the order they came; a collector is called directly, without a
-  // virtual call, and only for the events it wants from this group.
+  // virtual call, and only for the events it wants from this group, and an index is filed
+  // by the group itself.
   struct Observer {
     GroupObserver* observer;
     Collector* collector;
+    IndexFiler* filer;
+    int keyed;             // the index's component
+    std::uint16_t filing;  // which of the group's filings the index uses
     std::uint8_t wanted;
+  };
+  // By entity slot: where a member stands in entities_, and where the group's first index
+  // has filed it, side by side so that joining and leaving touch one record.
+  struct Member {
+    IndexBucket* bucket = nullptr;
+    std::uint32_t place = 0;  // in the bucket
+    int position = -1;        // in entities_; -1 when not a member
   };
 
   void AddCollector(Collector* collector, std::uint8_t wanted);
   void RemoveCollector(Collector* collector);
   inline void NotifyAdded(Entity& entity, int index, const void* record);
   inline void NotifyRemoved(Entity& entity, int index, const void* record);
+  // The record of the slot that holds the filing; the first index's is the membership record.
+  Member& FilingOf(std::size_t filing, std::size_t slot) {
+    return filing == 0 ? members_[slot] : moreFilings_[filing - 1][slot];
+  }
+  [[gnu::always_inline]] inline void File(std::size_t filing, Entity& entity, IndexBucket& bucket);
+  [[gnu::always_inline]] inline void Unfile(std::size_t filing, const Entity& entity);
 
   bool Is(int index, Role role) const {
     return static_cast<std::size_t>(index) < roles_.size() &&
@@ -94,22 +135,26 @@ class Group {
   bool AddSilently(Entity& entity) {
     if (!entity.isEnabled() || ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
-    if (slot >= positions_.size()) [[unlikely]]
-      positions_.resize(slot + 1, -1);
-    positions_[slot] = static_cast<int>(entities_.size());
+    if (slot >= members_.size()) [[unlikely]]
+      members_.resize(slot + 1);
+    members_[slot].position = static_cast<int>(entities_.size());
     entities_.push_back(&entity);
+    slots_.push_back(static_cast<int>(slot));
     return true;
   }
-  // The last member fills the gap.
+  // The last member fills the gap; its slot is read beside it rather than from the entity,
+  // which is likely far from the cache.
   bool RemoveSilently(Entity& entity) {
     if (!ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
-    const int position = positions_[slot];
-    Entity* last = entities_.back();
-    entities_[static_cast<std::size_t>(position)] = last;
-    positions_[static_cast<std::size_t>(last->slot())] = position;
+    const int position = members_[slot].position;
+    const int lastSlot = slots_.back();
+    entities_[static_cast<std::size_t>(position)] = entities_.back();
+    slots_[static_cast<std::size_t>(position)] = lastSlot;
+    members_[static_cast<std::size_t>(lastSlot)].position = position;
     entities_.pop_back();
-    positions_[slot] = -1;
+    slots_.pop_back();
+    members_[slot].position = -1;
     return true;
   }
 
@@ -120,7 +165,11 @@ class Group {
   std::uint64_t noneMask_ = 0;
   std::vector<std::uint8_t> roles_;  // by component index
   std::vector<Entity*> entities_;
-  std::vector<int> positions_;  // by entity slot; -1 when not a member
+  std::vector<int> slots_;       // of each member, beside entities_
+  std::vector<Member> members_;  // by entity slot
+  // The filings of any further indexes, by slot; only their bucket and place are used.
+  std::vector<std::vector<Member>> moreFilings_;
+  std::vector<IndexFiler*> filers_;  // in the order of their filings
   std::vector<Observer> observers_;
 };
 

@@ -8,10 +8,37 @@
 
 namespace ecs {
 
+// A member always has a membership record; the records of further indexes grow here.
+inline void Group::File(std::size_t filing, Entity& entity, IndexBucket& bucket) {
+  const auto slot = static_cast<std::size_t>(entity.slot());
+  if (filing != 0 && slot >= moreFilings_[filing - 1].size()) [[unlikely]]
+    moreFilings_[filing - 1].resize(slot + 1);
+  Member& record = FilingOf(filing, slot);
+  record.bucket = &bucket;
+  record.place = static_cast<std::uint32_t>(bucket.entities.size());
+  bucket.entities.push_back(&entity);
+}
+
+// The bucket's last entity fills the gap.
+inline void Group::Unfile(std::size_t filing, const Entity& entity) {
+  Member& record = FilingOf(filing, static_cast<std::size_t>(entity.slot()));
+  if (!record.bucket) [[unlikely]]
+    return;
+  IndexBucket& bucket = *record.bucket;
+  Entity* last = bucket.entities.back();
+  bucket.entities[record.place] = last;
+  FilingOf(filing, static_cast<std::size_t>(last->slot())).place = record.place;
+  bucket.entities.pop_back();
+  record.bucket = nullptr;
+}
+
 inline void Group::NotifyAdded(Entity& entity, int index, const void* record) {
   for (const Observer& o : observers_) {
     if (o.collector) {
       if (o.wanted & kWantsAdded) o.collector->Collect(entity);
+    } else if (o.filer) {
+      File(o.filing, entity,
+           o.filer->BucketFor(index == o.keyed ? record : entity.GetComponent(o.keyed)));
     } else {
       o.observer->OnEntityAdded(*this, entity, index, record);
     }
@@ -22,6 +49,8 @@ inline void Group::NotifyRemoved(Entity& entity, int index, const void* record) 
   for (const Observer& o : observers_) {
     if (o.collector) {
       if (o.wanted & kWantsRemoved) o.collector->Collect(entity);
+    } else if (o.filer) {
+      Unfile(o.filing, entity);
     } else {
       o.observer->OnEntityRemoved(*this, entity, index, record);
     }
@@ -56,6 +85,13 @@ inline void Group::UpdateEntity(Entity& entity, int index, const void* previous,
   for (const Observer& o : observers_) {
     if (o.collector) {
       if (o.wanted & kWantsAdded) o.collector->Collect(entity);
+    } else if (o.filer) {
+      // Unfiled, then filed anew, as a removal and an addition would leave both buckets.
+      if (index == o.keyed) {
+        IndexBucket& bucket = o.filer->BucketFor(next);
+        Unfile(o.filing, entity);
+        File(o.filing, entity, bucket);
+      }
     } else {
       o.observer->OnEntityUpdated(*this, entity, index, previous, next);
     }

@@ -181,5 +181,41 @@ TEST(EntityIndex, KeepsABucketRightAsMembersLeaveFromAnywhere) {
   }
 }
 
+// Each index on a group keeps its own filing; dropping the first leaves the others right.
+TEST(EntityIndex, SeveralOnOneGroupEachFollowIt) {
+  using CellIndex = ecs::EntityIndex<Cell, CellHash>;
+  using ColumnIndex = ecs::EntityIndex<int>;
+  TestContext ctx;
+  auto& group = ctx.GetGroup(TestMatcher::Cell());
+  auto cellOf = [](const void* r) { return static_cast<const CellComponent*>(r)->value; };
+  auto columnOf = [](const void* r) { return static_cast<const CellComponent*>(r)->value.x; };
+  auto byCell = std::make_unique<CellIndex>("Cell", group, TestComponentsLookup::Cell, cellOf);
+  ctx.AddEntityIndex(
+      std::make_unique<ColumnIndex>("Column", group, TestComponentsLookup::Cell, columnOf));
+  auto& byColumn = static_cast<ColumnIndex&>(ctx.GetEntityIndex("Column"));
+  auto sorted = [](std::vector<ecs::Entity*> list) {
+    std::sort(list.begin(), list.end());
+    return list;
+  };
+
+  std::vector<TestEntity*> e;
+  for (int i = 0; i < 6; ++i) e.push_back(&ctx.CreateEntity().AddCell(Cell{i % 2, i}));
+  e[0]->ReplaceCell(Cell{1, 9});
+  e[3]->RemoveCell();
+  e[1]->Destroy();
+  EXPECT_EQ(sorted(byColumn.GetEntities(1)), sorted({e[0], e[5]}));
+  EXPECT_EQ(sorted(byColumn.GetEntities(0)), sorted({e[2], e[4]}));
+  EXPECT_EQ(byCell->GetEntities(Cell{1, 9}), (std::vector<ecs::Entity*>{e[0]}));
+  EXPECT_EQ(byCell->GetEntities(Cell{4, 4}).size(), 0u);
+  EXPECT_EQ(byCell->GetEntities(Cell{0, 4}), (std::vector<ecs::Entity*>{e[4]}));
+
+  byCell.reset();
+  e[2]->Destroy();
+  e[5]->ReplaceCell(Cell{0, 5});
+  e[3]->AddCell(Cell{1, 3});
+  EXPECT_EQ(sorted(byColumn.GetEntities(1)), sorted({e[0], e[3]}));
+  EXPECT_EQ(sorted(byColumn.GetEntities(0)), sorted({e[4], e[5]}));
+}
+
 }  // namespace
 }  // namespace ecs_test
