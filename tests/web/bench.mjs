@@ -8,16 +8,11 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { findChromium, loadPlaywright, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
+import { browserOrExit, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
 
 const siteDir = process.argv[2];
 const runs = Number(process.argv[3] || 5);
-const chromium = findChromium();
-const playwright = loadPlaywright();
-if (!chromium || !playwright) {
-  console.log('the benchmark needs Debian\'s chromium and playwright-core (scripts/setup installs both)');
-  process.exit(2);
-}
+const { chromium, playwright } = browserOrExit('the benchmark');
 
 const gz = (bytes) => gzipSync(bytes, { level: 9 }).length;
 const kb = (n) => (n / 1024).toFixed(1) + ' KB';

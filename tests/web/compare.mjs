@@ -6,20 +6,15 @@
 // at all.
 //
 // usage: node compare.mjs SITE_A SITE_B [PAIRS]
-import { findChromium, loadPlaywright, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
+import { browserOrExit, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
 
 const [dirA, dirB] = process.argv.slice(2, 4);
 const pairs = Number(process.argv[4] || 10);
-const chromium = findChromium();
-const playwright = loadPlaywright();
 if (!dirA || !dirB) {
   console.log('usage: node compare.mjs SITE_A SITE_B [PAIRS]');
   process.exit(2);
 }
-if (!chromium || !playwright) {
-  console.log('the comparison needs Debian\'s chromium and playwright-core (scripts/setup installs both)');
-  process.exit(2);
-}
+const { chromium, playwright } = browserOrExit('the comparison');
 
 async function firstVisit(site) {
   const browser = await launch(playwright, chromium);

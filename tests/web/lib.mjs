@@ -72,6 +72,18 @@ export async function launch(playwright, executablePath, options = {}) {
   };
 }
 
+// Debian's chromium and playwright-core for a tool, or a line saying what `tool` needs and
+// exit status 2.
+export function browserOrExit(tool) {
+  const chromium = findChromium();
+  const playwright = loadPlaywright();
+  if (!chromium || !playwright) {
+    console.log(`${tool} needs Debian's chromium and playwright-core (scripts/setup installs both)`);
+    process.exit(2);
+  }
+  return { chromium, playwright };
+}
+
 export const median = (a) => [...a].sort((x, y) => x - y)[Math.floor(a.length / 2)];
 // Milliseconds as median (min–max).
 export const fmt = (a) => a.length ? `${median(a).toFixed(0)} (${Math.min(...a).toFixed(0)}–${Math.max(...a).toFixed(0)})` : 'n/a';
