@@ -39,6 +39,16 @@ try {
     const [a, b] = steps.map((list) => list.map((s) => s[key]).filter((v) => typeof v === 'number' && v > 0));
     console.log(`  ${('A ' + fmt(a)).padEnd(20)} ${('B ' + fmt(b)).padEnd(20)} ${what}`);
   }
+  // Each step's own time, from the one before it on the start-up's path: a change of a few
+  // tens of milliseconds in one step shows here long before it shows in the whole.
+  console.log('each step on the path from the one before it, median ms (B minus A within each pair):');
+  const path = ['page', 'runtime', 'wasm-compiled', 'wasm', 'main', 'game', 'scene', 'first-frame', 'board'];
+  for (let k = 1; k < path.length; ++k) {
+    const own = (s) => s[path[k]] - s[path[k - 1]];
+    const [a, b] = steps.map((list) => list.map(own));
+    const within = b.map((t, i) => t - a[i]);
+    console.log(`  A ${median(a).toFixed(0).padStart(4)}   B ${median(b).toFixed(0).padStart(4)}   (${median(within).toFixed(0)})   ${path[k - 1]} to ${path[k]}`);
+  }
   const differences = steps[1].map((s, i) => s.board - steps[0][i].board);
   const faster = differences.filter((d) => d < 0).length;
   console.log(`first board frame, B minus A within each pair: median ${median(differences).toFixed(0)} ms ` +
