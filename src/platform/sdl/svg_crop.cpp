@@ -83,7 +83,9 @@ std::optional<std::string> CropSvg(std::string_view svg, int width, int height, 
     box[2] = vw[0];
     box[3] = vh[0];
   }
-  if (!(box[2] > 0) || !(box[3] > 0)) return std::nullopt;
+  for (double v : box)
+    if (!std::isfinite(v)) return std::nullopt;
+  if (box[2] <= 0 || box[3] <= 0) return std::nullopt;
   const bool stretched = aspect && aspect->value.find("none") != std::string_view::npos;
   const double shape = box[2] / box[3];
   const double drawn = static_cast<double>(width) / height;
