@@ -170,6 +170,15 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.setViewportSize({ width: 844, height: 390 });
     await turned(page, 844, 390);
     assert.equal((await state(page)).screen.orientation, 2, 'landscape');
+    // The backdrop keeps its shape and reaches far past the screen's edges; only the part
+    // that shows is rasterised.
+    await page.waitForFunction(() => SlideLabWeb.spritesReady() && SlideLabWeb.largestBitmap() > 0, null, { timeout: 5000 });
+    const drawn = await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => {
+      const canvas = document.getElementById('canvas');
+      // A row and a column more where the picture's edge falls between pixels.
+      done({ largest: SlideLabWeb.largestBitmap(), canvas: (canvas.width + 1) * (canvas.height + 1) });
+    }))));
+    assert.ok(drawn.largest <= drawn.canvas, `landscape: no picture rasterised beyond the screen: ${JSON.stringify(drawn)}`);
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'landscape: the character slid');

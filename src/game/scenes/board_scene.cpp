@@ -36,9 +36,9 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
 
   auto* overlay = engine.CreateObject("OverlayGradient");
   overlay->localPosition = {0, 0, -5};
-  // Stretched across the widest screen and as tall as the button bar (its sprite is 0.64
-  // units square).
-  overlay->localScale = {40, 3.3f, 1};
+  // Stretched across screens up to four times as wide as tall, and as tall as the button bar
+  // (its sprite is 0.64 units square).
+  overlay->localScale = {80, 3.3f, 1};
   if (auto sprite = engine.resources().LoadSprite("overlay-gradient")) {
     overlay->AddComponent<engine::SpriteRenderer>()->sprite = *sprite;
   }

@@ -13,6 +13,10 @@ Uint8 Channel(float v) {
 
 // A missing sprite is a plain grey box in its tint.
 constexpr engine::Color kPlaceholder{0.62f, 0.65f, 0.7f, 1.0f};
+// A sprite larger than the screen that shows less than this share of itself is rasterised
+// only where it shows. Smaller ones, such as a window sliding in, keep their texture instead
+// of being cut anew each frame.
+constexpr double kPartOnlyBelow = 0.5;
 
 }  // namespace
 
@@ -72,7 +76,28 @@ void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const Pixel (&p)
   const float w = std::hypot(ux, uy), h = std::hypot(vx, vy);
   if (w < 0.5f || h < 0.5f) return;
   const int tw = static_cast<int>(std::lround(w)), th = static_cast<int>(std::lround(h));
-  auto texture = sprites_.Get(item.sprite->name, tw, th);
+  const float angle = std::atan2(uy, ux) * 180.0f / std::numbers::pi_v<float>;
+  const bool mirrored = ux * vy - uy * vx < 0;
+  const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
+  const bool upright = std::abs(angle) < 0.01f && !mirrored;
+  const SDL_Rect whole{static_cast<int>(std::lround(cx - w / 2)),
+                       static_cast<int>(std::lround(cy - h / 2)), tw, th};
+
+  // Of a sprite larger than the screen (a backdrop covering a screen of another shape, a band
+  // across the widest screens), only the part that shows, when that is less than half of it.
+  std::optional<SpriteCache::Texture> texture;
+  const SDL_Rect screen{0, 0, static_cast<int>(width_), static_cast<int>(height_)};
+  SDL_Rect shown{};
+  const double pixels = static_cast<double>(tw) * th;
+  if (upright && pixels > static_cast<double>(screen.w) * screen.h) {
+    if (!SDL_IntersectRect(&whole, &screen, &shown)) return;
+  }
+  if (shown.w > 0 && static_cast<double>(shown.w) * shown.h < kPartOnlyBelow * pixels) {
+    texture = sprites_.GetPart(item.sprite->name, tw, th,
+                               {shown.x - whole.x, shown.y - whole.y, shown.w, shown.h});
+  } else {
+    texture = sprites_.Get(item.sprite->name, tw, th);
+  }
   if (!texture) {
     const engine::Color c = item.color;
     DrawRect(item, p, {kPlaceholder.r * c.r, kPlaceholder.g * c.g, kPlaceholder.b * c.b, c.a});
@@ -81,16 +106,14 @@ void DrawListRenderer::DrawSprite(const engine::DrawItem& item, const Pixel (&p)
   SDL_Texture* t = texture->texture;
   SDL_SetTextureColorMod(t, Channel(item.color.r), Channel(item.color.g), Channel(item.color.b));
   SDL_SetTextureAlphaMod(t, Channel(item.color.a));
-  const float angle = std::atan2(uy, ux) * 180.0f / std::numbers::pi_v<float>;
-  const bool mirrored = ux * vy - uy * vx < 0;
-  const float cx = (p[0].x + p[2].x) / 2, cy = (p[0].y + p[2].y) / 2;
-  const bool upright = std::abs(angle) < 0.01f && !mirrored;
-  if (upright && texture->width == tw && texture->height == th) {
+  const PixelRect part = texture->part;
+  const bool cut = part.width > 0;
+  if (cut || (upright && texture->width == tw && texture->height == th)) {
     // Whole pixels, so that the software renderer copies instead of scaling.
     SDL_SetTextureBlendMode(
         t, texture->opaque && item.color.a >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    const SDL_Rect dst{static_cast<int>(std::lround(cx - w / 2)),
-                       static_cast<int>(std::lround(cy - h / 2)), tw, th};
+    const SDL_Rect dst =
+        cut ? SDL_Rect{whole.x + part.x, whole.y + part.y, part.width, part.height} : whole;
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     return;
   }

@@ -62,6 +62,7 @@ class SdlPlatform : public engine::Platform {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   const char* rendererName() const;
+  const SpriteCache& sprites() const { return drawer_->sprites(); }
   // The last drawn frame, top row first.
   engine::Result<Frame> ReadFrame() const;
   // The last drawn frame as a PNG file.

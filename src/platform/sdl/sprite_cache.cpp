@@ -13,6 +13,11 @@ constexpr int kRasterBudget = 16;
 constexpr std::uint64_t kKeepFrames = 180;
 constexpr int kMaxSide = 8192;
 
+// A picture that asks to be stretched fills the drawn size whatever its own shape.
+bool Stretches(const std::string& svg) {
+  return svg.find("preserveAspectRatio=\"none\"") != std::string::npos;
+}
+
 }  // namespace
 
 SpriteCache::~SpriteCache() {
@@ -57,7 +62,7 @@ std::optional<SpriteCache::Texture> SpriteCache::Get(const std::string& name, in
                                                      int height) {
   width = std::clamp(width, 1, kMaxSide);
   height = std::clamp(height, 1, kMaxSide);
-  Key key{name, width, height};
+  Key key{name, width, height, {}};
   if (auto it = textures_.find(key); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -65,23 +70,42 @@ std::optional<SpriteCache::Texture> SpriteCache::Get(const std::string& name, in
   const std::string* svg = Source(name);
   if (!svg) return std::nullopt;
   if (rastersThisFrame_ >= kRasterBudget) {
-    // Any size of the same sprite will do for now.
-    auto it = textures_.lower_bound(Key{name, 0, 0});
-    if (it != textures_.end() && it->first.name == name) {
+    // Any size of the same sprite will do for now, but only a whole one.
+    for (auto it = textures_.lower_bound(Key{name, 0, 0, {}});
+         it != textures_.end() && it->first.name == name; ++it) {
+      if (it->first.part != PixelRect{}) continue;
       it->second.lastUsed = frame_;
       redrawWanted_ = true;
       return it->second.texture;
     }
   }
-  auto texture = Rasterise(name, *svg, width, height);
+  auto texture = Rasterise(name, *svg, width, height, Stretches(*svg));
   if (!texture) return std::nullopt;
+  textures_[std::move(key)] = {*texture, frame_};
+  return texture;
+}
+
+std::optional<SpriteCache::Texture> SpriteCache::GetPart(const std::string& name, int width,
+                                                         int height, PixelRect part) {
+  Key key{name, width, height, part};
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const std::string* svg = Source(name);
+  if (!svg) return std::nullopt;
+  const std::optional<std::string> cut = CropSvg(*svg, width, height, part);
+  if (!cut || part.width > kMaxSide || part.height > kMaxSide) return Get(name, width, height);
+  auto texture = Rasterise(name, *cut, part.width, part.height, true);
+  if (!texture) return std::nullopt;
+  texture->part = part;
   textures_[std::move(key)] = {*texture, frame_};
   return texture;
 }
 
 std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& name,
                                                            const std::string& svg, int width,
-                                                           int height) {
+                                                           int height, bool stretch) {
   ++rastersThisFrame_;
   ++rasterised_;
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
@@ -102,7 +126,7 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
     return std::nullopt;
   }
   SDL_SetSurfaceBlendMode(raster, SDL_BLENDMODE_NONE);
-  if (svg.find("preserveAspectRatio=\"none\"") != std::string::npos) {
+  if (stretch) {
     SDL_BlitScaled(raster, nullptr, sized, nullptr);
   } else {
     SDL_Rect at{(width - raster->w) / 2, (height - raster->h) / 2, raster->w, raster->h};
@@ -129,7 +153,8 @@ std::optional<SpriteCache::Texture> SpriteCache::Rasterise(const std::string& na
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return Texture{texture, width, height, opaque};
+  largest_ = std::max(largest_, static_cast<std::int64_t>(width) * height);
+  return Texture{texture, width, height, opaque, {}};
 }
 
 }  // namespace sdl

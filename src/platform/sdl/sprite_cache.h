@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/sdl/asset_files.h"
+#include "platform/sdl/svg_crop.h"
 
 namespace sdl {
 
@@ -23,6 +24,8 @@ class SpriteCache {
     int height = 0;
     // Every pixel fully covered: drawn without blending when nothing else needs it.
     bool opaque = false;
+    // The part of the sprite at its drawn size that the texture holds; empty for the whole.
+    PixelRect part;
   };
 
   SpriteCache(SDL_Renderer* renderer, AssetFiles& files) : renderer_(renderer), files_(files) {}
@@ -37,14 +40,21 @@ class SpriteCache {
   // says that a later frame will be sharper. None when the file is missing or unreadable
   // (logged once).
   std::optional<Texture> Get(const std::string& name, int width, int height);
+  // Only that part of the sprite drawn at width x height, for one far larger than the screen;
+  // the whole when the picture cannot be cut. Such a part is never left for a later frame:
+  // there are few of them, and a texture of another part would show the wrong place.
+  std::optional<Texture> GetPart(const std::string& name, int width, int height, PixelRect part);
   bool redrawWanted() const { return redrawWanted_; }
   int rasterisedCount() const { return rasterised_; }
+  // The most pixels one texture has held.
+  std::int64_t largestRaster() const { return largest_; }
 
  private:
   struct Key {
     std::string name;
     int width;
     int height;
+    PixelRect part;  // empty for the whole
     friend auto operator<=>(const Key&, const Key&) = default;
   };
   struct Entry {
@@ -53,7 +63,7 @@ class SpriteCache {
   };
   const std::string* Source(const std::string& name);
   std::optional<Texture> Rasterise(const std::string& name, const std::string& svg, int width,
-                                   int height);
+                                   int height, bool stretch);
   void Evict();
 
   SDL_Renderer* renderer_;
@@ -65,6 +75,7 @@ class SpriteCache {
   int rastersThisFrame_ = 0;
   bool redrawWanted_ = false;
   int rasterised_ = 0;
+  std::int64_t largest_ = 0;
 };
 
 }  // namespace sdl

@@ -49,6 +49,7 @@
       canvas.height = canvasHeight;
       contextFont = '';  // the canvas's state starts afresh
       canvasReset = true;
+      largestBitmap = 0;
     }
     const style = getComputedStyle(insetProbe);
     const inset = (side) => (parseFloat(style['padding' + side]) || 0) * ratio;
@@ -97,11 +98,18 @@
   }
   let cachedBitmaps = 0;
   const MAX_BITMAPS = 600;
+  // A sprite larger than the canvas that shows less than this share of itself is rasterised
+  // only where it shows (a backdrop covering a screen of another shape, a band across the
+  // widest screens). Smaller ones, such as a window sliding in, keep their bitmap instead of
+  // being cut anew each frame.
+  const PART_ONLY_BELOW = 0.5;
+  const PARTS_PER_SPRITE = 4;
+  let largestBitmap = 0;  // pixels, since the canvas last changed size; for tests
   let spritesChanged = false;  // a picture arrived: the next frame is drawn even if unchanged
   const picturesSettled = () => sprites.length > 0 && sprites.every((s) => !s || s.ready || s.failed);
 
   function registerSprite(id, name, width, height) {
-    const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map() };
+    const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map(), parts: new Map() };
     sprites[id] = sprite;
     const fail = () => {
       sprite.failed = true;
@@ -130,9 +138,38 @@
     for (const sprite of sprites) {
       if (!sprite) continue;
       for (const entry of sprite.sizes.values()) if (entry.source.close) entry.source.close();
+      for (const entry of sprite.parts.values()) if (entry.source.close) entry.source.close();
       sprite.sizes.clear();
+      sprite.parts.clear();
     }
     cachedBitmaps = 0;
+  }
+
+  // The sprite drawn at w x h pixels and tinted, or of that only the part from (px, py), pw x ph.
+  function rasterise(sprite, w, h, px, py, pw, ph, tint, r, g, b) {
+    const canvas = document.createElement('canvas');
+    canvas.width = pw;
+    canvas.height = ph;
+    const c = canvas.getContext('2d');
+    c.drawImage(sprite.image, -px, -py, w, h);
+    if (tint !== 0xffffff) {
+      // Multiply by the tint, keeping the picture's own alpha.
+      c.globalCompositeOperation = 'multiply';
+      c.fillStyle = colour(r, g, b);
+      c.fillRect(0, 0, pw, ph);
+      c.globalCompositeOperation = 'destination-in';
+      c.drawImage(sprite.image, -px, -py, w, h);
+    }
+    largestBitmap = Math.max(largestBitmap, pw * ph);
+    return canvas;
+  }
+
+  // Until the bitmap is made the canvas serves; drawing a canvas copies it each time.
+  function toBitmap(entry, stillThere) {
+    if (!window.createImageBitmap) return;
+    createImageBitmap(entry.source).then((bitmap) => {
+      if (stillThere()) entry.source = bitmap; else bitmap.close();
+    }, () => {});
   }
 
   // Numbers for keys (12 bits per side, 24 of colour): no string made per sprite per frame.
@@ -141,29 +178,30 @@
     const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + tint;
     let entry = sprite.sizes.get(key);
     if (entry) return entry.source;
-    const canvas = document.createElement('canvas');
-    canvas.width = w;
-    canvas.height = h;
-    const c = canvas.getContext('2d');
-    c.drawImage(sprite.image, 0, 0, w, h);
-    if (tint !== 0xffffff) {
-      // Multiply by the tint, keeping the picture's own alpha.
-      c.globalCompositeOperation = 'multiply';
-      c.fillStyle = colour(r, g, b);
-      c.fillRect(0, 0, w, h);
-      c.globalCompositeOperation = 'destination-in';
-      c.drawImage(sprite.image, 0, 0, w, h);
-    }
+    const canvas = rasterise(sprite, w, h, 0, 0, w, h, tint, r, g, b);
     if (cachedBitmaps >= MAX_BITMAPS) forgetBitmaps();
     entry = { source: canvas };
     sprite.sizes.set(key, entry);
     ++cachedBitmaps;
-    // Until the bitmap is made the canvas serves; drawing a canvas copies it each time.
-    if (window.createImageBitmap) {
-      createImageBitmap(canvas).then((bitmap) => {
-        if (sprite.sizes.get(key) === entry) entry.source = bitmap; else bitmap.close();
-      }, () => {});
+    toBitmap(entry, () => sprite.sizes.get(key) === entry);
+    return canvas;
+  }
+
+  // A few parts per sprite, the oldest dropped first.
+  function partFor(sprite, w, h, px, py, pw, ph, r, g, b) {
+    const tint = colourKey(r, g, b);
+    const key = w + 'x' + h + '+' + px + '+' + py + ':' + pw + 'x' + ph + '#' + tint;
+    let entry = sprite.parts.get(key);
+    if (entry) return entry.source;
+    const canvas = rasterise(sprite, w, h, px, py, pw, ph, tint, r, g, b);
+    if (sprite.parts.size >= PARTS_PER_SPRITE) {
+      const [oldest, dropped] = sprite.parts.entries().next().value;
+      if (dropped.source.close) dropped.source.close();
+      sprite.parts.delete(oldest);
     }
+    entry = { source: canvas };
+    sprite.parts.set(key, entry);
+    toBitmap(entry, () => sprite.parts.get(key) === entry);
     return canvas;
   }
 
@@ -509,9 +547,22 @@
         }
         const bw = Math.max(1, Math.round(w * scale));
         const bh = Math.max(1, Math.round(h * scale));
-        const bitmap = bitmapFor(sprite, bw, bh, cr, cg, cb);
         place(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
-        ctx.drawImage(bitmap, 0, 0);
+        if (uy === 0 && vx === 0 && ux > 0 && vy > 0 && bw * bh > canvas.width * canvas.height) {
+          // The bitmap's columns and rows that fall on the canvas.
+          const kx = (ux * scale) / bw;
+          const ky = (vy * scale) / bh;
+          const px = Math.max(0, Math.floor(-x0 * scale / kx));
+          const py = Math.max(0, Math.floor(-y0 * scale / ky));
+          const pw = Math.min(bw, Math.ceil((canvas.width - x0 * scale) / kx)) - px;
+          const ph = Math.min(bh, Math.ceil((canvas.height - y0 * scale) / ky)) - py;
+          if (pw <= 0 || ph <= 0) continue;
+          if (pw * ph < PART_ONLY_BELOW * bw * bh) {
+            ctx.drawImage(partFor(sprite, bw, bh, px, py, pw, ph, cr, cg, cb), px, py);
+            continue;
+          }
+        }
+        ctx.drawImage(bitmapFor(sprite, bw, bh, cr, cg, cb), 0, 0);
       } else if (kind === 1) {
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
@@ -900,6 +951,8 @@
     awake: () => wakeLock !== null,
     // Every picture is in, and the canvas is at the device's resolution.
     spritesReady: () => !draft && sprites.length > 0 && sprites.every((s) => !s || s.ready),
+    // The most pixels of one picture's bitmap made since the canvas last changed size.
+    largestBitmap: () => largestBitmap,
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
     cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
     buttons: () => JSON.parse(Module.UTF8ToString(Module._slidelab_buttons())),

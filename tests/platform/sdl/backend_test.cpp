@@ -125,6 +125,48 @@ TEST(SdlWindow, DrawsSpritesTintedAndAPlaceholderForOneThatIsMissingOrBroken) {
   fs::remove_all(broken);
 }
 
+// A backdrop that covers a wide window keeps its shape and reaches far past the window's
+// edges; only the part that shows is rasterised, and it shows the right part.
+TEST(SdlWindow, DrawsOnlyTheShownPartOfASpriteFarLargerThanTheScreen) {
+  auto platform = Offscreen({sdltest::kFixtureAssets}, 400, 200);
+  ASSERT_TRUE(platform);
+  // Four colours meeting in the picture's middle.
+  const engine::Sprite quadrants{"quadrants", 90, 160, 100};
+  const engine::Color red = sdltest::Rgb(0xE5, 0x38, 0x3B), green = sdltest::Rgb(0x2A, 0x9D, 0x8F),
+                      blue = sdltest::Rgb(0x1D, 0x4E, 0xD8),
+                      yellow = sdltest::Rgb(0xF4, 0xC4, 0x30);
+  struct Case {
+    float centreX, centreY;  // of the picture, y up
+    int middleX, middleY;    // where its colours meet on the frame, y down
+  };
+  for (const Case c :
+       {Case{200, 100, 200, 100}, Case{100, 160, 100, 40}, Case{330, 50, 330, 150}}) {
+    engine::DrawList list = OneSprite(quadrants, engine::Color::White());
+    list.screenWidth = 400;
+    list.screenHeight = 200;
+    const float w = 400, h = 400 * 16.0f / 9;
+    engine::DrawItem& item = list.items[0];
+    item.corners[0] = {c.centreX - w / 2, c.centreY - h / 2, 0};
+    item.corners[1] = {c.centreX - w / 2, c.centreY + h / 2, 0};
+    item.corners[2] = {c.centreX + w / 2, c.centreY + h / 2, 0};
+    item.corners[3] = {c.centreX + w / 2, c.centreY - h / 2, 0};
+    platform->Present(list);
+    auto frame = platform->ReadFrame();
+    ASSERT_TRUE(frame) << frame.error();
+    const int left = std::max(c.middleX - 20, 2), right = std::min(c.middleX + 20, 397);
+    const int top = std::max(c.middleY - 20, 2), bottom = std::min(c.middleY + 20, 197);
+    const std::pair<engine::Color, engine::Color> at[] = {{frame->At(left, top), red},
+                                                          {frame->At(right, top), green},
+                                                          {frame->At(left, bottom), blue},
+                                                          {frame->At(right, bottom), yellow}};
+    for (const auto& [shown, expected] : at)
+      EXPECT_TRUE(sdltest::Near(shown, expected))
+          << "centre " << c.centreX << "," << c.centreY << ": " << sdltest::Hex(shown) << " where "
+          << sdltest::Hex(expected) << " belongs";
+  }
+  EXPECT_LE(platform->sprites().largestRaster(), 400 * 200);
+}
+
 TEST(SdlWindow, AMissingSoundOrFontIsLoggedOnceAndTheGamePlaysOn) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const fs::path empty = fs::temp_directory_path() / "slidelab-no-assets";

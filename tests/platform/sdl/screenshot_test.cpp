@@ -117,7 +117,7 @@ TEST(BoardScreenshot, CellsShowTheFloorCharactersAndEndCellsWhereTheFittingPutsT
 // The bottom overlay is stretched across the whole width, in portrait and in landscape: its
 // picture fills the box it is drawn in rather than keeping its square shape.
 TEST(BoardScreenshot, BottomOverlaySpansTheScreen) {
-  for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}}) {
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1266, 585}}) {
     OffscreenGame g(Options(4, w, h));
     g.Play("frames 3\n");
     const sdl::Frame with = g.Draw();
