@@ -51,6 +51,8 @@ try {
   }
   const differences = steps[1].map((s, i) => s.board - steps[0][i].board);
   const faster = differences.filter((d) => d < 0).length;
+  // Pair by pair, so that two runs' pairs can be read as one set.
+  console.log(`B minus A, pair by pair: ${differences.map((d) => d.toFixed(0)).join(' ')}`);
   console.log(`first board frame, B minus A within each pair: median ${median(differences).toFixed(0)} ms ` +
     `(${Math.min(...differences).toFixed(0)} to ${Math.max(...differences).toFixed(0)}); B was faster in ${faster} of ${pairs}`);
 } finally {
