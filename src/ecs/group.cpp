@@ -36,18 +36,54 @@ Entity* Group::GetSingleEntityBase() const {
                  "Make sure a matcher will only ever match one entity.");
 }
 
+namespace {
+
+// Takes the place of an observer removed while the list was walked, until it can go.
+GroupObserver silenced;
+
+}  // namespace
+
+void Group::AppendObserver(const Observer& observer) {
+  if (telling_ == 0) {
+    outgrownObservers_.clear();
+    std::erase_if(observers_, [](const Observer& o) { return o.observer == &silenced; });
+  } else if (observers_.size() == observers_.capacity()) {
+    std::vector<Observer> grown;
+    grown.reserve(std::max<std::size_t>(4, observers_.size() * 2));
+    grown.assign(observers_.begin(), observers_.end());
+    outgrownObservers_.push_back(std::move(observers_));
+    observers_ = std::move(grown);
+  }
+  observers_.push_back(observer);
+}
+
+template <class Which>
+void Group::DropObservers(Which which) {
+  if (telling_ == 0) {
+    outgrownObservers_.clear();
+    std::erase_if(observers_,
+                  [&](const Observer& o) { return o.observer == &silenced || which(o); });
+    return;
+  }
+  auto silence = [&](std::vector<Observer>& list) {
+    for (Observer& o : list) {
+      if (which(o)) o = {&silenced, nullptr, nullptr, -1, 0, 0};
+    }
+  };
+  silence(observers_);
+  for (std::vector<Observer>& list : outgrownObservers_) silence(list);
+}
+
 void Group::AddObserver(GroupObserver* observer) {
-  observers_.push_back({observer, nullptr, nullptr, -1, 0, 0});
+  AppendObserver({observer, nullptr, nullptr, -1, 0, 0});
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.observer == observer; }),
-                   observers_.end());
+  DropObservers([&](const Observer& o) { return o.observer == observer; });
 }
 
 void Group::AddCollector(Collector* collector, std::uint8_t wanted) {
-  observers_.push_back({nullptr, collector, nullptr, -1, 0, wanted});
+  AppendObserver({nullptr, collector, nullptr, -1, 0, wanted});
 }
 
 void Group::AddIndex(IndexFiler* filer) {
@@ -60,7 +96,7 @@ void Group::AddIndex(IndexFiler* filer) {
   for (Entity* e : entities_) {
     File(filing, *e, filer->BucketFor(e->GetComponent(filer->componentIndex())));
   }
-  observers_.push_back(
+  AppendObserver(
       {nullptr, nullptr, filer, filer->componentIndex(), static_cast<std::uint16_t>(filing), 0});
 }
 
@@ -69,12 +105,15 @@ void Group::RemoveIndex(IndexFiler* filer) {
   if (found == filers_.end()) return;
   const auto filing = static_cast<std::size_t>(found - filers_.begin());
   filers_.erase(found);
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.filer == filer; }),
-                   observers_.end());
-  for (Observer& o : observers_) {
-    if (o.filer && o.filing > filing) --o.filing;
-  }
+  DropObservers([&](const Observer& o) { return o.filer == filer; });
+  // Walks of outgrown lists file by the same numbers.
+  auto renumber = [&](std::vector<Observer>& list) {
+    for (Observer& o : list) {
+      if (o.filer && o.filing > filing) --o.filing;
+    }
+  };
+  renumber(observers_);
+  for (std::vector<Observer>& list : outgrownObservers_) renumber(list);
   // The later filings move up one; the second's takes the place in the membership records.
   if (filing == 0 && !moreFilings_.empty()) {
     const std::vector<Member>& next = moreFilings_.front();
@@ -91,9 +130,7 @@ void Group::RemoveIndex(IndexFiler* filer) {
 }
 
 void Group::RemoveCollector(Collector* collector) {
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.collector == collector; }),
-                   observers_.end());
+  DropObservers([&](const Observer& o) { return o.collector == collector; });
 }
 
 void Group::HandleEntitySilently(Entity& entity) {

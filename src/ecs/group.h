@@ -14,8 +14,8 @@ class Collector;
 class Group;
 
 // Told of every change of a group's membership and of replacements on its members. While
-// it is told, an observer must not make groups or add or remove observers: the lists that
-// would grow are being walked.
+// it is told, an observer may make groups and add or remove observers: each change is told
+// to the observers there when it began, less any removed before their turn.
 class GroupObserver {
  public:
   virtual ~GroupObserver() = default;
@@ -112,6 +112,19 @@ class Group {
 
   void AddCollector(Collector* collector, std::uint8_t wanted);
   void RemoveCollector(Collector* collector);
+  // Changes of the observer list that are safe while the list is walked: an addition
+  // never moves the entries a walk is reading, and a removal then only silences its entry.
+  void AppendObserver(const Observer& observer);
+  template <class Which>
+  void DropObservers(Which which);
+  // While a plain observer is told; walks of the list may be under way.
+  struct Telling {
+    explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+    ~Telling() { --depth_; }
+    Telling(const Telling&) = delete;
+    Telling& operator=(const Telling&) = delete;
+    std::uint32_t& depth_;
+  };
   inline void NotifyAdded(Entity& entity, int index, const void* record);
   inline void NotifyRemoved(Entity& entity, int index, const void* record);
   // The record of the slot that holds the filing; the first index's is the membership record.
@@ -171,6 +184,9 @@ class Group {
   std::vector<std::vector<Member>> moreFilings_;
   std::vector<IndexFiler*> filers_;  // in the order of their filings
   std::vector<Observer> observers_;
+  // Lists outgrown while observers were told, kept for the walks still reading them.
+  std::vector<std::vector<Observer>> outgrownObservers_;
+  std::uint32_t telling_ = 0;  // plain observers being told
 };
 
 // A group whose members are known to be of one entity type.
