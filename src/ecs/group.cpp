@@ -57,6 +57,38 @@ void Group::AppendObserver(const Observer& observer) {
   observers_.push_back(observer);
 }
 
+namespace {
+
+// Counts a plain observer's telling, also when it throws.
+class Telling {
+ public:
+  explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+  ~Telling() { --depth_; }
+  Telling(const Telling&) = delete;
+  Telling& operator=(const Telling&) = delete;
+
+ private:
+  std::uint32_t& depth_;
+};
+
+}  // namespace
+
+void Group::TellAdded(GroupObserver& observer, Entity& entity, int index, const void* record) {
+  const Telling telling(telling_);
+  observer.OnEntityAdded(*this, entity, index, record);
+}
+
+void Group::TellRemoved(GroupObserver& observer, Entity& entity, int index, const void* record) {
+  const Telling telling(telling_);
+  observer.OnEntityRemoved(*this, entity, index, record);
+}
+
+void Group::TellUpdated(GroupObserver& observer, Entity& entity, int index, const void* previous,
+                        const void* next) {
+  const Telling telling(telling_);
+  observer.OnEntityUpdated(*this, entity, index, previous, next);
+}
+
 template <class Which>
 void Group::DropObservers(Which which) {
   if (telling_ == 0) {
@@ -131,6 +163,10 @@ void Group::RemoveIndex(IndexFiler* filer) {
 
 void Group::RemoveCollector(Collector* collector) {
   DropObservers([&](const Observer& o) { return o.collector == collector; });
+}
+
+void Group::GrowMembers(std::size_t size) {
+  members_.resize(size);
 }
 
 void Group::HandleEntitySilently(Entity& entity) {

@@ -117,14 +117,14 @@ class Group {
   void AppendObserver(const Observer& observer);
   template <class Which>
   void DropObservers(Which which);
-  // While a plain observer is told; walks of the list may be under way.
-  struct Telling {
-    explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
-    ~Telling() { --depth_; }
-    Telling(const Telling&) = delete;
-    Telling& operator=(const Telling&) = delete;
-    std::uint32_t& depth_;
-  };
+  // A plain observer told, counted so that the list's changes know a walk may be under way.
+  // Out of line, so that the walks stay as small as they were without the count.
+  [[gnu::noinline]] void TellAdded(GroupObserver& observer, Entity& entity, int index,
+                                   const void* record);
+  [[gnu::noinline]] void TellRemoved(GroupObserver& observer, Entity& entity, int index,
+                                     const void* record);
+  [[gnu::noinline]] void TellUpdated(GroupObserver& observer, Entity& entity, int index,
+                                     const void* previous, const void* next);
   inline void NotifyAdded(Entity& entity, int index, const void* record);
   inline void NotifyRemoved(Entity& entity, int index, const void* record);
   // The record of the slot that holds the filing; the first index's is the membership record.
@@ -145,11 +145,13 @@ class Group {
     return (bits & allMask_) == allMask_ && (anyMask_ == 0 || (bits & anyMask_) != 0) &&
            (bits & noneMask_) == 0;
   }
+  // Rare, and out of line so that it does not crowd the notifications it is inlined into.
+  [[gnu::noinline]] void GrowMembers(std::size_t size);
   bool AddSilently(Entity& entity) {
     if (!entity.isEnabled() || ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
     if (slot >= members_.size()) [[unlikely]]
-      members_.resize(slot + 1);
+      GrowMembers(slot + 1);
     members_[slot].position = static_cast<int>(entities_.size());
     entities_.push_back(&entity);
     slots_.push_back(static_cast<int>(slot));

@@ -40,8 +40,7 @@ inline void Group::NotifyAdded(Entity& entity, int index, const void* record) {
       File(o.filing, entity,
            o.filer->BucketFor(index == o.keyed ? record : entity.GetComponent(o.keyed)));
     } else {
-      const Telling telling(telling_);
-      o.observer->OnEntityAdded(*this, entity, index, record);
+      TellAdded(*o.observer, entity, index, record);
     }
   }
 }
@@ -53,8 +52,7 @@ inline void Group::NotifyRemoved(Entity& entity, int index, const void* record) 
     } else if (o.filer) {
       Unfile(o.filing, entity);
     } else {
-      const Telling telling(telling_);
-      o.observer->OnEntityRemoved(*this, entity, index, record);
+      TellRemoved(*o.observer, entity, index, record);
     }
   }
 }
@@ -95,8 +93,7 @@ inline void Group::UpdateEntity(Entity& entity, int index, const void* previous,
         File(o.filing, entity, bucket);
       }
     } else {
-      const Telling telling(telling_);
-      o.observer->OnEntityUpdated(*this, entity, index, previous, next);
+      TellUpdated(*o.observer, entity, index, previous, next);
     }
   }
 }
