@@ -9,6 +9,25 @@
 
 namespace ecs {
 
+namespace {
+
+// Takes the place of an observer removed while the list was walked, until it can go.
+GroupObserver silenced;
+
+// Counts a plain observer's telling, also when it throws.
+class Telling {
+ public:
+  explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+  ~Telling() { --depth_; }
+  Telling(const Telling&) = delete;
+  Telling& operator=(const Telling&) = delete;
+
+ private:
+  std::uint32_t& depth_;
+};
+
+}  // namespace
+
 Group::Group(Matcher matcher) : matcher_(std::move(matcher)) {
   const std::vector<int>& indices = matcher_.indices();
   roles_.assign(indices.empty() ? 0 : static_cast<std::size_t>(indices.back()) + 1, 0);
@@ -36,13 +55,6 @@ Entity* Group::GetSingleEntityBase() const {
                  "Make sure a matcher will only ever match one entity.");
 }
 
-namespace {
-
-// Takes the place of an observer removed while the list was walked, until it can go.
-GroupObserver silenced;
-
-}  // namespace
-
 void Group::AppendObserver(const Observer& observer) {
   if (telling_ == 0) {
     outgrownObservers_.clear();
@@ -56,22 +68,6 @@ void Group::AppendObserver(const Observer& observer) {
   }
   observers_.push_back(observer);
 }
-
-namespace {
-
-// Counts a plain observer's telling, also when it throws.
-class Telling {
- public:
-  explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
-  ~Telling() { --depth_; }
-  Telling(const Telling&) = delete;
-  Telling& operator=(const Telling&) = delete;
-
- private:
-  std::uint32_t& depth_;
-};
-
-}  // namespace
 
 void Group::TellAdded(GroupObserver& observer, Entity& entity, int index, const void* record) {
   const Telling telling(telling_);
