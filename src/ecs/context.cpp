@@ -120,13 +120,24 @@ Group& Context::GetGroupBase(const Matcher& matcher) {
   if (it != groups_.end()) return *it->second;
   Group* group = makeGroup_(matcher);
   groups_.emplace(matcher, std::unique_ptr<Group>(group));
-  if (matcher.allOf().empty() && matcher.anyOf().empty()) noneOnlyGroups_.push_back(group);
+  if (matcher.allOf().empty() && matcher.anyOf().empty()) AppendGroup(noneOnlyGroups_, group);
   for (Entity* e : GetEntitiesBase()) group->HandleEntitySilently(*e);
   for (int index : matcher.indices()) {
-    groupsForIndex_[static_cast<std::size_t>(index)].push_back(group);
+    AppendGroup(groupsForIndex_[static_cast<std::size_t>(index)], group);
     if (index < 64) watchedLow_ |= std::uint64_t{1} << index;
   }
   return *group;
+}
+
+void Context::AppendGroup(std::vector<Group*>& list, Group* group) {
+  if (list.size() == list.capacity()) {
+    std::vector<Group*> grown;
+    grown.reserve(std::max<std::size_t>(4, list.size() * 2));
+    grown.assign(list.begin(), list.end());
+    outgrownGroupLists_.push_back(std::move(list));
+    list = std::move(grown);
+  }
+  list.push_back(group);
 }
 
 Group& Context::GroupOf(int index) {

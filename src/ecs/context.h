@@ -75,6 +75,8 @@ class Context {
   void OnComponentReplaced(Entity& e, int index, const void* previous, const void* next);
   void OnEntityDestroyed(Entity& e);
   void OnEntityReleased(Entity& e);
+  // Appends without freeing the old storage, which a walk of the list may be reading.
+  void AppendGroup(std::vector<Group*>& list, Group* group);
 
   const ContextInfo& info_;
   EntityLayout layout_;
@@ -103,6 +105,10 @@ class Context {
   std::vector<Group*> noneOnlyGroups_;
   std::vector<std::vector<Group*>> groupsForIndex_;
   std::uint64_t watchedLow_ = 0;  // a bit for each of the first 64 with a group
+  // Lists of groups outgrown while they may have been walked: an observer told of a change
+  // may make groups. Groups stay for the context's life, so these add up to less than the
+  // lists themselves.
+  std::vector<std::vector<Group*>> outgrownGroupLists_;
   std::vector<Group*> singleGroups_;
   std::vector<std::unique_ptr<IEntityIndex>> indexes_;
 };

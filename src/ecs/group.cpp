@@ -9,6 +9,25 @@
 
 namespace ecs {
 
+namespace {
+
+// Takes the place of an observer removed while the list was walked, until it can go.
+GroupObserver silenced;
+
+// Counts a plain observer's telling, also when it throws.
+class Telling {
+ public:
+  explicit Telling(std::uint32_t& depth) : depth_(depth) { ++depth_; }
+  ~Telling() { --depth_; }
+  Telling(const Telling&) = delete;
+  Telling& operator=(const Telling&) = delete;
+
+ private:
+  std::uint32_t& depth_;
+};
+
+}  // namespace
+
 Group::Group(Matcher matcher) : matcher_(std::move(matcher)) {
   const std::vector<int>& indices = matcher_.indices();
   roles_.assign(indices.empty() ? 0 : static_cast<std::size_t>(indices.back()) + 1, 0);
@@ -36,18 +55,63 @@ Entity* Group::GetSingleEntityBase() const {
                  "Make sure a matcher will only ever match one entity.");
 }
 
+void Group::AppendObserver(const Observer& observer) {
+  if (telling_ == 0) {
+    outgrownObservers_.clear();
+    std::erase_if(observers_, [](const Observer& o) { return o.observer == &silenced; });
+  } else if (observers_.size() == observers_.capacity()) {
+    std::vector<Observer> grown;
+    grown.reserve(std::max<std::size_t>(4, observers_.size() * 2));
+    grown.assign(observers_.begin(), observers_.end());
+    outgrownObservers_.push_back(std::move(observers_));
+    observers_ = std::move(grown);
+  }
+  observers_.push_back(observer);
+}
+
+void Group::TellAdded(GroupObserver& observer, Entity& entity, int index, const void* record) {
+  const Telling telling(telling_);
+  observer.OnEntityAdded(*this, entity, index, record);
+}
+
+void Group::TellRemoved(GroupObserver& observer, Entity& entity, int index, const void* record) {
+  const Telling telling(telling_);
+  observer.OnEntityRemoved(*this, entity, index, record);
+}
+
+void Group::TellUpdated(GroupObserver& observer, Entity& entity, int index, const void* previous,
+                        const void* next) {
+  const Telling telling(telling_);
+  observer.OnEntityUpdated(*this, entity, index, previous, next);
+}
+
+template <class Which>
+void Group::DropObservers(Which which) {
+  if (telling_ == 0) {
+    outgrownObservers_.clear();
+    std::erase_if(observers_,
+                  [&](const Observer& o) { return o.observer == &silenced || which(o); });
+    return;
+  }
+  auto silence = [&](std::vector<Observer>& list) {
+    for (Observer& o : list) {
+      if (which(o)) o = {&silenced, nullptr, nullptr, -1, 0, 0};
+    }
+  };
+  silence(observers_);
+  for (std::vector<Observer>& list : outgrownObservers_) silence(list);
+}
+
 void Group::AddObserver(GroupObserver* observer) {
-  observers_.push_back({observer, nullptr, nullptr, -1, 0, 0});
+  AppendObserver({observer, nullptr, nullptr, -1, 0, 0});
 }
 
 void Group::RemoveObserver(GroupObserver* observer) {
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.observer == observer; }),
-                   observers_.end());
+  DropObservers([&](const Observer& o) { return o.observer == observer; });
 }
 
 void Group::AddCollector(Collector* collector, std::uint8_t wanted) {
-  observers_.push_back({nullptr, collector, nullptr, -1, 0, wanted});
+  AppendObserver({nullptr, collector, nullptr, -1, 0, wanted});
 }
 
 void Group::AddIndex(IndexFiler* filer) {
@@ -60,7 +124,7 @@ void Group::AddIndex(IndexFiler* filer) {
   for (Entity* e : entities_) {
     File(filing, *e, filer->BucketFor(e->GetComponent(filer->componentIndex())));
   }
-  observers_.push_back(
+  AppendObserver(
       {nullptr, nullptr, filer, filer->componentIndex(), static_cast<std::uint16_t>(filing), 0});
 }
 
@@ -69,12 +133,15 @@ void Group::RemoveIndex(IndexFiler* filer) {
   if (found == filers_.end()) return;
   const auto filing = static_cast<std::size_t>(found - filers_.begin());
   filers_.erase(found);
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.filer == filer; }),
-                   observers_.end());
-  for (Observer& o : observers_) {
-    if (o.filer && o.filing > filing) --o.filing;
-  }
+  DropObservers([&](const Observer& o) { return o.filer == filer; });
+  // Walks of outgrown lists file by the same numbers.
+  auto renumber = [&](std::vector<Observer>& list) {
+    for (Observer& o : list) {
+      if (o.filer && o.filing > filing) --o.filing;
+    }
+  };
+  renumber(observers_);
+  for (std::vector<Observer>& list : outgrownObservers_) renumber(list);
   // The later filings move up one; the second's takes the place in the membership records.
   if (filing == 0 && !moreFilings_.empty()) {
     const std::vector<Member>& next = moreFilings_.front();
@@ -91,9 +158,11 @@ void Group::RemoveIndex(IndexFiler* filer) {
 }
 
 void Group::RemoveCollector(Collector* collector) {
-  observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                  [&](const Observer& o) { return o.collector == collector; }),
-                   observers_.end());
+  DropObservers([&](const Observer& o) { return o.collector == collector; });
+}
+
+void Group::GrowMembers(std::size_t size) {
+  members_.resize(size);
 }
 
 void Group::HandleEntitySilently(Entity& entity) {

@@ -14,8 +14,8 @@ class Collector;
 class Group;
 
 // Told of every change of a group's membership and of replacements on its members. While
-// it is told, an observer must not make groups or add or remove observers: the lists that
-// would grow are being walked.
+// it is told, an observer may make groups and add or remove observers: each change is told
+// to the observers there when it began, less any removed before their turn.
 class GroupObserver {
  public:
   virtual ~GroupObserver() = default;
@@ -112,6 +112,19 @@ class Group {
 
   void AddCollector(Collector* collector, std::uint8_t wanted);
   void RemoveCollector(Collector* collector);
+  // Changes of the observer list that are safe while the list is walked: an addition
+  // never moves the entries a walk is reading, and a removal then only silences its entry.
+  void AppendObserver(const Observer& observer);
+  template <class Which>
+  void DropObservers(Which which);
+  // A plain observer told, counted so that the list's changes know a walk may be under way.
+  // Out of line, so that the walks stay as small as they were without the count.
+  [[gnu::noinline]] void TellAdded(GroupObserver& observer, Entity& entity, int index,
+                                   const void* record);
+  [[gnu::noinline]] void TellRemoved(GroupObserver& observer, Entity& entity, int index,
+                                     const void* record);
+  [[gnu::noinline]] void TellUpdated(GroupObserver& observer, Entity& entity, int index,
+                                     const void* previous, const void* next);
   inline void NotifyAdded(Entity& entity, int index, const void* record);
   inline void NotifyRemoved(Entity& entity, int index, const void* record);
   // The record of the slot that holds the filing; the first index's is the membership record.
@@ -132,11 +145,13 @@ class Group {
     return (bits & allMask_) == allMask_ && (anyMask_ == 0 || (bits & anyMask_) != 0) &&
            (bits & noneMask_) == 0;
   }
+  // Rare, and out of line so that it does not crowd the notifications it is inlined into.
+  [[gnu::noinline]] void GrowMembers(std::size_t size);
   bool AddSilently(Entity& entity) {
     if (!entity.isEnabled() || ContainsEntity(entity)) return false;
     const auto slot = static_cast<std::size_t>(entity.slot());
     if (slot >= members_.size()) [[unlikely]]
-      members_.resize(slot + 1);
+      GrowMembers(slot + 1);
     members_[slot].position = static_cast<int>(entities_.size());
     entities_.push_back(&entity);
     slots_.push_back(static_cast<int>(slot));
@@ -171,6 +186,9 @@ class Group {
   std::vector<std::vector<Member>> moreFilings_;
   std::vector<IndexFiler*> filers_;  // in the order of their filings
   std::vector<Observer> observers_;
+  // Lists outgrown while observers were told, kept for the walks still reading them.
+  std::vector<std::vector<Observer>> outgrownObservers_;
+  std::uint32_t telling_ = 0;  // plain observers being told
 };
 
 // A group whose members are known to be of one entity type.

@@ -40,7 +40,7 @@ inline void Group::NotifyAdded(Entity& entity, int index, const void* record) {
       File(o.filing, entity,
            o.filer->BucketFor(index == o.keyed ? record : entity.GetComponent(o.keyed)));
     } else {
-      o.observer->OnEntityAdded(*this, entity, index, record);
+      TellAdded(*o.observer, entity, index, record);
     }
   }
 }
@@ -52,7 +52,7 @@ inline void Group::NotifyRemoved(Entity& entity, int index, const void* record) 
     } else if (o.filer) {
       Unfile(o.filing, entity);
     } else {
-      o.observer->OnEntityRemoved(*this, entity, index, record);
+      TellRemoved(*o.observer, entity, index, record);
     }
   }
 }
@@ -93,7 +93,7 @@ inline void Group::UpdateEntity(Entity& entity, int index, const void* previous,
         File(o.filing, entity, bucket);
       }
     } else {
-      o.observer->OnEntityUpdated(*this, entity, index, previous, next);
+      TellUpdated(*o.observer, entity, index, previous, next);
     }
   }
 }

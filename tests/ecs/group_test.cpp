@@ -123,6 +123,143 @@ TEST(Group, RemovingAComponentCanBringAnEntityInOrKeepItIn) {
   EXPECT_EQ(namedLog.removed, 1) << "destroying notifies each group it leaves once";
 }
 
+// Counts each kind of event; one counter per kind so a case can read the one it changes.
+struct EventTally : ecs::GroupObserver {
+  int told[3] = {0, 0, 0};  // added, removed, updated
+  void OnEntityAdded(ecs::Group&, ecs::Entity&, int, const void*) override { ++told[0]; }
+  void OnEntityRemoved(ecs::Group&, ecs::Entity&, int, const void*) override { ++told[1]; }
+  void OnEntityUpdated(ecs::Group&, ecs::Entity&, int, const void*, const void*) override {
+    ++told[2];
+  }
+};
+
+// While it is told of its first event of one kind, adds enough observers to its group and
+// makes enough groups on the context that the lists being walked grow, and removes an
+// observer that comes after it.
+struct Meddler : EventTally {
+  TestContext* ctx = nullptr;
+  int kind = 0;
+  bool addObservers = false;
+  bool makeGroups = false;
+  ecs::GroupObserver* victim = nullptr;
+  std::vector<std::unique_ptr<EventTally>> joined;
+  std::vector<ecs::Group*> made;
+
+  void Meddle(ecs::Group& group, int event) {
+    ++told[event];
+    if (event != kind || told[event] != 1) return;
+    for (int i = 0; addObservers && i < 40; ++i) {
+      joined.push_back(std::make_unique<EventTally>());
+      group.AddObserver(joined.back().get());
+    }
+    // After the list has grown, so that the walk's older copy must lose it too.
+    group.RemoveObserver(victim);
+    if (!makeGroups) return;
+    using L = TestComponentsLookup;
+    for (const int other : {L::Name, L::Marked, L::Score, L::CellListener}) {
+      made.push_back(&ctx->GetGroup(TestMatcher::AllOf({L::Cell, other})));
+      made.push_back(&ctx->GetGroup(TestMatcher::AllOf({L::Cell}).NoneOf({other})));
+      made.push_back(&ctx->GetGroup(ecs::Matcher().NoneOf({other})));
+    }
+  }
+  void OnEntityAdded(ecs::Group& g, ecs::Entity&, int, const void*) override { Meddle(g, 0); }
+  void OnEntityRemoved(ecs::Group& g, ecs::Entity&, int, const void*) override { Meddle(g, 1); }
+  void OnEntityUpdated(ecs::Group& g, ecs::Entity&, int, const void*, const void*) override {
+    Meddle(g, 2);
+  }
+};
+
+// Every observer there when a change began is told once; one that joins is told from the
+// next change on, and one removed before its turn is not told.
+TEST(Group, ObserversMayChangeTheListsWhileTheyAreTold) {
+  enum Change { kAdd, kRemove, kReplace, kDestroy };
+  struct Case {
+    const char* name;
+    Change change;
+    bool noneOnly;  // the group has only a none-of part, so destroying reaches it directly
+    bool addObservers;
+    bool makeGroups;
+  };
+  const Case cases[] = {
+      {"added, observers join", kAdd, false, true, false},
+      {"removed, observers join", kRemove, false, true, false},
+      {"replaced, observers join", kReplace, false, true, false},
+      {"added, groups made", kAdd, false, false, true},
+      {"removed, groups made", kRemove, false, false, true},
+      {"replaced, groups made", kReplace, false, false, true},
+      {"destroyed, both", kDestroy, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestContext ctx;
+    // Made before the group, so that a group with only a none-of part takes them in.
+    auto& a = ctx.CreateEntity();
+    auto& b = ctx.CreateEntity();
+    auto& group = c.noneOnly ? ctx.GetGroup(ecs::Matcher().NoneOf({TestComponentsLookup::Score}))
+                             : ctx.GetGroup(TestMatcher::Cell());
+    EventTally first, victim, last;
+    Meddler meddler;
+    meddler.ctx = &ctx;
+    meddler.kind = c.change == kAdd ? 0 : c.change == kReplace ? 2 : 1;
+    meddler.addObservers = c.addObservers;
+    meddler.makeGroups = c.makeGroups;
+    meddler.victim = &victim;
+    for (ecs::GroupObserver* o :
+         std::initializer_list<ecs::GroupObserver*>{&first, &meddler, &victim, &last}) {
+      group.AddObserver(o);
+    }
+    // A group after it in the context's lists, so that their walks go on past it.
+    meddler.made.push_back(c.noneOnly
+                               ? &ctx.GetGroup(ecs::Matcher().NoneOf(
+                                     {TestComponentsLookup::Name, TestComponentsLookup::Score}))
+                               : &ctx.GetGroup(TestMatcher::AnyOf(
+                                     {TestComponentsLookup::Cell, TestComponentsLookup::Name})));
+
+    auto change = [&](TestEntity& e) {
+      switch (c.change) {
+        case kAdd:
+          e.AddCell(Cell{1, 1});
+          break;
+        case kRemove:
+          e.RemoveCell();
+          break;
+        case kReplace:
+          e.ReplaceCell(Cell{2, 2});
+          break;
+        case kDestroy:
+          e.Destroy();
+          break;
+      }
+    };
+    if (c.change != kAdd) {
+      a.AddCell(Cell{0, 0});
+      b.AddCell(Cell{0, 0});
+    }
+    const int k = meddler.kind;
+    const int before = first.told[k];
+    change(a);
+    EXPECT_EQ(first.told[k] - before, 1);
+    EXPECT_EQ(meddler.told[k] - before, 1);
+    EXPECT_EQ(victim.told[k], 0) << "removed before its turn";
+    EXPECT_EQ(last.told[k] - before, 1);
+    for (const auto& j : meddler.joined) EXPECT_EQ(j->told[k], 0) << "joined after the change";
+    for (ecs::Group* g : meddler.made) {
+      EXPECT_EQ(g->ContainsEntity(a), a.isEnabled() && g->matcher().Matches(a))
+          << g->matcher().ToString();
+    }
+
+    change(b);
+    EXPECT_EQ(first.told[k] - before, 2);
+    EXPECT_EQ(last.told[k] - before, 2);
+    EXPECT_EQ(victim.told[k], 0);
+    for (const auto& j : meddler.joined) EXPECT_EQ(j->told[k], 1);
+    for (ecs::Group* g : meddler.made) {
+      EXPECT_EQ(g->ContainsEntity(b), b.isEnabled() && g->matcher().Matches(b))
+          << g->matcher().ToString();
+    }
+  }
+}
+
 TEST(EntityIndex, FollowsTheKeyedComponent) {
   TestContext ctx;
   auto& pre = ctx.CreateEntity();
