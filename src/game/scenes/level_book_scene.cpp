@@ -19,11 +19,15 @@ namespace {
 
 // The card and its rows at the sprites' aspect: paper 900 x 1300, rows 820 x 180.
 constexpr engine::Vec2 kCardSize{860, 1242};
-constexpr engine::Vec2 kRowSize{760, 167};
+constexpr engine::Vec2 kRowSize{760, 166};
 constexpr float kRowSpacing = 8;
 constexpr int kRows = 5;
 // Below the header, which keeps clear of the binder holes at the top of the paper.
-constexpr float kRowsTop = -345;
+constexpr float kRowsTop = -350;
+// Sized so that the longest chemical's name stays on one line and its description on two.
+constexpr float kExperimentSize = 40;
+constexpr float kChemicalNameSize = 56;
+constexpr float kDescriptionSize = 40;
 
 engine::Image& RowIcon(engine::SceneObject& row, const char* name, float x) {
   auto* icon = row.engine().CreateObject(name, &row);
@@ -69,14 +73,17 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
   view->mainObj = card;
 
   auto* experiment = engine.CreateObject("TvExperimentName", card);
-  PlaceRect(*experiment, {0.5f, 1}, {760, 70}, {0, -105, 0});
-  view->tvExperimentName = &Label(*experiment, LabelStyle{kBodySize, palette::kTextOnLight, true});
+  PlaceRect(*experiment, {0.5f, 1}, {760, 56}, {0, -100, 0});
+  view->tvExperimentName =
+      &Label(*experiment, LabelStyle{kExperimentSize, palette::kTextOnLight, true});
   auto* chemical = engine.CreateObject("TvChemicalName", card);
-  PlaceRect(*chemical, {0.5f, 1}, {760, 100}, {0, -185, 0});
-  view->tvChemicalName = &Label(*chemical, kTitleOnLight);
+  PlaceRect(*chemical, {0.5f, 1}, {760, 76}, {0, -156, 0});
+  view->tvChemicalName =
+      &Label(*chemical, LabelStyle{kChemicalNameSize, palette::kTextOnLight, true});
   auto* description = engine.CreateObject("TvChemicalShortDescription", card);
-  PlaceRect(*description, {0.5f, 1}, {760, 110}, {0, -278, 0});
-  view->tvChemicalShortDescription = &Label(*description, kBodyOnLight);
+  PlaceRect(*description, {0.5f, 1}, {760, 104}, {0, -238, 0});
+  view->tvChemicalShortDescription =
+      &Label(*description, LabelStyle{kDescriptionSize, palette::kTextOnLight, false});
 
   auto* rows = engine.CreateObject("ContainerRows", card);
   PlaceRect(*rows, {0.5f, 1}, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing},

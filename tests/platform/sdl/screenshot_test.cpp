@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/ui.h"
@@ -170,6 +172,55 @@ TEST(BoardScreenshot, MoveCountIsDrawnAndChangesAfterASwipe) {
   }
   EXPECT_GT(white, 20) << "the count '" << after << "' is drawn";
   EXPECT_GT(changed, 10) << "'" << before << "' became '" << after << "'";
+}
+
+// Every chemical's name and description is drawn inside its box on the level book's card,
+// clear of the title above it and of the rows below, however long the phrase.
+TEST(LevelBookScreenshot, TheCardsTextsStayInsideTheirBoxes) {
+  std::ifstream file(std::string(SLIDELAB_TEST_DATA_DIR) + "/../../assets/text/en.json");
+  const nlohmann::json phrases = nlohmann::json::parse(file, nullptr, false);
+  ASSERT_TRUE(phrases.is_object());
+  OffscreenGame g(Options(3));
+  g.Play("frames 30\n");
+  const std::string card = "Canvas/SafeArea/LevelBookView/FrontCard/PaperCard/";
+  for (const bool description : {false, true}) {
+    engine::SceneObject* object = g.game.engine().FindByPath(
+        card + (description ? "TvChemicalShortDescription" : "TvChemicalName"));
+    ASSERT_NE(object, nullptr);
+    auto* label = object->GetComponent<engine::TextLabel>();
+    ASSERT_NE(label, nullptr);
+    int checked = 0;
+    for (const auto& [key, value] : phrases.items()) {
+      if (key.rfind("chemical/", 0) != 0 || key.ends_with("/description") != description) continue;
+      label->text.clear();
+      g.Play("frames 1\n");
+      const sdl::Frame without = g.Draw();
+      label->text = value.get<std::string>();
+      g.Play("frames 1\n");
+      const sdl::Frame with = g.Draw();
+      const engine::DrawItem* item = nullptr;
+      for (const auto& i : g.game.platform().lastDrawList().items) {
+        if (i.objectId == object->id() && i.kind == engine::DrawKind::Text) item = &i;
+      }
+      ASSERT_NE(item, nullptr) << key;
+      // The box in pixels from the top-left corner, a pixel wider for smoothing.
+      const float left = item->corners[0].x - 1, right = item->corners[2].x + 1;
+      const float top = static_cast<float>(with.height) - item->corners[2].y - 1;
+      const float bottom = static_cast<float>(with.height) - item->corners[0].y + 1;
+      int inside = 0, outside = 0;
+      for (int y = 0; y < with.height; ++y) {
+        for (int x = 0; x < with.width; ++x) {
+          if (Near(with.At(x, y), without.At(x, y))) continue;
+          const bool in = x >= left && x <= right && y >= top && y <= bottom;
+          (in ? inside : outside) += 1;
+        }
+      }
+      EXPECT_GT(inside, 0) << key << " is drawn";
+      EXPECT_EQ(outside, 0) << key << ": \"" << label->text << "\" reaches past its box";
+      ++checked;
+    }
+    EXPECT_GE(checked, 8);
+  }
 }
 
 }  // namespace
