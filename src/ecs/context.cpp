@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ecs/group_upkeep.h"
+#include "ecs/grow_keeping_old.h"
 
 namespace ecs {
 
@@ -130,13 +131,7 @@ Group& Context::GetGroupBase(const Matcher& matcher) {
 }
 
 void Context::AppendGroup(std::vector<Group*>& list, Group* group) {
-  if (list.size() == list.capacity()) {
-    std::vector<Group*> grown;
-    grown.reserve(std::max<std::size_t>(4, list.size() * 2));
-    grown.assign(list.begin(), list.end());
-    outgrownGroupLists_.push_back(std::move(list));
-    list = std::move(grown);
-  }
+  GrowKeepingOld(list, outgrownGroupLists_);
   list.push_back(group);
 }
 

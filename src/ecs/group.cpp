@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ecs/group_upkeep.h"
+#include "ecs/grow_keeping_old.h"
 
 namespace ecs {
 
@@ -59,12 +60,8 @@ void Group::AppendObserver(const Observer& observer) {
   if (telling_ == 0) {
     outgrownObservers_.clear();
     std::erase_if(observers_, [](const Observer& o) { return o.observer == &silenced; });
-  } else if (observers_.size() == observers_.capacity()) {
-    std::vector<Observer> grown;
-    grown.reserve(std::max<std::size_t>(4, observers_.size() * 2));
-    grown.assign(observers_.begin(), observers_.end());
-    outgrownObservers_.push_back(std::move(observers_));
-    observers_ = std::move(grown);
+  } else {
+    GrowKeepingOld(observers_, outgrownObservers_);
   }
   observers_.push_back(observer);
 }
