@@ -348,10 +348,15 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
 
   await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
     const p = await context.newPage();
+    const errors = [];
+    p.on('pageerror', (error) => errors.push(error.message));
+    p.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
     await p.addInitScript(() => { delete window.WebAssembly; });
     await p.goto(server.url);
     await p.waitForFunction(() => document.body.className === 'ended');
-    assert.match(await p.textContent('#message'), /needs a current browser with JavaScript and WebAssembly/);
+    await p.waitForLoadState('load');
+    assert.match(await p.textContent('#message'), /has no WebAssembly\. It needs a current browser with JavaScript and WebAssembly/);
+    assert.deepEqual(errors, []);
     await p.close();
   });
 });

@@ -127,7 +127,7 @@ export const STEPS = `(() => {
 // The steps of STEPS in order, with what each one means.
 export const STEP_NAMES = [
   ['document', 'the page received'],
-  ['page', 'its head\'s script runs (wasm and pictures requested)'],
+  ['page', 'its head\'s script runs (wasm requested)'],
   ['js-loaded', 'slidelab-web.js received'],
   ['wasm-loaded', 'slidelab-web.wasm received'],
   ['runtime', 'web_runtime.js runs'],

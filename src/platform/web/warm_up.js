@@ -14,18 +14,23 @@ const compiled = WebAssembly.compileStreaming(fetch('slidelab-web.wasm', { crede
 
 // Sent as soon as it is compiled: a message from the page would wait until the page's busy
 // main thread has seen this script start. The page's query comes in this script's address.
-const failed = (error) => postMessage({ error: String(error && error.message || error) });
-compiled.then((module) => {
+const failed = (error) => {
+  postMessage({ error: String(error && error.message || error) });
+  throw error;
+};
+const shared = compiled.then((module) => {
   try {
     postMessage({ module });
   } catch (error) {
     failed(error);  // a module that cannot be shared: the page compiles its own
-    return;
   }
-  warmUp(module, self.location.search);
+  return module;
 }, failed);
+// The game's script is read and run while the wasm still streams in, so that the start-up
+// begins the moment the module is there.
+warmUp(shared, self.location.search);
 
-function warmUp(module, query) {
+function warmUp(moduleReady, query) {
   const options = new URLSearchParams(query);
   // Enough frames for the first scene to be built and drawn; then the worker ends.
   const FRAMES = 20;
@@ -67,7 +72,8 @@ function warmUp(module, query) {
     printErr: idle,
     onAbort: () => close(),
     instantiateWasm(imports, receive) {
-      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), () => close());
+      moduleReady.then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module))).catch(() => close());
       return {};
     },
   };

@@ -9,7 +9,9 @@
 (function () {
   performance.mark('slidelab:runtime');
   const canvas = document.getElementById('canvas');
-  const ctx = canvas.getContext('2d', { alpha: false });
+  // Made with the first frame's measure: a context made as this script runs would have the
+  // page paint an empty canvas while it waits for the game.
+  let ctx = null;
   const FONT = '"DejaVu Sans", sans-serif';
   const warned = new Set();
 
@@ -36,6 +38,7 @@
   let scale = 1;  // canvas pixels per device pixel
 
   function measure() {
+    if (!ctx) ctx = canvas.getContext('2d', { alpha: false });
     const ratio = window.devicePixelRatio || 1;
     const cssWidth = window.innerWidth;
     const cssHeight = window.innerHeight;
@@ -76,9 +79,9 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: the SVG art, all in one file (sprites.json, requested by the page from the start
-  // and read when the first frame asks for a picture, so that its reading does not hold up
-  // the game's start),
+  // Sprites: the SVG art, all in one file (sprites.json, requested once the first frame is
+  // shown: the first frames are drafts without pictures, and its arrival would only take the
+  // page's thread from the game's start),
   // rasterised by the browser once per sprite, size and tint into an ImageBitmap, which the
   // canvas draws without re-rasterising or copying.
 
@@ -86,7 +89,7 @@
   let spriteTexts = null;
   function spriteBundle() {
     if (!spriteTexts) {
-      spriteTexts = (window.slideLabSprites || fetch('sprites.json')).then((response) => {
+      spriteTexts = firstFrameShown.then(() => fetch('sprites.json')).then((response) => {
         if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
         return response.json();
       }).catch((error) => {
@@ -875,6 +878,16 @@
   let showFirstFrame = null;
   const firstFrameShown = new Promise((resolve) => { showFirstFrame = resolve; });
   firstFrameShown.then(guardBack);
+  // The offline copy once the game shows its first frame: the service worker's first install
+  // fetches and stores every file, which would compete with the start-up.
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    const late = new Promise((resolve) => { setTimeout(resolve, 10000); });
+    Promise.race([firstFrameShown, late]).then(() => {
+      navigator.serviceWorker.register('service_worker.js').catch((error) => {
+        console.warn('Slide Lab: no offline play (' + error.message + ')');
+      });
+    });
+  }
   function frameDone(milliseconds, boardShown) {
     frameTimes.push(milliseconds);
     presentTimes.push(lastPresentMs);
