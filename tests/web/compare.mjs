@@ -5,13 +5,27 @@
 // machine runs spread by hundreds of milliseconds, so a change shows in many pairs or not
 // at all.
 //
-// usage: node compare.mjs SITE_A SITE_B [PAIRS]
+// With STREAMS, that many series run at once, each pinned to two cores of its own (as the
+// benchmark pins its browser), and their pairs are read as one set: 140 pairs take about
+// as long as 20 in one series.
+//
+// usage: node compare.mjs SITE_A SITE_B [PAIRS] [STREAMS]
+import { execFile } from 'node:child_process';
+import { availableParallelism } from 'node:os';
+import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import { browserOrExit, serve, launch, cpu, pollPage, STEPS, STEP_NAMES, median, fmt } from './lib.mjs';
 
 const [dirA, dirB] = process.argv.slice(2, 4);
 const pairs = Number(process.argv[4] || 10);
-if (!dirA || !dirB) {
-  console.log('usage: node compare.mjs SITE_A SITE_B [PAIRS]');
+const streams = Number(process.argv[5] || 1);
+const asPart = process.argv.includes('--part');  // one stream of several: prints its steps as JSON
+if (!dirA || !dirB || !(pairs >= 1) || !(streams >= 1)) {
+  console.log('usage: node compare.mjs SITE_A SITE_B [PAIRS] [STREAMS]');
+  process.exit(2);
+}
+if (streams > 1 && 2 * streams > availableParallelism()) {
+  console.log(`${streams} streams need ${2 * streams} cores; this machine has ${availableParallelism()}`);
   process.exit(2);
 }
 const { chromium, playwright } = browserOrExit('the comparison');
@@ -28,13 +42,33 @@ async function firstVisit(site) {
   }
 }
 
-const sites = [await serve(dirA), await serve(dirB)];
-try {
-  const steps = [[], []];
-  for (let i = 0; i < pairs; ++i) {
-    for (const which of i % 2 ? [1, 0] : [0, 1]) steps[which].push(await firstVisit(sites[which]));
+// The first visits of PAIRS pairs: [A's steps, B's steps].
+async function pairsOfVisits() {
+  const sites = [await serve(dirA), await serve(dirB)];
+  try {
+    const steps = [[], []];
+    for (let i = 0; i < pairs; ++i) {
+      for (const which of i % 2 ? [1, 0] : [0, 1]) steps[which].push(await firstVisit(sites[which]));
+    }
+    return steps;
+  } finally {
+    for (const site of sites) site.stop();
   }
-  console.log(`first visits at 4x CPU, ${pairs} pairs, median (min–max) ms:  A = ${dirA}  B = ${dirB}`);
+}
+
+// STREAMS series at once, the k-th on cores 2k and 2k + 1, their pairs put together.
+async function streamsOfVisits() {
+  const run = promisify(execFile);
+  const self = fileURLToPath(import.meta.url);
+  const parts = await Promise.all(Array.from({ length: streams }, (_, k) =>
+    run('taskset', ['-c', `${2 * k},${2 * k + 1}`, process.execPath, self, dirA, dirB, String(pairs), '1', '--part'],
+      { maxBuffer: 64 << 20 }).then(({ stdout }) => JSON.parse(stdout))));
+  return [parts.flatMap((p) => p[0]), parts.flatMap((p) => p[1])];
+}
+
+function report(steps) {
+  const count = steps[0].length;
+  console.log(`first visits at 4x CPU, ${count} pairs, median (min–max) ms:  A = ${dirA}  B = ${dirB}`);
   for (const [key, what] of STEP_NAMES) {
     const [a, b] = steps.map((list) => list.map((s) => s[key]).filter((v) => typeof v === 'number' && v > 0));
     console.log(`  ${('A ' + fmt(a)).padEnd(20)} ${('B ' + fmt(b)).padEnd(20)} ${what}`);
@@ -54,7 +88,8 @@ try {
   // Pair by pair, so that two runs' pairs can be read as one set.
   console.log(`B minus A, pair by pair: ${differences.map((d) => d.toFixed(0)).join(' ')}`);
   console.log(`first board frame, B minus A within each pair: median ${median(differences).toFixed(0)} ms ` +
-    `(${Math.min(...differences).toFixed(0)} to ${Math.max(...differences).toFixed(0)}); B was faster in ${faster} of ${pairs}`);
-} finally {
-  for (const site of sites) site.stop();
+    `(${Math.min(...differences).toFixed(0)} to ${Math.max(...differences).toFixed(0)}); B was faster in ${faster} of ${count}`);
 }
+
+if (asPart) console.log(JSON.stringify(await pairsOfVisits()));
+else report(streams > 1 ? await streamsOfVisits() : await pairsOfVisits());
