@@ -9,8 +9,8 @@
 (function () {
   performance.mark('slidelab:runtime');
   const canvas = document.getElementById('canvas');
-  // Made with the first frame's measure: a context made as this script runs would have the
-  // page paint an empty canvas while it waits for the game.
+  // Made when the game first measures the screen, not as this script runs, which is on the
+  // page's path to receiving the game's code.
   let ctx = null;
   const FONT = '"DejaVu Sans", sans-serif';
   const warned = new Set();
