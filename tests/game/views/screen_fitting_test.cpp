@@ -85,6 +85,21 @@ TEST_F(ScreenFitting, ScaleAndGuideResolutionFollowEveryScreenChange) {
   }
 }
 
+// A scene's first frame is drawn fitted: its notice is made as the schedule starts, before
+// the fitting runs in that frame. Later changes follow a frame after the watcher sees them.
+TEST_F(ScreenFitting, TheFirstFrameIsFittedAlready) {
+  platform_.SetScreenSize(1080, 2400);
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(target_->localScale.x, 0.8f);
+  EXPECT_EQ(scaler_->referenceResolution, (Float2{800, 600}));
+  EXPECT_FLOAT_EQ(overlay_->position().y, -4.0f);
+  EXPECT_EQ(contexts().game.count(), 0);
+  // The first frame's own look at the screen finds nothing new: one notice, not two.
+  RunFrames(1);
+  EXPECT_FLOAT_EQ(target_->localScale.x, 0.8f);
+  EXPECT_EQ(contexts().game.count(), 0);
+}
+
 TEST_F(ScreenFitting, OverlayStandsOnTheBottomOfTheVisibleAreaAndIsLeftUnlinked) {
   ShowScreen(1080, 2400);
   // Half its height (1) above the bottom of 10 visible units; x and z stay as placed.

@@ -7,6 +7,10 @@ namespace slidelab {
 ScreenSizeChangeSystem::ScreenSizeChangeSystem(Contexts& contexts, engine::Engine& engine)
     : _contexts(contexts), _engine(engine) {}
 
+void ScreenSizeChangeSystem::Initialize() {
+  Execute();
+}
+
 void ScreenSizeChangeSystem::Execute() {
   const int width = _engine.screen().width();
   const int height = _engine.screen().height();
