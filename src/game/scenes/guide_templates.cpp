@@ -9,6 +9,7 @@
 #include "engine/ui.h"
 #include "game/board/onboarding/onboarding_system.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
+#include "game/board/views/board_screen_alignment_system.h"
 #include "game/scenes/guide_layout.h"
 #include "game/scenes/scenes.h"
 
@@ -49,9 +50,13 @@ void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps,
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
   root.AddComponent<engine::Canvas>()->sortingOrder = kGuideSortingOrder;
-  // The reference resolution follows the screen's shape; the board's fitting sets it.
+  // The reference resolution follows the screen's shape; the board's fitting sets it on
+  // every screen change. The guide starts with the screen's own, so that its first frame,
+  // laid out before the fitting runs in that frame, is laid out as the fitting leaves it.
   auto* scaler = root.AddComponent<engine::CanvasScaler>();
-  scaler->referenceResolution = {800, 600};
+  const engine::Screen& screen = root.engine().screen();
+  scaler->referenceResolution =
+      BoardScreenAlignmentSystem::TipsGuideReferenceResolution({screen.width(), screen.height()});
   auto* view = root.AddComponent<TipsGuideStepView>();
   for (const GuideStep& s : steps) {
     const int index = static_cast<int>(view->steps.size());

@@ -147,6 +147,47 @@ TEST(OnboardingGuide, OnlyTheShownStepIsDrawnAndItFitsTheScreen) {
   }
 }
 
+// Where the frame drew the guide's step texts, in draw-list order.
+std::vector<engine::Vec3> DrawnStepCorners(BoardScenario& board, const TipsGuideStepView& guide) {
+  std::vector<engine::Vec3> corners;
+  for (const engine::DrawItem& item : board.game().engine().drawList().items) {
+    for (const engine::SceneObject* step : guide.steps) {
+      auto* text = step->GetComponentInChildren<engine::TextLabel>(true);
+      if (text && text->gameObject().id() == item.objectId) {
+        corners.insert(corners.end(), std::begin(item.corners), std::end(item.corners));
+      }
+    }
+  }
+  return corners;
+}
+
+// The board scene's first frame already shows the step where it stays, on screens whose
+// shape gives the guide another resolution than its template's as well.
+TEST(OnboardingGuide, TheFirstFrameShowsTheStepWhereItStays) {
+  struct Shape {
+    int width, height;
+  };
+  for (int level : {101, 201}) {
+    for (const Shape& shape : {Shape{1280, 720}, Shape{2400, 1080}, Shape{1080, 2400}}) {
+      SCOPED_TRACE(std::to_string(level) + " at " + std::to_string(shape.width) + "x" +
+                   std::to_string(shape.height));
+      LevelFolder assets;
+      BoardScenario board(assets, level, shape.width, shape.height);
+      board.Play("frames 1");
+      const TipsGuideStepView& guide = *Guides(board).front();
+      const std::vector<engine::Vec3> first = DrawnStepCorners(board, guide);
+      board.Play("frames 2");
+      const std::vector<engine::Vec3> later = DrawnStepCorners(board, guide);
+      ASSERT_EQ(first.size(), 4u);
+      ASSERT_EQ(later.size(), first.size());
+      for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_NEAR(first[i].x, later[i].x, 0.5f) << "corner " << i;
+        EXPECT_NEAR(first[i].y, later[i].y, 0.5f) << "corner " << i;
+      }
+    }
+  }
+}
+
 // A rectangle in screen pixels.
 struct PixelBox {
   float x0, y0, x1, y1;

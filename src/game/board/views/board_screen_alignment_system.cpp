@@ -71,8 +71,13 @@ void BoardScreenAlignmentSystem::UpdateCanvasTipsGuideScaleRatio(CellPair size) 
   if (!guide || size.x <= 0) return;
   auto* scaler = guide->GetComponent<engine::CanvasScaler>();
   if (!scaler) return;
+  scaler->referenceResolution = TipsGuideReferenceResolution(size);
+}
+
+Float2 BoardScreenAlignmentSystem::TipsGuideReferenceResolution(CellPair size) {
+  if (size.x <= 0) return Float2{800, 600};
   const float ratio = static_cast<float>(size.y) / static_cast<float>(size.x);
-  scaler->referenceResolution = ratio > kTallGuideRatio ? Float2{800, 600} : Float2{1024, 768};
+  return ratio > kTallGuideRatio ? Float2{800, 600} : Float2{1024, 768};
 }
 
 }  // namespace slidelab

@@ -21,6 +21,9 @@ class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
   // Taller guides than this height over width use the smaller reference resolution.
   static constexpr float kTallGuideRatio = 1.5f;
 
+  // The tips guide's reference resolution on a screen of `size` pixels.
+  static Float2 TipsGuideReferenceResolution(CellPair size);
+
   // Finds the scene's ScreenSizeChangeView and every OverlayView, once.
   BoardScreenAlignmentSystem(Contexts& contexts, engine::Engine& engine);
 
