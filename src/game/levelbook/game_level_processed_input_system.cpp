@@ -20,12 +20,16 @@ void GameLevelProcessedInputSystem::Execute(std::vector<InputEntity*>& entities)
   if (!_levelBookView) throw std::runtime_error("The level book scene has no LevelBookView");
   for (InputEntity* entity : entities) {
     const InputComponent& input = entity->input();
+    const bool overControl = IsPointerOverControl(input.point);
     if (!isClicked(input.point) && !hasMoved) {
-      isHoverOnButton = false;
+      // The settings and back buttons lie beside the book: a touch that begins on one keeps
+      // its hover until it ends, so that sliding onto the card does not turn it.
+      const bool sameTouch = isHoverOnButton && input.action != InputAction::DOWN;
+      isHoverOnButton = input.action != InputAction::UP && (overControl || sameTouch);
       return;
     }
     bool handle = true;
-    if (IsPointerOverControl(input.point)) {
+    if (overControl) {
       if (isHoverOnButton || !hasMoved) {
         isHoverOnButton = true;
         handle = false;

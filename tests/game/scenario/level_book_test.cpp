@@ -188,6 +188,44 @@ TEST(LevelBook, ATouchThatBeginsOnAButtonNeverTiltsTheCard) {
   EXPECT_EQ(book.Experiment(), ChemicalType::H2);
 }
 
+TEST(LevelBook, ATouchThatBeginsOnTheSettingsOrBackButtonNeverMovesTheCard) {
+  const std::string settings = "Canvas/SafeArea/GameLevelUiView/BtnSetting";
+  const std::string back = "Canvas/SafeArea/GameLevelUiView/BtnBack";
+  auto settingsOpen = [](Book& book) {
+    for (PopupEntity* e : book.contexts().popup.GetEntities()) {
+      if (e->hasPopupWindow() && e->popupWindow().value == PopupWindowComponent::Window::SETTINGS) {
+        return true;
+      }
+    }
+    return false;
+  };
+  for (const std::string& button : {settings, back}) {
+    Book book;
+    // Down from the button onto the card, then a quick fling across it.
+    const engine::Vec2 at = book.ScreenCenter(button);
+    const engine::Vec2 card = book.ScreenCenter(kFront);
+    std::string script = Touch("began", at.x, at.y) + Touch("moved", at.x, card.y);
+    for (float x = at.x; std::fabs(x - at.x) < 600; x += at.x < card.x ? 150 : -150) {
+      script += Touch("moved", x, card.y);
+    }
+    book.Play(script);
+    EXPECT_EQ(book.Angle(), 0) << button;
+    book.Play(Touch("ended", at.x < card.x ? at.x + 600 : at.x - 600, card.y) + "wait 0.35");
+    EXPECT_EQ(book.SoundCount("swipe-sfx"), 0) << button;
+    EXPECT_EQ(book.Experiment(), ChemicalType::O2) << button;
+    EXPECT_FALSE(settingsOpen(book)) << "released away from " << button;
+    EXPECT_EQ(book.contexts().scene.scene().sceneType, SceneType::LEVEL) << button;
+
+    // A plain press of the same button still does its work.
+    book.Play(Touch("began", at.x, at.y) + Touch("ended", at.x, at.y) + "frames 2");
+    if (button == settings) {
+      EXPECT_TRUE(settingsOpen(book));
+    } else {
+      EXPECT_EQ(book.contexts().scene.scene().sceneType, SceneType::MENU);
+    }
+  }
+}
+
 TEST(LevelBook, ATouchOutsideTheBookIsIgnored) {
   Book book;
   book.Drag(540, 100, 150, 100);
