@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/printable_text.h"
 #include "engine/ui.h"
 #include "game/frame/scene/splash_animator.h"
 #include "replay/game_state.h"
@@ -131,7 +132,9 @@ engine::Status Replay::Run(const ScriptLine& line) {
   } else if (auto* c = std::get_if<ClickButton>(&command)) {
     engine::SceneObject* object = engine_->FindByPath(c->path);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
-    if (!button) return Fail(line, "no active button at '" + c->path + "'");
+    if (!button) {
+      return Fail(line, "no active button at '" + engine::PrintableText(c->path) + "'");
+    }
     // Between frames, as a button handler runs.
     engine_->Guard([button] { button->Click(); });
   } else if (auto* c = std::get_if<ResizeScreen>(&command)) {

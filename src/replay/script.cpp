@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/printable_text.h"
+
 namespace replay {
 namespace {
 
@@ -102,7 +104,10 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
     auto x = Int(w[1]), y = Int(w[2]);
     auto d = DirectionOf(w[3]);
     if (!x || !y) return "swipe needs a cell: two whole numbers";
-    if (!d) return "swipe direction must be up, down, left or right, not '" + w[3] + "'";
+    if (!d) {
+      return "swipe direction must be up, down, left or right, not '" +
+             engine::PrintableText(w[3]) + "'";
+    }
     return SwipeCell{*x, *y, *d};
   }
   if (name == "touch") {
@@ -129,7 +134,7 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
     }
     return ResizeScreen{*width, *height};
   }
-  return "unknown command '" + name + "'";
+  return "unknown command '" + engine::PrintableText(name) + "'";
 }
 
 }  // namespace

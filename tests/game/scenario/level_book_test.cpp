@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/levelbook/game_level_contexts_extension.h"
 #include "game/levelbook/views/level_book_view.h"
 #include "game/levelbook/views/paper_card_view.h"

@@ -65,6 +65,9 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"typed hello", "script line 1: unknown command 'typed'"},
       {"touch pressed 1 2",
        "script line 1: touch phase must be began, moved, stationary, ended or cancelled"},
+      {"frames 1\nfoo\x1b[31m\x01\xff", "script line 2: unknown command 'foo\\x1b[31m\\x01\\xff'"},
+      {"swipe 1 2 \x07",
+       "script line 1: swipe direction must be up, down, left or right, not '\\x07'"},
       {"\n\nscreen 0 100",
        "script line 3: screen needs a width and a height in pixels, both above 0"},
   };
