@@ -37,6 +37,7 @@
 #include "levels/solver.h"
 #include "replay/replay.h"
 #include "replay/script.h"
+#include "tool_options.h"
 
 namespace {
 
@@ -129,19 +130,14 @@ Check Inspect(const fs::path& data) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int kills = 1000;
-  unsigned seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i];
-    if (flag == "--kills") {
-      kills = std::stoi(argv[i + 1]);
-    } else if (flag == "--seed") {
-      seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
-    } else {
-      std::fprintf(stderr, "usage: slidelab_kill_test [--kills N] [--seed S]\n");
-      return 2;
-    }
+  long long killsGiven = 1000, seedGiven = 1;
+  if (auto status = tooltest::ReadOptions(
+          argc, argv, "slidelab_kill_test", "usage: slidelab_kill_test [--kills N] [--seed S]\n",
+          {{"--kills", 0, 1'000'000, &killsGiven}, {"--seed", 0, 0xFFFFFFFF, &seedGiven}})) {
+    return *status;
   }
+  const int kills = static_cast<int>(killsGiven);
+  const auto seed = static_cast<unsigned>(seedGiven);
   const std::map<int, std::string> scripts = SolutionScripts();
   const fs::path data = fs::temp_directory_path() / ("slidelab-kill-" + std::to_string(::getpid()) +
                                                      "-" + std::to_string(seed));

@@ -24,6 +24,7 @@
 #include "engine/scene_object.h"
 #include "engine/ui.h"
 #include "replay/replay.h"
+#include "tool_options.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 // From the sanitizer runtime (its header ships with clang only).
@@ -91,19 +92,14 @@ void Run(replay::Replay& game, replay::Command command) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 200000;
-  unsigned seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string flag = argv[i];
-    if (flag == "--frames") {
-      frames = std::stoi(argv[i + 1]);
-    } else if (flag == "--seed") {
-      seed = static_cast<unsigned>(std::stoul(argv[i + 1]));
-    } else {
-      std::fprintf(stderr, "usage: slidelab_soak [--frames N] [--seed S]\n");
-      return 2;
-    }
+  long long framesGiven = 200000, seedGiven = 1;
+  if (auto status = tooltest::ReadOptions(
+          argc, argv, "slidelab_soak", "usage: slidelab_soak [--frames N] [--seed S]\n",
+          {{"--frames", 1, 1'000'000'000, &framesGiven}, {"--seed", 0, 0xFFFFFFFF, &seedGiven}})) {
+    return *status;
   }
+  const int frames = static_cast<int>(framesGiven);
+  const auto seed = static_cast<unsigned>(seedGiven);
   replay::ReplayOptions options;
   options.seed = seed;
   replay::Replay game(options);
