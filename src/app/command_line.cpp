@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <limits>
 
 namespace app {
 namespace {
@@ -18,8 +19,9 @@ const char* const kUsage =
     "usage: slidelab [--scene N] [--level L] [--screen WxH] [--data-dir DIR] [--assets DIR]\n"
     "         play in a window (Escape is the back key, F11 full screen); preferences are\n"
     "         kept in DIR, else in $XDG_DATA_HOME/slidelab or ~/.local/share/slidelab\n"
-    "       slidelab --terminal [--level L] [--data-dir DIR] [--assets DIR]\n"
-    "         play the board as text in the terminal\n"
+    "       slidelab --terminal [--scene N] [--level L] [--screen WxH] [--seed S]\n"
+    "                [--data-dir DIR] [--assets DIR]\n"
+    "         play the game as text in the terminal, its commands read from standard input\n"
     "       slidelab --screenshot FILE.png [--scene N] [--level L] [--screen WxH]\n"
     "                [--script FILE] [--assets DIR] [--seed S]\n"
     "         play the script off screen and save the last frame as PNG\n"
@@ -27,15 +29,16 @@ const char* const kUsage =
     "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE]\n"
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
     "         (--dump - writes to standard output)\n"
-    "       slidelab stats [--data-dir DIR] [--json]\n"
+    "       slidelab stats --data-dir DIR [--json]\n"
     "         the player's progress, analytics events, online scores and feedback\n";
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // An empty text is no value: an empty folder would be the current one.
     auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
+      if (i + 1 >= args.size() || args[i + 1].empty()) return std::nullopt;
       return args[++i];
     };
     auto need = [&](const char* what) -> engine::Error {
@@ -63,6 +66,9 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       auto v = value();
       auto n = v ? Whole(*v) : std::nullopt;
       if (!n || *n < 0 || *n > 0xFFFFFFFFLL) return need("a whole number, 0 or more");
+      if (arg != "--seed" && *n > std::numeric_limits<int>::max()) {
+        return engine::Error{arg + " " + *v + " is out of range"};
+      }
       if (arg == "--scene") line.options.scene = static_cast<int>(*n);
       if (arg == "--level") line.options.level = static_cast<int>(*n);
       if (arg == "--seed") line.options.seed = static_cast<std::uint32_t>(*n);
@@ -92,6 +98,11 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
   }
   if (line.headless + line.terminal + line.screenshotFile.has_value() > 1) {
     return engine::Error{"choose one of --headless, --terminal and --screenshot"};
+  }
+  if (line.terminal && (line.scriptFile || line.dumpFile)) {
+    return engine::Error{
+        "--terminal reads its commands from standard input; --script and --dump are for "
+        "--headless"};
   }
   return line;
 }

@@ -15,7 +15,7 @@
 namespace app {
 namespace {
 
-constexpr const char* kStatsUsage = "usage: slidelab stats [--data-dir DIR] [--json]\n";
+constexpr const char* kStatsUsage = "usage: slidelab stats --data-dir DIR [--json]\n";
 
 struct Stats {
   nlohmann::ordered_json progress = nlohmann::ordered_json::array();

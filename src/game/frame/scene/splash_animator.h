@@ -20,6 +20,9 @@ class SplashAnimator : public engine::Behaviour {
 
   void LoadScene();
 
+  // Game time until the next scene loads.
+  float secondsLeft() const { return _secondsToDestroy - _timeAccumulator; }
+
   // Whether a splash has ended in this process.
   static bool alreadyDestroyed() { return _alreadyDestroyed; }
   // For tests that start a fresh process state.
