@@ -67,8 +67,9 @@ int main(int argc, char** argv) {
         if (!seed) return UsageError("--seed needs a whole number");
       } else if (arg == "--max-states") {
         max_states = ParseNumber<std::size_t>(value);
-        if (!max_states || *max_states < 1) {
-          return UsageError("--max-states needs a positive whole number");
+        if (!max_states || *max_states < 1 || *max_states > levels::kMaxSearchStates) {
+          return UsageError("--max-states needs a whole number from 1 to " +
+                            std::to_string(levels::kMaxSearchStates));
         }
       } else {
         tries = ParseNumber<int>(value);
