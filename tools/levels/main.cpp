@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/output_file.h"
 #include "levels/level_files.h"
 
 namespace {
@@ -43,9 +44,7 @@ std::optional<int> ParseLevel(std::string_view text) {
   return level;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   levels::tool::Options options{SLIDELAB_DEFAULT_ASSETS_DIR};
   std::vector<std::string_view> args;
   std::optional<std::uint64_t> seed;
@@ -116,4 +115,16 @@ int main(int argc, char** argv) {
     return levels::tool::Generate(options, request, std::cout, std::cerr);
   }
   return UsageError("unknown command " + std::string(command));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  // A report that did not reach its reader is a failure, not a pass.
+  if (auto flushed = engine::FlushStandardOutput(); !flushed && status == 0) {
+    std::cerr << "slidelab-levels: cannot write to standard output: " << flushed.error() << "\n";
+    return 1;
+  }
+  return status;
 }
