@@ -3,6 +3,8 @@
 #include <charconv>
 #include <limits>
 
+#include "replay/script.h"
+
 namespace app {
 namespace {
 
@@ -78,7 +80,7 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       const auto x = v ? v->find('x') : std::string::npos;
       auto w = x != std::string::npos ? Whole(v->substr(0, x)) : std::nullopt;
       auto h = x != std::string::npos ? Whole(v->substr(x + 1)) : std::nullopt;
-      if (!w || !h || *w <= 0 || *h <= 0 || *w > 100000 || *h > 100000) {
+      if (!w || !h || !replay::IsScreenSize(*w, *h)) {
         return need("a size WxH in pixels, such as 1080x1920");
       }
       line.options.screenWidth = static_cast<int>(*w);

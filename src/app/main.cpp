@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -12,6 +11,7 @@
 #include "app/sdl/window_play.h"
 #endif
 #include "engine/file_text.h"
+#include "engine/output_file.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -50,15 +50,14 @@ int RunHeadless(const app::CommandLine& line) {
   }
   if (line.dumpFile) {
     const std::string dump = replay::Replay::FormatDump(game.Dump());
-    if (*line.dumpFile == "-") {
-      std::cout << dump;
-    } else {
-      std::ofstream out(*line.dumpFile, std::ios::binary | std::ios::trunc);
-      out << dump;
-      if (!out) {
-        std::cerr << "slidelab: cannot write the dump to " << *line.dumpFile << "\n";
-        return 1;
-      }
+    const bool toStandardOutput = *line.dumpFile == "-";
+    const engine::Status written = toStandardOutput ? engine::WriteStandardOutput(dump)
+                                                    : engine::WriteOutputFile(*line.dumpFile, dump);
+    if (!written) {
+      std::cerr << "slidelab: cannot write the dump to "
+                << (toStandardOutput ? "standard output" : *line.dumpFile) << ": "
+                << written.error() << "\n";
+      return 1;
     }
   }
   return status;
@@ -84,10 +83,7 @@ int RunScreenshot(const app::CommandLine& line) {
 }
 #endif
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (!args.empty() && args.front() == "stats") {
     return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
@@ -107,4 +103,16 @@ int main(int argc, char** argv) {
                "  play in the terminal with --terminal, or replay a script with --headless\n";
   return 1;
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run({argv + 1, argv + argc});
+  // What was printed must have reached its reader; a command whose output was lost fails.
+  if (auto flushed = engine::FlushStandardOutput(); !flushed && status == 0) {
+    std::cerr << "slidelab: cannot write to standard output: " << flushed.error() << "\n";
+    return 1;
+  }
+  return status;
 }

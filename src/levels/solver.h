@@ -9,6 +9,11 @@
 
 namespace levels {
 
+// How many positions a search takes up before it gives up undecided, so that it stays within
+// a fraction of a second and some tens of megabytes; no shipped level needs more than some ten
+// thousand from its start. The hint and the level tools share it.
+inline constexpr std::size_t kMaxSearchStates = 500000;
+
 struct Move {
   int character = 0;  // index in the state the move is made from
   std::int32_t code = 0;

@@ -129,8 +129,9 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
   if (name == "screen") {
     if (auto e = arity(2, "screen W H")) return *e;
     auto width = Int(w[1]), height = Int(w[2]);
-    if (!width || !height || *width <= 0 || *height <= 0) {
-      return "screen needs a width and a height in pixels, both above 0";
+    if (!width || !height || !IsScreenSize(*width, *height)) {
+      return "screen needs a width and a height in pixels, each from 1 to " +
+             std::to_string(kMaxScreenSide);
     }
     return ResizeScreen{*width, *height};
   }

@@ -17,6 +17,13 @@ inline constexpr int kMaxSeconds = 3600;
 inline constexpr int kMaxFrames = kMaxSeconds * kFramesPerSecond;
 inline constexpr double kMinWaitSeconds = 0.001;
 
+// The screen sizes the game takes, from the command line or a script line: a side of 1 to
+// 100000 pixels. Far larger ones would only make the layout's arithmetic lose its precision.
+inline constexpr int kMaxScreenSide = 100000;
+constexpr bool IsScreenSize(long long width, long long height) {
+  return width > 0 && height > 0 && width <= kMaxScreenSide && height <= kMaxScreenSide;
+}
+
 // One line of a replay script.
 struct RunFrames {
   int count;

@@ -1,7 +1,9 @@
 #include "asset_files.h"
 
-#include <fstream>
 #include <stdexcept>
+#include <string_view>
+
+#include "engine/output_file.h"
 
 namespace audiogen {
 
@@ -11,10 +13,10 @@ std::vector<WrittenAsset> WriteAudioAssets(const std::filesystem::path& folder) 
   for (AudioAsset& asset : RenderAudioAssets()) {
     const auto bytes = EncodeAsset(asset);
     const auto path = folder / asset.FileName();
-    std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()),
-               static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error("cannot write " + path.string());
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (auto written = engine::WriteOutputFile(path, text); !written) {
+      throw std::runtime_error("cannot write " + path.string() + ": " + written.error());
+    }
     written.push_back({std::move(asset), bytes.size()});
   }
   return written;

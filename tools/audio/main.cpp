@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "asset_files.h"
+#include "engine/output_file.h"
 #include "measure.h"
 
 namespace {
@@ -45,6 +46,10 @@ int main(int argc, char** argv) {
       total += bytes;
     }
     std::printf("total %zu KB\n", (total + 512) / 1024);
+    if (auto flushed = engine::FlushStandardOutput(); !flushed) {
+      std::cerr << "slidelab-audio: cannot write to standard output: " << flushed.error() << "\n";
+      return 1;
+    }
   } catch (const std::exception& e) {
     std::cerr << "slidelab-audio: " << e.what() << "\n";
     return 1;

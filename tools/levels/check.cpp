@@ -115,9 +115,12 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
     }
     if (board->IsSolved(board->initial_state())) fail(setup_file, "solved at the start");
 
-    const Solution solution = Solve(*board);
+    const Solution solution = Solve(*board, board->initial_state(), kMaxSearchStates);
     std::string moves = "-";
-    if (!solution.solvable) {
+    if (solution.limit_reached) {
+      fail(setup_file, SearchLimitText(solution));
+      previous_moves = -1;
+    } else if (!solution.solvable) {
       fail(setup_file, "cannot be solved (" + Count(solution.states_explored, "state", "states") +
                            " explored)");
       previous_moves = -1;

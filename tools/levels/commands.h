@@ -37,6 +37,8 @@ char CharacterLetter(std::int32_t code);
 std::string CellText(Cell cell);
 std::string FileOf(std::string_view resource);  // "Setup/203" -> "Setup/203.txt"
 std::string ErrorText(const LevelError& error);
+// Why a search that reached its bound decided nothing.
+std::string SearchLimitText(const Solution& solution);
 // Draws the board, top row first: floor '#', no piece '.', characters as upper-case letters,
 // end cells as lower-case ones, followed by the obstacle code when there is one.
 std::string DrawBoard(const Board& board, const State& state);

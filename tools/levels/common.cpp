@@ -24,6 +24,11 @@ std::string ErrorText(const LevelError& error) {
   return where + ": " + error.reason;
 }
 
+std::string SearchLimitText(const Solution& solution) {
+  return "the search stopped undecided at its limit of " + std::to_string(kMaxSearchStates) +
+         " states (" + std::to_string(solution.states_explored) + " explored)";
+}
+
 std::string DrawBoard(const Board& board, const State& state) {
   std::ostringstream out;
   const BoardSize size = board.size();

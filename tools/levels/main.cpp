@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "engine/output_file.h"
 #include "levels/level_files.h"
 
 namespace {
@@ -43,9 +44,7 @@ std::optional<int> ParseLevel(std::string_view text) {
   return level;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   levels::tool::Options options{SLIDELAB_DEFAULT_ASSETS_DIR};
   std::vector<std::string_view> args;
   std::optional<std::uint64_t> seed;
@@ -67,8 +66,9 @@ int main(int argc, char** argv) {
         if (!seed) return UsageError("--seed needs a whole number");
       } else if (arg == "--max-states") {
         max_states = ParseNumber<std::size_t>(value);
-        if (!max_states || *max_states < 1) {
-          return UsageError("--max-states needs a positive whole number");
+        if (!max_states || *max_states < 1 || *max_states > levels::kMaxSearchStates) {
+          return UsageError("--max-states needs a whole number from 1 to " +
+                            std::to_string(levels::kMaxSearchStates));
         }
       } else {
         tries = ParseNumber<int>(value);
@@ -115,4 +115,16 @@ int main(int argc, char** argv) {
     return levels::tool::Generate(options, request, std::cout, std::cerr);
   }
   return UsageError("unknown command " + std::string(command));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  // A report that did not reach its reader is a failure, not a pass.
+  if (auto flushed = engine::FlushStandardOutput(); !flushed && status == 0) {
+    std::cerr << "slidelab-levels: cannot write to standard output: " << flushed.error() << "\n";
+    return 1;
+  }
+  return status;
 }

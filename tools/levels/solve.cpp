@@ -11,7 +11,11 @@ int SolveLevel(const Options& options, int level, std::ostream& out, std::ostrea
     err << ErrorText(board.error()) << "\n";
     return 1;
   }
-  const Solution solution = Solve(*board);
+  const Solution solution = Solve(*board, board->initial_state(), kMaxSearchStates);
+  if (solution.limit_reached) {
+    err << "level " << level << ": " << SearchLimitText(solution) << "\n";
+    return 1;
+  }
   if (!solution.solvable) {
     err << "level " << level << " cannot be solved (" << solution.states_explored
         << " states explored)\n";

@@ -1,9 +1,10 @@
 #include "app/sdl/game_state_file.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/camera.h"
+#include "engine/output_file.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
 
@@ -41,7 +42,7 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
   std::filesystem::path temp = file;
   temp += ".tmp";
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::ostringstream out;
     // One piece a line, so that a shell test can pick one out.
     out << "{\n";
     for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
@@ -52,7 +53,9 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
       out << "    " << pieces[i].dump() << (i + 1 < pieces.size() ? ",\n" : "\n");
     }
     out << "  ]\n}\n";
-    if (!out) return engine::Error{"cannot write the state file " + temp.string()};
+    if (auto written = engine::WriteOutputFile(temp, out.str()); !written) {
+      return engine::Error{"cannot write the state file " + temp.string() + ": " + written.error()};
+    }
   }
   std::error_code ec;
   std::filesystem::rename(temp, file, ec);

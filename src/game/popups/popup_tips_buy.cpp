@@ -148,7 +148,7 @@ std::string PopupTipsBuy::HintText(Contexts& contexts, engine::Engine& engine) {
   // Solve with a bound rather than Hint, so that a position with a huge search space gives up
   // instead of holding the frame.
   levels::Solver solver(board);
-  const levels::Solution solution = solver.Solve(state, kMaxHintStates);
+  const levels::Solution solution = solver.Solve(state, levels::kMaxSearchStates);
   if (solution.limit_reached) {
     engine.log().Warning("The hint's search stopped after " +
                          std::to_string(solution.states_explored) + " positions");

@@ -15,10 +15,6 @@ namespace slidelab {
 // the window opens; the board cannot change while a window is open.
 class PopupTipsBuy : public PopupView {
  public:
-  // The hint's search gives up beyond this many positions rather than stall the frame; no
-  // shipped level needs more than some ten thousand from its start.
-  static constexpr std::size_t kMaxHintStates = 500000;
-
   // Set on the template: the label that shows the hint.
   engine::TextLabel* textHint = nullptr;
 

@@ -74,11 +74,6 @@ void Split(const Box& box, const Box& keepOut, std::vector<Box>& out) {
   }
 }
 
-struct Fit {
-  float font = 0;
-  float width = 0;
-};
-
 float Padding(float font) {
   return font * 0.5f;
 }
@@ -88,24 +83,29 @@ float TextHeight(std::string_view text, float font, float boxWidth) {
   return lines == 0 ? -1 : static_cast<float>(lines) * kLineHeight * font + 2 * Padding(font);
 }
 
-// The largest font, up to the cap, at which every text fits the area, with the box width
-// that goes with it; none when even the smallest font does not.
-std::optional<Fit> FitTexts(const std::vector<std::string_view>& texts, const Box& area,
-                            float largest) {
-  for (float font = largest; font >= kSmallestFont; font -= 0.5f) {
-    const float pad = Padding(font);
-    if (area.width() - 2 * pad < kMinLineChars * kAdvance * font) continue;
-    const float width = std::min(area.width(), kMaxLineChars * kAdvance * font + 2 * pad);
-    const bool fits = std::all_of(texts.begin(), texts.end(), [&](std::string_view text) {
-      const float height = TextHeight(text, font, width);
-      return height > 0 && height <= area.height();
-    });
-    if (fits) return Fit{font, width};
-  }
-  return std::nullopt;
+// Half a point apart up to sizes no real screen asks for; beyond them a fixed fraction of the
+// size, since a half would no longer change so large a float and the loop would never end.
+float NextSmallerFont(float font) {
+  constexpr float kHalfSteps = 1024;
+  return font - std::max(0.5f, font * (0.5f / kHalfSteps));
 }
 
 }  // namespace
+
+std::optional<TextFit> FitTexts(const std::vector<std::string_view>& texts, float areaWidth,
+                                float areaHeight, float largest) {
+  for (float font = largest; font >= kSmallestFont; font = NextSmallerFont(font)) {
+    const float pad = Padding(font);
+    if (areaWidth - 2 * pad < kMinLineChars * kAdvance * font) continue;
+    const float width = std::min(areaWidth, kMaxLineChars * kAdvance * font + 2 * pad);
+    const bool fits = std::all_of(texts.begin(), texts.end(), [&](std::string_view text) {
+      const float height = TextHeight(text, font, width);
+      return height > 0 && height <= areaHeight;
+    });
+    if (fits) return TextFit{font, width};
+  }
+  return std::nullopt;
+}
 
 int WrappedLineCount(std::string_view text, float fontSize, float width, float advance) {
   const float glyph = fontSize * advance;
@@ -214,11 +214,11 @@ void GuideLayout::Refresh() {
 
   // The area that takes the largest text; of equals, the roomiest.
   std::optional<Box> best;
-  Fit bestFit;
+  TextFit bestFit;
   for (const Box& raw : areas) {
     const Box area{raw.x0 + margin, raw.y0 + margin, raw.x1 - margin, raw.y1 - margin};
     if (area.width() <= 0 || area.height() <= 0) continue;
-    const auto fit = FitTexts(texts, area, largest);
+    const auto fit = FitTexts(texts, area.width(), area.height(), largest);
     if (!fit) continue;
     const bool better = !best || fit->font > bestFit.font + 0.01f ||
                         (fit->font > bestFit.font - 0.01f &&

@@ -4,6 +4,7 @@
 // area of the screen beside, above or below the board, or in a part of the board's grid
 // that the level leaves empty; never over the move count, a board cell or a button.
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,17 @@ struct CellBlock {
 // How many lines the text takes, wrapped at the width, with glyphs about `advance` font
 // sizes wide; 0 when a word is wider than the line.
 int WrappedLineCount(std::string_view text, float fontSize, float width, float advance);
+
+struct TextFit {
+  float font = 0;
+  float width = 0;  // of the box the texts are wrapped in
+};
+
+// The largest font, from `largest` down in half steps, at which every text wraps into an area
+// of the size given, with the box width that goes with it; none when even the smallest font
+// does not fit. It ends for any size, however large.
+std::optional<TextFit> FitTexts(const std::vector<std::string_view>& texts, float areaWidth,
+                                float areaHeight, float largest);
 
 class GuideLayout : public engine::Behaviour {
  public:

@@ -4,9 +4,12 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
+#include <string>
 
 #include "engine/log.h"
+#include "engine/output_file.h"
 #include "engine/screen.h"
 #include "platform/sdl/data_folder.h"
 
@@ -18,6 +21,28 @@ constexpr std::int64_t kMousePointer = -1;
 
 std::string Why(const char* what) {
   return std::string(what) + ": " + SDL_GetError();
+}
+
+// An SDL stream that appends what is written to it to `bytes`; closing it frees it.
+SDL_RWops* CollectInto(std::string& bytes) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) return nullptr;
+  rw->type = SDL_RWOPS_UNKNOWN;
+  rw->hidden.unknown.data1 = &bytes;
+  rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  rw->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  rw->write = [](SDL_RWops* self, const void* data, std::size_t size,
+                 std::size_t count) -> std::size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
+    return count;
+  };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return rw;
 }
 
 // 9:16, as large as fits well on the display.
@@ -264,12 +289,17 @@ engine::Status SdlPlatform::SaveScreenshot(const std::filesystem::path& file) co
       SDL_CreateRGBSurfaceWithFormatFrom(frame->rgba.data(), frame->width, frame->height, 32,
                                          frame->width * 4, SDL_PIXELFORMAT_RGBA32);
   if (!surface) return engine::Error{Why("no memory for the screenshot")};
-  engine::Status status;
-  if (IMG_SavePNG(surface, file.c_str()) != 0) {
-    status = engine::Error{"cannot write " + file.string() + ": " + IMG_GetError()};
-  }
+  // Made in memory and written in one checked step: SDL's own file writing leaves a failed
+  // flush at close unreported.
+  std::string png;
+  SDL_RWops* collect = CollectInto(png);
+  const bool encoded = collect && IMG_SavePNG_RW(surface, collect, 1) == 0;
   SDL_FreeSurface(surface);
-  return status;
+  if (!encoded) return engine::Error{"cannot write " + file.string() + ": " + IMG_GetError()};
+  if (auto written = engine::WriteOutputFile(file, png); !written) {
+    return engine::Error{"cannot write " + file.string() + ": " + written.error()};
+  }
+  return {};
 }
 
 void SdlPlatform::SetSleepTimeout(int timeout) {

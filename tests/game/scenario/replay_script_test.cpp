@@ -34,9 +34,11 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
   static constexpr const char* kBadWait =
       "script line 1: wait needs a number of seconds: 0, or from 0.001 to 3600 (an hour of game "
       "time)";
+  static const std::string kBadScreen =
+      ": screen needs a width and a height in pixels, each from 1 to 100000";
   struct Case {
     const char* text;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"frames 1\njump 2 3\n", "script line 2: unknown command 'jump'"},
@@ -68,8 +70,10 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"frames 1\nfoo\x1b[31m\x01\xff", "script line 2: unknown command 'foo\\x1b[31m\\x01\\xff'"},
       {"swipe 1 2 \x07",
        "script line 1: swipe direction must be up, down, left or right, not '\\x07'"},
-      {"\n\nscreen 0 100",
-       "script line 3: screen needs a width and a height in pixels, both above 0"},
+      {"\n\nscreen 0 100", "script line 3" + kBadScreen},
+      {"frames 1\nscreen 200000000 400000000", "script line 2" + kBadScreen},
+      {"screen 100001 100", "script line 1" + kBadScreen},
+      {"screen 100 -5", "script line 1" + kBadScreen},
   };
   for (const Case& c : cases) {
     auto script = ParseScript(c.text);
