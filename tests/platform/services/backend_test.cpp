@@ -269,25 +269,39 @@ class RefusedWritesTest : public BackendTest {
     Start(std::move(store)).analytics().LogEvent("before");
     Settle();
   }
-  // The disk is full: the file may not grow by one page. Only while the worker is idle.
+  // The disk is full: the file may not grow by one page, and fillers take the room left in
+  // its last page until one is refused. Only while the worker is idle. `written_` is what
+  // the database holds then, and the refused filler after it.
   void FillTheDisk() {
     services::Statement pages(*database_, "PRAGMA page_count");
     ASSERT_TRUE(pages.Step());
     const std::string limit = "PRAGMA max_page_count=" + std::to_string(pages.Int(0));
     ASSERT_TRUE(database_->Exec(limit.c_str()));
+    for (int i = 0; i < 100 && log_->Count(LogLevel::Error) == 0; ++i) {
+      backend_->analytics().LogEvent(Event(i, "filler"));
+      Settle();
+    }
+    ASSERT_EQ(log_->Count(LogLevel::Error), 1);
+    written_ = Reader()->EventNames().value();
+    written_.push_back(Event(written_.size() - 1, "filler"));
   }
   void FreeTheDisk() { ASSERT_TRUE(database_->Exec("PRAGMA max_page_count=1073741823")); }
   // Long enough that a few fill a page.
-  static std::string Event(std::size_t i) {
-    return "e" + std::to_string(i) + std::string(900, '.');
+  static std::string Event(std::size_t i, const std::string& kind = "e") {
+    return kind + std::to_string(i) + std::string(900, '.');
   }
 
   services::SqliteDatabase* database_ = nullptr;
+  std::vector<std::string> written_;
 };
 
 TEST_F(RefusedWritesTest, AreLoggedOnceKeptInOrderAndWrittenWhenTheDatabaseTakesThemAgain) {
   FillTheDisk();
-  std::vector<std::string> want = {"before"};
+  EXPECT_TRUE(log_->Contains(LogLevel::Error,
+                             "backend database: slidelab.db refused a write (database or disk is "
+                             "full); what it refuses is kept to be written again"));
+  const std::size_t stored = written_.size() - 1;
+  std::vector<std::string> want = written_;
   for (std::size_t i = 0; i < 20; ++i) {
     want.push_back(Event(i));
     backend_->analytics().LogEvent(want.back());
@@ -297,11 +311,7 @@ TEST_F(RefusedWritesTest, AreLoggedOnceKeptInOrderAndWrittenWhenTheDatabaseTakes
   backend_->SaveFeedback("kept", {"android"});
   Settle();
   EXPECT_EQ(log_->Count(LogLevel::Error), 1);
-  EXPECT_TRUE(log_->Contains(LogLevel::Error,
-                             "backend database: slidelab.db refused a write (database or disk is "
-                             "full); what it refuses is kept to be written again"));
-  const std::size_t stored = Reader()->EventNames().value().size();
-  EXPECT_LT(stored, want.size()) << "the disk was full before the last";
+  EXPECT_EQ(Reader()->EventNames().value().size(), stored);
   EXPECT_TRUE(Reader()->Values("scores/").value().empty());
 
   FreeTheDisk();
@@ -319,13 +329,7 @@ TEST_F(RefusedWritesTest, AreLoggedOnceKeptInOrderAndWrittenWhenTheDatabaseTakes
 
 TEST_F(RefusedWritesTest, AtMostSoManyWaitAndTheOldestGoFirst) {
   FillTheDisk();
-  // Until the database refuses one: the room left in its last page is taken.
-  for (int i = 0; i < 100 && log_->Count(LogLevel::Error) == 0; ++i) {
-    backend_->analytics().LogEvent("filler" + std::string(900, '.'));
-    Settle();
-  }
-  ASSERT_EQ(log_->Count(LogLevel::Error), 1);
-  const std::size_t stored = Reader()->EventNames().value().size();
+  const std::size_t stored = written_.size() - 1;
   // With the refused filler, two more than the most that may wait.
   const std::size_t max = services::EmbeddedBackend::kMaxUnwritten;
   for (std::size_t i = 0; i <= max; ++i) backend_->analytics().LogEvent(Event(i));
@@ -345,11 +349,9 @@ TEST_F(RefusedWritesTest, AtMostSoManyWaitAndTheOldestGoFirst) {
 
 TEST_F(RefusedWritesTest, AreTriedOnceMoreWhenTheGameEnds) {
   FillTheDisk();
-  backend_->analytics().LogEvent("last");
-  Settle();
   FreeTheDisk();
   backend_.reset();
-  EXPECT_EQ(Reader()->EventNames().value(), (std::vector<std::string>{"before", "last"}));
+  EXPECT_EQ(Reader()->EventNames().value(), written_);
 }
 
 // --- Remote configuration ---------------------------------------------------------------
