@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/escaped_text.h"
 #include "engine/file_text.h"
 
 namespace services {
@@ -52,6 +53,10 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
                            " is not a JSON object; the defaults serve");
     return out;
   }
+  // Keys the game has no default for are kept when they hold a whole number or a text; the
+  // others are told in one line, however many there are.
+  std::size_t unusable = 0;
+  std::string firstUnusable;
   for (const auto& item : json.items()) {
     const std::string& key = item.key();
     const auto& value = item.value();
@@ -65,11 +70,20 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
       out.values.emplace_back(key, value.get<std::int64_t>());
     } else if (value.is_string() && !wantsNumber) {
       out.values.emplace_back(key, value.get<std::string>());
+    } else if (def == defaults.end()) {
+      if (unusable++ == 0) firstUnusable = key;
     } else {
-      out.problems.push_back("remote configuration: \"" + key + "\" holds " + KindName(value) +
-                             ", expected " + (wantsText ? "a text" : "a whole number") +
-                             "; its default serves");
+      out.problems.push_back("remote configuration: \"" + engine::Escaped(key) + "\" holds " +
+                             KindName(value) + ", expected " +
+                             (wantsText ? "a text" : "a whole number") + "; its default serves");
     }
+  }
+  if (unusable > 0) {
+    out.problems.push_back("remote configuration: " + std::to_string(unusable) +
+                           (unusable == 1 ? " key" : " keys") +
+                           " the game does not use, holding neither a whole number nor a text, "
+                           "left out (the first: \"" +
+                           engine::Escaped(firstUnusable) + "\")");
   }
   return out;
 }

@@ -79,6 +79,9 @@ TEST_F(BackendTest, APathThatWouldNotNameOnePlaceIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(log_->Count(LogLevel::Error), 1) << "id '" << id << "'";
     EXPECT_TRUE(log_->Contains(LogLevel::Error, "realtime database: refused a path with"));
   }
+  log_->Clear();
+  db.RootReference().Child("scores").Child("a/\x1b[2J").Child("L").SetValueAsync(3);
+  EXPECT_TRUE(log_->Contains(LogLevel::Error, "with a '/' in 'a/\\u001b[2J'")) << "shown escaped";
   db.RootReference().SetValueAsync(1);  // the root itself
   Settle();
   EXPECT_TRUE(Reader()->Values("").value().empty());
@@ -415,6 +418,22 @@ TEST_F(RemoteConfigTest, BadFilesAreLoggedAndTheDefaultsServe) {
     EXPECT_EQ(config.GetLong("ads_reset_interval"), 5);
     EXPECT_EQ(config.GetString("realtime_db_enabled"), "false");
   }
+}
+
+TEST_F(RemoteConfigTest, UnknownKeysItCannotTakeAreOneWarningWithTheirCount) {
+  std::string text = R"({"\u001b[2J\\key": null, "realtime_db_enabled": true, "kept": 3)";
+  for (int i = 0; i < 1000; ++i)
+    text += ",\"k" + std::to_string(i) + "\": [" + std::to_string(i) + "]";
+  WriteConfig(text + "}");
+  auto& config = Config();
+  EXPECT_TRUE(FetchAndActivate(config).ok());
+  EXPECT_EQ(config.GetLong("kept"), 3);
+  EXPECT_EQ(log_->Count(LogLevel::Warning), 2);
+  EXPECT_TRUE(log_->Contains(LogLevel::Warning, "\"realtime_db_enabled\" holds boolean"));
+  EXPECT_TRUE(log_->Contains(LogLevel::Warning,
+                             "remote configuration: 1001 keys the game does not use, holding "
+                             "neither a whole number nor a text, left out (the first: "
+                             "\"\\u001b[2J\\\\key\")"));
 }
 
 TEST_F(RemoteConfigTest, AFetchWithinTheCacheExpiryKeepsTheValuesFetchedBefore) {
