@@ -233,6 +233,30 @@ TEST_F(BackendTest, ALockThatAnotherGameHoldsBrieflyIsWaitedFor) {
   EXPECT_EQ(Reader()->EventNames().value(), (std::vector<std::string>{"the other game", "score"}));
 }
 
+TEST_F(BackendTest, TwoGamesStartingTogetherOnOneFolderBothGetServicesAsOnePlayer) {
+  services::EmbeddedBackend other(
+      folder_.path(), engine_.log(),
+      [this](std::function<void()> task) { engine_.Post(std::move(task)); });
+  auto& backend = Start();
+  std::vector<DependencyStatus> statuses;
+  std::vector<std::string> ids;
+  for (services::EmbeddedBackend* game : {&backend, &other}) {
+    game->dependencies().CheckAndFixDependenciesAsync(
+        [&](DependencyStatus s) { statuses.push_back(s); });
+    game->auth().SignInAnonymouslyAsync([&](const engine::SignInResult& r) {
+      ids.push_back(r.userId.empty() ? r.message : r.userId);
+    });
+    game->analytics().LogEvent("score");
+  }
+  other.Drain();
+  Settle();
+  EXPECT_EQ(statuses, (std::vector<DependencyStatus>(2, DependencyStatus::Available)));
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_EQ(ids[0], ids[1]);
+  EXPECT_EQ(ids[0].size(), 28u) << ids[0];
+  EXPECT_EQ(Reader()->EventNames().value(), (std::vector<std::string>{"score", "score"}));
+}
+
 // Reads no user id the first time it is asked, as when another game on the same folder
 // stores its own just after this one looked.
 class OvertakenStore final : public services::SqliteStore {
