@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/escaped_text.h"
 #include "engine/file_text.h"
 #include "engine/json_text.h"
 #include "game/levelbook/game_level_contexts_extension.h"
@@ -53,25 +54,38 @@ void ReadBackend(const std::filesystem::path& dir, Stats& stats) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return;
   const auto store = services::MakeBackendStore();
+  const std::string name = services::BackendStore::kFileName;
   if (store->OpenReadOnly(file) != engine::DependencyStatus::Available) {
-    stats.problems.push_back(std::string(services::BackendStore::kFileName) +
-                             " cannot be read: " + store->lastError());
+    stats.problems.push_back(name + " cannot be read: " + store->lastError());
     return;
   }
-  for (const auto& e : store->EventCounts()) {
-    stats.events.push_back({{"name", e.name}, {"count", e.count}});
+  // A table that cannot be read is a problem, never shown as empty.
+  const auto rows = [&](auto result, const char* table) {
+    if (!result)
+      stats.problems.push_back(name + ": the " + table + " cannot be read: " + result.error());
+    return result.value_or({});
+  };
+  // Stored texts are shown whatever bytes they hold: bytes that are not UTF-8 as U+FFFD.
+  using engine::ValidUtf8;
+  for (const auto& e : rows(store->EventCounts(), "events")) {
+    stats.events.push_back({{"name", ValidUtf8(e.name)}, {"count", e.count}});
   }
-  for (const auto& v : store->Values("scores/")) {
+  for (const auto& v : rows(store->Values("scores/"), "online scores")) {
     // "scores/<user id>/<level>"
     const auto second = v.path.find('/', 7);
-    stats.scores.push_back({{"user", v.path.substr(7, second - 7)},
-                            {"level", second == std::string::npos ? "" : v.path.substr(second + 1)},
-                            {"moves", v.value}});
+    stats.scores.push_back(
+        {{"user", ValidUtf8(v.path.substr(7, second - 7))},
+         {"level", second == std::string::npos ? "" : ValidUtf8(v.path.substr(second + 1))},
+         {"moves", v.value}});
   }
-  for (const auto& f : store->FeedbackMessages()) {
-    auto labels = nlohmann::json::parse(f.labels, nullptr, false);
-    if (labels.is_discarded()) labels = nlohmann::json::array();
-    stats.feedback.push_back({{"message", f.message}, {"labels", labels}});
+  for (const auto& f : rows(store->FeedbackMessages(), "feedback messages")) {
+    // Labels that are no JSON list are shown as the text they are.
+    const std::string text = ValidUtf8(f.labels);
+    const auto parsed = engine::ParseJson(text);
+    const nlohmann::ordered_json labels = parsed && parsed->is_array()
+                                              ? nlohmann::ordered_json(*parsed)
+                                              : nlohmann::ordered_json(text);
+    stats.feedback.push_back({{"message", ValidUtf8(f.message)}, {"labels", labels}});
   }
 }
 
@@ -101,19 +115,10 @@ void PrintTable(std::ostream& out, const std::string& title, const std::vector<s
   out << "\n";
 }
 
-// Control characters of a stored text are shown escaped, so a message cannot drive the
-// terminal.
+// A stored text in a table: escaped, so that it cannot drive the terminal or pass for
+// another cell.
 std::string Printable(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-      const std::string quoted = nlohmann::json(std::string(1, c)).dump();
-      out += quoted.substr(1, quoted.size() - 2);
-    } else {
-      out += c;
-    }
-  }
-  return out;
+  return engine::Escaped(text);
 }
 
 }  // namespace
@@ -175,7 +180,11 @@ int RunStats(const std::vector<std::string>& args, std::ostream& out, std::ostre
     rows.clear();
     for (const auto& f : stats.feedback) {
       std::string labels;
-      for (const auto& l : f["labels"]) labels += (labels.empty() ? "" : ",") + l.dump();
+      if (f["labels"].is_string()) {
+        labels = f["labels"].get<std::string>();
+      } else {
+        for (const auto& l : f["labels"]) labels += (labels.empty() ? "" : ",") + l.dump();
+      }
       rows.push_back({Printable(f["message"].get<std::string>()), Printable(labels)});
     }
     PrintTable(out, "Feedback", {"message", "labels"}, rows);

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/engine.h"
+#include "engine/escaped_text.h"
 
 namespace engine {
 
@@ -95,7 +96,7 @@ std::string RealtimeDatabase::CheckPathSegment(std::string_view name) {
   if (name.empty()) return "an empty name";
   if (name == "." || name == "..") return "the name '" + std::string(name) + "'";
   for (const char c : name) {
-    if (c == '/') return "a '/' in '" + std::string(name) + "'";
+    if (c == '/') return "a '/' in '" + Escaped(name) + "'";
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "a control character";
   }
   return {};

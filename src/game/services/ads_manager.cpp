@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/engine.h"
+#include "engine/escaped_text.h"
 #include "game/frame/config_constants.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/services/analytics_events.h"
@@ -53,10 +54,11 @@ void AdsManager::RequestInterstitialFromMediation() {
   platform().Initialize([this, alive = _alive](const std::vector<engine::AdapterStatus>& map) {
     if (!*alive) return;
     for (const engine::AdapterStatus& adapter : map) {
+      // The platform's texts (its names, its messages) may come from a file: logged escaped.
       if (adapter.state == engine::AdapterState::NotReady) {
-        engine().log().Info("Adapter: " + adapter.name + " not ready.");
+        engine().log().Info("Adapter: " + engine::Escaped(adapter.name) + " not ready.");
       } else if (adapter.state == engine::AdapterState::Ready) {
-        engine().log().Info("Adapter: " + adapter.name + " is initialized.");
+        engine().log().Info("Adapter: " + engine::Escaped(adapter.name) + " is initialized.");
         std::string lower = adapter.name;
         std::transform(lower.begin(), lower.end(), lower.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -103,7 +105,8 @@ void AdsManager::RequestInterstitial() {
 }
 
 void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
-  engine().log().Info("HandleFailedToReceiveAd event received with message: " + message);
+  engine().log().Info("HandleFailedToReceiveAd event received with message: " +
+                      engine::Escaped(message));
   _failedToLoad = true;
   DestroyInterstitial();
 }

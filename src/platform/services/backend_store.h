@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/result.h"
 #include "engine/services.h"
 
 namespace services {
@@ -23,15 +24,17 @@ class BackendStore {
 
   virtual ~BackendStore() = default;
 
-  // Opens and creates the records; Available or why not. An empty path is in memory.
+  // Opens and creates the records, and makes sure that each can be written; Available or
+  // why not. An empty path is in memory.
   virtual engine::DependencyStatus Open(const std::filesystem::path& path) = 0;
   // For readers (the stats command): never creates or changes anything.
   virtual engine::DependencyStatus OpenReadOnly(const std::filesystem::path& path) = 0;
   virtual const std::string& lastError() const = 0;
 
-  // Around a batch of writes, so that it lands as one.
+  // Around a batch of writes, so that it lands as one, or not at all.
   virtual bool Begin() = 0;
   virtual bool Commit() = 0;
+  virtual void Rollback() = 0;
 
   virtual bool AddEvent(const std::string& name, double time, const std::string& session) = 0;
   virtual std::optional<std::string> UserId() = 0;
@@ -58,12 +61,13 @@ class BackendStore {
     double time;
     bool operator==(const Feedback&) const = default;
   };
+  // Each read is all the rows, or why the records cannot be read.
   // Names in order of first appearance.
-  virtual std::vector<EventCount> EventCounts() = 0;
-  virtual std::vector<std::string> EventNames() = 0;
+  virtual engine::Result<std::vector<EventCount>> EventCounts() = 0;
+  virtual engine::Result<std::vector<std::string>> EventNames() = 0;
   // Paths that start with `prefix` (as text, no patterns), in byte order.
-  virtual std::vector<Value> Values(const std::string& prefix) = 0;
-  virtual std::vector<Feedback> FeedbackMessages() = 0;
+  virtual engine::Result<std::vector<Value>> Values(const std::string& prefix) = 0;
+  virtual engine::Result<std::vector<Feedback>> FeedbackMessages() = 0;
 };
 
 // The store this build keeps the backend in.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/escaped_text.h"
 #include "engine/file_text.h"
 
 namespace services {
@@ -52,6 +53,10 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
                            " is not a JSON object; the defaults serve");
     return out;
   }
+  // Keys the game has no default for are kept when they hold a whole number or a text; the
+  // others are told in one line, however many there are.
+  std::size_t unusable = 0;
+  std::string firstUnusable;
   for (const auto& item : json.items()) {
     const std::string& key = item.key();
     const auto& value = item.value();
@@ -65,22 +70,32 @@ ParsedRemoteConfig ParseRemoteConfig(const std::string& text,
       out.values.emplace_back(key, value.get<std::int64_t>());
     } else if (value.is_string() && !wantsNumber) {
       out.values.emplace_back(key, value.get<std::string>());
+    } else if (def == defaults.end()) {
+      if (unusable++ == 0) firstUnusable = key;
     } else {
-      out.problems.push_back("remote configuration: \"" + key + "\" holds " + KindName(value) +
-                             ", expected " + (wantsText ? "a text" : "a whole number") +
-                             "; its default serves");
+      out.problems.push_back("remote configuration: \"" + engine::Escaped(key) + "\" holds " +
+                             KindName(value) + ", expected " +
+                             (wantsText ? "a text" : "a whole number") + "; its default serves");
     }
+  }
+  if (unusable > 0) {
+    out.problems.push_back("remote configuration: " + std::to_string(unusable) +
+                           (unusable == 1 ? " key" : " keys") +
+                           " the game does not use, holding neither a whole number nor a text, "
+                           "left out (the first: \"" +
+                           engine::Escaped(firstUnusable) + "\")");
   }
   return out;
 }
 
 EmbeddedBackend::EmbeddedBackend(std::optional<std::filesystem::path> dataDir, engine::Log& log,
-                                 Post post)
+                                 Post post, std::unique_ptr<BackendStore> store)
     : engine::RealtimeDatabase(log),
       log_(log),
       post_(std::move(post)),
       dataDir_(std::move(dataDir)),
       session_(RandomId(16)),
+      store_(std::move(store)),
       worker_([this](std::vector<Worker::Job>& batch) { RunBatch(batch); }) {
   worker_.Enqueue([this] {
     const std::filesystem::path file =
@@ -98,11 +113,11 @@ void EmbeddedBackend::Detach() {
 
 EmbeddedBackend::~EmbeddedBackend() {
   *alive_ = false;
+  worker_.Enqueue([] {});  // a last batch, for writes the database refused before
   worker_.Drain();
 }
 
 void EmbeddedBackend::RunBatch(std::vector<Worker::Job>& batch) {
-  const bool transaction = available() && store_->Begin();
   for (auto& job : batch) {
     try {
       job();
@@ -110,7 +125,7 @@ void EmbeddedBackend::RunBatch(std::vector<Worker::Job>& batch) {
       // A job's failure is the end of that job only; the backend is fire-and-forget.
     }
   }
-  if (transaction) store_->Commit();
+  WriteUnwritten();
   {
     std::lock_guard lock(postMutex_);
     if (posting_) {
@@ -128,10 +143,61 @@ void EmbeddedBackend::Complete(std::function<void()> task) {
   completions_.push_back(std::move(task));
 }
 
+void EmbeddedBackend::EnqueueWrite(StoreWrite write) {
+  worker_.Enqueue([this, write = std::move(write)]() mutable {
+    if (available()) unwritten_.push_back(std::move(write));
+  });
+}
+
+void EmbeddedBackend::WriteUnwritten() {
+  if (unwritten_.empty()) return;
+  // All or nothing: a write refused part way may have taken the batch's earlier ones with it.
+  bool written = store_->Begin();
+  for (auto it = unwritten_.begin(); written && it != unwritten_.end(); ++it) {
+    try {
+      written = (*it)(*store_);
+    } catch (...) {
+      written = false;
+    }
+  }
+  written = written && store_->Commit();
+  if (written) {
+    if (refusing_) {
+      Complete([this, count = unwritten_.size()] {
+        log_.Info("backend database: the writes kept are written (" + std::to_string(count) + ")");
+      });
+    }
+    unwritten_.clear();
+    refusing_ = droppedSome_ = false;
+    return;
+  }
+  const std::string why = store_->lastError();
+  store_->Rollback();
+  if (!refusing_) {
+    refusing_ = true;
+    Complete([this, why] {
+      log_.Error(std::string("backend database: ") + BackendStore::kFileName +
+                 " refused a write (" + why + "); what it refuses is kept to be written again");
+    });
+  }
+  if (unwritten_.size() > kMaxUnwritten) {
+    unwritten_.erase(
+        unwritten_.begin(),
+        unwritten_.begin() + static_cast<std::ptrdiff_t>(unwritten_.size() - kMaxUnwritten));
+    if (!droppedSome_) {
+      droppedSome_ = true;
+      Complete([this] {
+        log_.Warning("backend database: more than " + std::to_string(kMaxUnwritten) +
+                     " writes wait; the oldest are dropped");
+      });
+    }
+  }
+}
+
 void EmbeddedBackend::LogEvent(std::string_view name) {
   if (recordSent_) sent_.emplace_back(name);
-  worker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
-    if (available()) store_->AddEvent(name, time, session_);
+  EnqueueWrite([this, name = std::string(name), time = WallSeconds()](BackendStore& store) {
+    return store.AddEvent(name, time, session_);
   });
 }
 
@@ -186,6 +252,9 @@ void EmbeddedBackend::SignInAnonymouslyAsync(
       result = {engine::SignInResult::Outcome::Succeeded, *id, {}};
     } else if (std::string made = RandomId(28); store_->SetUserId(made)) {
       result = {engine::SignInResult::Outcome::Succeeded, made, {}};
+    } else if (auto other = store_->UserId()) {
+      // Another game on the same folder made it first.
+      result = {engine::SignInResult::Outcome::Succeeded, *other, {}};
     } else {
       result.message = "the user id could not be stored: " + store_->lastError();
     }
@@ -196,16 +265,15 @@ void EmbeddedBackend::SignInAnonymouslyAsync(
 void EmbeddedBackend::Write(const std::vector<std::string>& path, std::int64_t value) {
   std::string joined;
   for (const auto& name : path) joined += (joined.empty() ? "" : "/") + name;
-  worker_.Enqueue([this, joined = std::move(joined), value] {
-    if (available()) store_->SetValue(joined, value);
+  EnqueueWrite([joined = std::move(joined), value](BackendStore& store) {
+    return store.SetValue(joined, value);
   });
 }
 
 void EmbeddedBackend::SaveFeedback(const std::string& message,
                                    const std::vector<std::string>& labels) {
-  worker_.Enqueue([this, message, labels = nlohmann::json(labels).dump(), time = WallSeconds()] {
-    if (available()) store_->AddFeedback(message, labels, time);
-  });
+  EnqueueWrite([message, labels = nlohmann::json(labels).dump(), time = WallSeconds()](
+                   BackendStore& store) { return store.AddFeedback(message, labels, time); });
 }
 
 }  // namespace services

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,9 +35,15 @@ class EmbeddedBackend final : public engine::BackendSuite,
   // Hands a task to the frame thread (engine::Engine::Post).
   using Post = std::function<void(std::function<void()>)>;
 
-  // Opening the database is the worker's first job.
-  EmbeddedBackend(std::optional<std::filesystem::path> dataDir, engine::Log& log, Post post);
-  // Finishes the queued writes; completions not yet run on the frame thread are dropped.
+  // At most this many writes wait while the database refuses them; beyond, the oldest go.
+  static constexpr std::size_t kMaxUnwritten = 4096;
+
+  // Opening the database is the worker's first job. `store` is the build's own unless a
+  // test hands in another.
+  EmbeddedBackend(std::optional<std::filesystem::path> dataDir, engine::Log& log, Post post,
+                  std::unique_ptr<BackendStore> store = MakeBackendStore());
+  // Finishes the queued writes (trying once more those the database refused); completions
+  // not yet run on the frame thread are dropped.
   ~EmbeddedBackend() override;
 
   engine::Analytics& analytics() override { return *this; }
@@ -71,8 +78,16 @@ class EmbeddedBackend final : public engine::BackendSuite,
   // engine::RealtimeDatabase
   void Write(const std::vector<std::string>& path, std::int64_t value) override;
 
+  // A write of the store; false when the store refused it.
+  using StoreWrite = std::function<bool(BackendStore&)>;
+
   // Worker side.
   void RunBatch(std::vector<Worker::Job>& batch);
+  // Queues a write for the end of its batch (nothing when the database is unavailable).
+  void EnqueueWrite(StoreWrite write);
+  // Writes what waits in one transaction; what the database refuses waits for the next
+  // batch, the first refusal of a spell logged.
+  void WriteUnwritten();
   // After the batch's transaction: hands `task` to the frame thread, if the backend is
   // still there when it runs.
   void Complete(std::function<void()> task);
@@ -90,10 +105,13 @@ class EmbeddedBackend final : public engine::BackendSuite,
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   // Worker only.
-  std::unique_ptr<BackendStore> store_ = MakeBackendStore();
+  std::unique_ptr<BackendStore> store_;
   engine::DependencyStatus status_ = engine::DependencyStatus::UnavailableOther;
   std::string storeError_;
   std::vector<std::function<void()>> completions_;
+  std::deque<StoreWrite> unwritten_;  // oldest first
+  bool refusing_ = false;             // the last batch could not be written
+  bool droppedSome_ = false;          // in this spell of refusals
   struct FetchCache {
     std::chrono::steady_clock::time_point at;
     engine::ConfigValues values;

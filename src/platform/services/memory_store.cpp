@@ -38,7 +38,7 @@ bool MemoryStore::AddFeedback(const std::string& message, const std::string& lab
   return true;
 }
 
-std::vector<MemoryStore::EventCount> MemoryStore::EventCounts() {
+engine::Result<std::vector<MemoryStore::EventCount>> MemoryStore::EventCounts() {
   std::vector<EventCount> out;
   for (const Event& e : events_) {
     auto seen =
@@ -52,13 +52,13 @@ std::vector<MemoryStore::EventCount> MemoryStore::EventCounts() {
   return out;
 }
 
-std::vector<std::string> MemoryStore::EventNames() {
+engine::Result<std::vector<std::string>> MemoryStore::EventNames() {
   std::vector<std::string> out;
   for (const Event& e : events_) out.push_back(e.name);
   return out;
 }
 
-std::vector<MemoryStore::Value> MemoryStore::Values(const std::string& prefix) {
+engine::Result<std::vector<MemoryStore::Value>> MemoryStore::Values(const std::string& prefix) {
   std::vector<Value> out;
   for (auto it = values_.lower_bound(prefix);
        it != values_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {

@@ -16,6 +16,7 @@ class MemoryStore final : public BackendStore {
 
   bool Begin() override { return true; }
   bool Commit() override { return true; }
+  void Rollback() override {}
 
   bool AddEvent(const std::string& name, double time, const std::string& session) override;
   std::optional<std::string> UserId() override { return userId_; }
@@ -23,10 +24,10 @@ class MemoryStore final : public BackendStore {
   bool SetValue(const std::string& path, std::int64_t value) override;
   bool AddFeedback(const std::string& message, const std::string& labelsJson, double time) override;
 
-  std::vector<EventCount> EventCounts() override;
-  std::vector<std::string> EventNames() override;
-  std::vector<Value> Values(const std::string& prefix) override;
-  std::vector<Feedback> FeedbackMessages() override { return feedback_; }
+  engine::Result<std::vector<EventCount>> EventCounts() override;
+  engine::Result<std::vector<std::string>> EventNames() override;
+  engine::Result<std::vector<Value>> Values(const std::string& prefix) override;
+  engine::Result<std::vector<Feedback>> FeedbackMessages() override { return feedback_; }
 
  private:
   struct Event {

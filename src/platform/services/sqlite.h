@@ -24,14 +24,20 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   // Opens (read-write: creates) the file, or an in-memory database for an empty path, and
-  // checks that it is a database by reading its schema. A read-write database is switched
-  // to write-ahead logging. Nothing is ever deleted or truncated: a file that is no
-  // database stays as it is.
+  // checks that it is a database by reading its schema. Read-write refuses a file that can
+  // only be read; read-only reads a write-ahead-log database on media where its index
+  // cannot be made (as an unchanging file). Nothing is ever deleted or truncated: a file
+  // that is no database stays as it is.
   engine::DependencyStatus Open(const std::filesystem::path& path, Mode mode);
+  // Switches a read-write file to write-ahead logging; in memory there is nothing to do.
+  engine::DependencyStatus UseWriteAheadLog();
   bool isOpen() const { return db_ != nullptr; }
   // Why the last open or statement failed, and that failure as a status.
   const std::string& lastError() const { return lastError_; }
   engine::DependencyStatus lastStatus() const;
+  int lastCode() const { return lastCode_; }
+  // Records a failure that the caller found, as lastError and lastStatus give it.
+  engine::DependencyStatus Failed(int code, std::string message);
 
   // Runs SQL without parameters (schema, transactions).
   bool Exec(const char* sql);
@@ -40,6 +46,7 @@ class SqliteDatabase {
 
  private:
   sqlite3* db_ = nullptr;
+  bool inMemory_ = false;
   std::string lastError_;
   int lastCode_ = SQLITE_OK;
   friend class Statement;

@@ -146,7 +146,7 @@ TEST(HostileValues, AUserIdWithPathCharactersIsRefusedAndNothingIsWritten) {
     auto store = services::MakeBackendStore();
     ASSERT_EQ(store->OpenReadOnly(folder.data() / services::BackendStore::kFileName),
               engine::DependencyStatus::Available);
-    const auto values = store->Values("");
+    const auto values = store->Values("").value();
     if (refused) {
       EXPECT_TRUE(values.empty());
     } else {

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -112,6 +113,23 @@ TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutS
   EXPECT_EQ(::servicestest::ReadFile(folder_.db()), notes);
 }
 
+TEST_F(ServicesScenario, WithTablesOfAnotherProgramTheMenuReportsTheServicesUnavailable) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder_.db().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  const std::string before = ::servicestest::ReadFile(folder_.db());
+  auto game = Start(1);
+  Play(*game, "frames 3\n");
+  EXPECT_TRUE(game->log().Contains(
+      engine::LogLevel::Error, "Could not resolve all Firebase dependencies: UnavailableInvalid"));
+  EXPECT_EQ(game->Dump()["events"].front(), "fireb_dependencies_failed");
+  game.reset();
+  EXPECT_EQ(::servicestest::ReadFile(folder_.db()), before);
+}
+
 TEST_F(ServicesScenario, ServicesInMemoryLeaveNoDatabaseButThePreferencesStillSave) {
   replay::ReplayOptions options;
   options.dataDir = folder_.path();
@@ -174,6 +192,83 @@ TEST_F(ServicesScenario, ThePrivacyAddressOpensThroughThePlatformAndIsInTheDump)
        "frames 2\nclick Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnPrivacy\nframes 1\n");
   EXPECT_THAT(game->Dump()["urls"].get<std::vector<std::string>>(),
               ElementsAre("https://slidelab.app/terms"));
+}
+
+// --- slidelab stats on what a database can hold ------------------------------------------
+
+class StatsScenario : public ServicesScenario {
+ protected:
+  Output Stats(const std::string& options = "") {
+    return RunCommand(std::string(SLIDELAB_PROGRAM) + " stats " + options + " --data-dir '" +
+                      folder_.path().string() + "'");
+  }
+};
+
+TEST_F(StatsScenario, TextsThatAreNotUtf8OrHoldControlsAreShownReplacedAndEscaped) {
+  {
+    services::SqliteStore store;
+    ASSERT_EQ(store.Open(folder_.db()), engine::DependencyStatus::Available);
+    ASSERT_TRUE(store.AddEvent("bad\xff", 1, "s"));
+    ASSERT_TRUE(
+        store.SetValue("scores/us\xc2\x85"
+                       "er/LEVEL\\1",
+                       3));
+    ASSERT_TRUE(store.AddFeedback("line\x1b[2J\xfe", "[\"andr\xffoid\"]", 1));
+    ASSERT_TRUE(store.AddFeedback("odd labels", "not a list", 2));
+  }
+  const Output json = Stats("--json");
+  ASSERT_EQ(json.status, 0) << Joined(json.lines);
+  const auto all = nlohmann::json::parse(Joined(json.lines));
+  EXPECT_EQ(all["events"], nlohmann::json::parse(R"([{"name":"bad\ufffd","count":1}])"));
+  EXPECT_EQ(all["scores"],
+            nlohmann::json::parse(R"([{"user":"us\u0085er","level":"LEVEL\\1","moves":3}])"));
+  EXPECT_EQ(all["feedback"], nlohmann::json::parse(R"([
+      {"message":"line\u001b[2J\ufffd","labels":["andr\ufffdoid"]},
+      {"message":"odd labels","labels":"not a list"}])"));
+
+  const Output table = Stats();
+  ASSERT_EQ(table.status, 0) << Joined(table.lines);
+  const std::string fffd = "\xEF\xBF\xBD";
+  EXPECT_THAT(table.lines, ::testing::Contains("  bad" + fffd + " 1"));
+  EXPECT_THAT(table.lines, ::testing::Contains("  us\\u0085er LEVEL\\\\1 3"));
+  EXPECT_THAT(table.lines,
+              ::testing::Contains("  line\\u001b[2J" + fffd + " \"andr" + fffd + "oid\""));
+  EXPECT_THAT(table.lines, ::testing::Contains("  odd labels       not a list"));
+}
+
+TEST_F(StatsScenario, TablesThatCannotBeReadAreAnErrorNotShownAsEmpty) {
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(folder_.db().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(other);
+  for (const char* options : {"", "--json"}) {
+    SCOPED_TRACE(options);
+    const Output out = Stats(options);
+    EXPECT_EQ(out.status, 1);
+    EXPECT_THAT(out.lines, ::testing::IsSupersetOf(
+                               {"slidelab stats: slidelab.db: the events cannot be read: no such "
+                                "column: name",
+                                "slidelab stats: slidelab.db: the online scores cannot be read: no "
+                                "such table: realtime",
+                                "slidelab stats: slidelab.db: the feedback messages cannot be "
+                                "read: no such table: feedback"}));
+  }
+}
+
+TEST_F(StatsScenario, AWriteAheadLogDatabaseOnReadOnlyMediaIsRead) {
+  {
+    services::SqliteStore store;
+    ASSERT_EQ(store.Open(folder_.db()), engine::DependencyStatus::Available);
+    ASSERT_TRUE(store.AddEvent("score", 1, "s"));
+  }
+  ::servicestest::ReadOnly media(folder_.path());
+  if (!media.holds()) GTEST_SKIP() << "no way here to keep this user from writing a folder";
+  const Output out = Stats("--json");
+  ASSERT_EQ(out.status, 0) << Joined(out.lines);
+  EXPECT_EQ(nlohmann::json::parse(Joined(out.lines))["events"],
+            nlohmann::json::parse(R"([{"name":"score","count":1}])"));
 }
 
 }  // namespace

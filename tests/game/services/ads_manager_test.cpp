@@ -171,5 +171,16 @@ TEST_F(AdsTest, AnAdapterThatIsNotReadyGetsNoConsent) {
   EXPECT_EQ(ads().secondNetworkConsent(), true);
 }
 
+TEST_F(AdsTest, ThePlatformsNamesAndMessagesAreLoggedEscaped) {
+  ads().settings().adapters = {{"Ad\x1b[2JColony\nAdapter", engine::AdapterState::Ready},
+                               {"Net\\work\xC2\x9B", engine::AdapterState::NotReady}};
+  ads().settings().failToLoad = true;
+  ads().settings().failMessage = "No\rfill\x07";
+  Ready();
+  EXPECT_TRUE(Logged("Adapter: Ad\\u001b[2JColony\\nAdapter is initialized."));
+  EXPECT_TRUE(Logged("Adapter: Net\\\\work\\u009b not ready."));
+  EXPECT_TRUE(Logged("HandleFailedToReceiveAd event received with message: No\\rfill\\u0007"));
+}
+
 }  // namespace
 }  // namespace slidelab::servicestest

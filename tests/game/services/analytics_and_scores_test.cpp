@@ -81,7 +81,7 @@ class ScoresTest : protected FolderFirst, public ServicesWorld {
     services_->Drain();
     services::SqliteStore store;
     if (store.OpenReadOnly(folder_.db()) != engine::DependencyStatus::Available) return {};
-    return store.Values("");
+    return store.Values("").value();
   }
 };
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -53,6 +56,47 @@ class DataFolder {
   std::filesystem::path path_;
 };
 
+// A file or folder that may not be written while this lives, even by a user whom the mode
+// bits do not stop (root): then it is made immutable as well.
+class ReadOnly {
+ public:
+  explicit ReadOnly(std::filesystem::path path) : path_(std::move(path)) {
+    namespace fs = std::filesystem;
+    fs::permissions(path_,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (::access(path_.c_str(), W_OK) == 0) immutable_ = SetImmutable(true);
+  }
+  ~ReadOnly() {
+    if (immutable_) SetImmutable(false);
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ignored);
+  }
+  ReadOnly(const ReadOnly&) = delete;
+  ReadOnly& operator=(const ReadOnly&) = delete;
+
+  // False where neither way works (a file system without the attribute): the test skips.
+  bool holds() const { return ::access(path_.c_str(), W_OK) != 0; }
+
+ private:
+  bool SetImmutable(bool on) {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+
+  std::filesystem::path path_;
+  bool immutable_ = false;
+};
+
 // A headless engine with the embedded backend on a data folder (or in memory). The worker
 // is drained explicitly; its completions run in the next Step.
 class BackendTest : public ::testing::Test {
@@ -66,9 +110,13 @@ class BackendTest : public ::testing::Test {
   }
 
   services::EmbeddedBackend& Start(bool inMemory = false) {
+    return Start(services::MakeBackendStore(), inMemory);
+  }
+  services::EmbeddedBackend& Start(std::unique_ptr<services::BackendStore> store,
+                                   bool inMemory = false) {
     backend_ = std::make_unique<services::EmbeddedBackend>(
         inMemory ? std::nullopt : std::optional(folder_.path()), engine_.log(),
-        [this](std::function<void()> task) { engine_.Post(std::move(task)); });
+        [this](std::function<void()> task) { engine_.Post(std::move(task)); }, std::move(store));
     return *backend_;
   }
   // Everything queued done, and its completions run.

@@ -30,9 +30,9 @@ TYPED_TEST(StoreTest, EventsKeepTheirOrderAndCountByFirstAppearance) {
     EXPECT_TRUE(store.AddEvent(name, 1.5, "session"));
   }
   ASSERT_TRUE(store.Commit());
-  EXPECT_EQ(store.EventNames(), (std::vector<std::string>{"score", "board_started", "score",
-                                                          "playing_board_1-1", "score"}));
-  EXPECT_EQ(store.EventCounts(),
+  EXPECT_EQ(store.EventNames().value(), (std::vector<std::string>{"score", "board_started", "score",
+                                                                  "playing_board_1-1", "score"}));
+  EXPECT_EQ(store.EventCounts().value(),
             (std::vector<Store::EventCount>{
                 {"score", 3}, {"board_started", 1}, {"playing_board_1-1", 1}}));
 }
@@ -58,20 +58,20 @@ TYPED_TEST(StoreTest, ValuesOverwriteAndAreFoundByTheirPrefixAsText) {
                                                 {"scores/\xc3\xa9/L", 6}}) {
     EXPECT_TRUE(store.SetValue(path, value));
   }
-  EXPECT_EQ(store.Values("scores/"), (std::vector<Store::Value>{{"scores/a/LEVEL_1_1", 7},
-                                                                {"scores/a/LEVEL_1_2", 4},
-                                                                {"scores/b/LEVEL_1_1", 5},
-                                                                {"scores/\xc3\xa9/L", 6}}));
-  EXPECT_EQ(store.Values("scores%").size(), 1u) << "no pattern characters";
-  EXPECT_EQ(store.Values("scores_").size(), 0u);
-  EXPECT_EQ(store.Values("").size(), 7u);
+  EXPECT_EQ(store.Values("scores/").value(), (std::vector<Store::Value>{{"scores/a/LEVEL_1_1", 7},
+                                                                        {"scores/a/LEVEL_1_2", 4},
+                                                                        {"scores/b/LEVEL_1_1", 5},
+                                                                        {"scores/\xc3\xa9/L", 6}}));
+  EXPECT_EQ(store.Values("scores%").value().size(), 1u) << "no pattern characters";
+  EXPECT_EQ(store.Values("scores_").value().size(), 0u);
+  EXPECT_EQ(store.Values("").value().size(), 7u);
 }
 
 TYPED_TEST(StoreTest, FeedbackKeepsItsOrderAndLabels) {
   auto& store = this->store_;
   EXPECT_TRUE(store.AddFeedback("too hard", "[\"android\"]", 10.0));
   EXPECT_TRUE(store.AddFeedback("", "[]", 11.25));
-  EXPECT_EQ(store.FeedbackMessages(),
+  EXPECT_EQ(store.FeedbackMessages().value(),
             (std::vector<Store::Feedback>{{"too hard", "[\"android\"]", 10.0}, {"", "[]", 11.25}}));
 }
 
