@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/printable_text.h"
+#include "engine/escaped_text.h"
 #include "engine/ui.h"
 #include "game/frame/scene/splash_animator.h"
 #include "replay/game_state.h"
@@ -133,7 +133,7 @@ engine::Status Replay::Run(const ScriptLine& line) {
     engine::SceneObject* object = engine_->FindByPath(c->path);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;
     if (!button) {
-      return Fail(line, "no active button at '" + engine::PrintableText(c->path) + "'");
+      return Fail(line, "no active button at '" + engine::Escaped(c->path) + "'");
     }
     // Between frames, as a button handler runs.
     engine_->Guard([button] { button->Click(); });

@@ -7,7 +7,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/printable_text.h"
+#include "engine/escaped_text.h"
 
 namespace replay {
 namespace {
@@ -105,8 +105,7 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
     auto d = DirectionOf(w[3]);
     if (!x || !y) return "swipe needs a cell: two whole numbers";
     if (!d) {
-      return "swipe direction must be up, down, left or right, not '" +
-             engine::PrintableText(w[3]) + "'";
+      return "swipe direction must be up, down, left or right, not '" + engine::Escaped(w[3]) + "'";
     }
     return SwipeCell{*x, *y, *d};
   }
@@ -135,7 +134,7 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
     }
     return ResizeScreen{*width, *height};
   }
-  return "unknown command '" + engine::PrintableText(name) + "'";
+  return "unknown command '" + engine::Escaped(name) + "'";
 }
 
 }  // namespace

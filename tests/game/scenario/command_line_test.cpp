@@ -61,12 +61,13 @@ TEST(CommandLine, AScriptsErrorShowsItsControlBytesEscaped) {
   ::servicestest::WriteFile(script, "frames 1\nfoo" + std::string(1, '\0') + "\x9b\x1b[2J\n");
   const Output out = RunCommand(kProgram + " --headless --script '" + script.string() + "'");
   EXPECT_EQ(out.status, 2);
-  EXPECT_THAT(out.lines, Contains("slidelab: " + script.string() +
-                                  ": script line 2: unknown command 'foo\\x00\\x9b\\x1b[2J'"));
+  EXPECT_THAT(out.lines,
+              Contains("slidelab: " + script.string() +
+                       ": script line 2: unknown command 'foo\\u0000\xEF\xBF\xBD\\u001b[2J'"));
   ::servicestest::WriteFile(script, "frames 1\nclick A\x07\x1b[2J\n");
   EXPECT_THAT(RunCommand(kProgram + " --headless --script '" + script.string() + "'").lines,
               Contains("slidelab: " + script.string() +
-                       ": script line 2: no active button at 'A\\x07\\x1b[2J'"));
+                       ": script line 2: no active button at 'A\\u0007\\u001b[2J'"));
 }
 
 // The terminal fed typed lines: what it printed before the first prompt, then its answer to
@@ -95,7 +96,7 @@ TEST(Terminal, AnErrorNamesTheLineItCameFrom) {
   EXPECT_EQ(status, 0);
   ASSERT_GE(answers.size(), 5u);
   EXPECT_THAT(answers[3], HasSubstr("line 3: unknown command 'jump'\n"));
-  EXPECT_THAT(answers[4], HasSubstr("line 4: no active button at 'Nope\\x1b'\n"));
+  EXPECT_THAT(answers[4], HasSubstr("line 4: no active button at 'Nope\\u001b'\n"));
   for (const std::string& answer : answers)
     EXPECT_THAT(answer, ::testing::Not(HasSubstr("script line")));
 }
