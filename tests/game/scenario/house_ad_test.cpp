@@ -21,10 +21,17 @@ void OneRowLevel(LevelFolder& folder) {
       .Write("Default/Score", "301=3\n");
 }
 
+struct Size {
+  int width;
+  int height;
+};
+
 struct Screen {
   int width;
   int height;
-  std::optional<engine::Rect> safeArea;
+  std::optional<engine::Rect> safeArea = {};
+  // Turned (or resized) to this while the ad shows.
+  std::optional<Size> then = {};
 };
 
 class HouseAd {
@@ -33,6 +40,10 @@ class HouseAd {
     if (screen.safeArea) board_.game().platform().SetSafeArea(*screen.safeArea);
     // The platform reports in the first frame and the ad loads a second later.
     board_.Play("frames 2\nwait 1.5\nclick Canvas/SafeArea/GameUiView/BtnReset\nframes 1");
+    if (screen.then) {
+      board_.Play("screen " + std::to_string(screen.then->width) + " " +
+                  std::to_string(screen.then->height) + "\nframes 1");
+    }
   }
 
   BoardScenario& board() { return board_; }
@@ -59,24 +70,27 @@ class HouseAd {
 
 TEST(HouseAd, ItsCloseButtonLiesInTheSafeAreaOnEveryScreenAndATapOnItCloses) {
   const Screen screens[] = {
-      {390, 844, {}},
-      {1170, 2532, {}},
-      {1080, 1920, {}},
-      {844, 390, {}},
-      {768, 1024, {}},
-      {1280, 800, {}},
-      {320, 568, {}},
+      {390, 844},
+      {1170, 2532},
+      {1080, 1920},
+      {844, 390},
+      {768, 1024},
+      {1280, 800},
+      {320, 568},
       // A phone with a notch and a home bar, upright and turned.
       {1170, 2532, engine::Rect{0, 102, 1170, 2289}},
       {2532, 1170, engine::Rect{141, 63, 2250, 1107}},
+      // A phone turned while the ad shows.
+      {390, 844, {}, Size{844, 390}},
   };
   for (const Screen& s : screens) {
     SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height) +
-                 (s.safeArea ? " with cut-outs" : ""));
+                 (s.safeArea ? " with cut-outs" : "") + (s.then ? " turned" : ""));
     HouseAd ad(s);
     ASSERT_TRUE(ad.Shown());
+    const Size size = s.then.value_or(Size{s.width, s.height});
     const engine::Rect safe = s.safeArea.value_or(
-        engine::Rect{0, 0, static_cast<float>(s.width), static_cast<float>(s.height)});
+        engine::Rect{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)});
     const engine::Rect close = ad.CloseRect();
     EXPECT_GT(close.width, 0);
     EXPECT_GE(close.x, safe.x);
@@ -95,7 +109,7 @@ TEST(HouseAd, ItsCloseButtonLiesInTheSafeAreaOnEveryScreenAndATapOnItCloses) {
 }
 
 TEST(HouseAd, TheGameBelowGetsNoSwipeAndTheBackKeyClosesTheAdOnly) {
-  HouseAd ad({1080, 1920, {}});
+  HouseAd ad({1080, 1920});
   ASSERT_TRUE(ad.Shown());
   BoardScenario& board = ad.board();
   board.Play("swipe 2 5 right\nframes 2");
