@@ -86,6 +86,7 @@ void Engine::Step(float deltaTime) {
   time_.Advance(deltaTime);
   PlaceCanvases();
   DispatchPointer();
+  HoldForModal();
 
   RunStarts();
   RunUpdates();
@@ -378,8 +379,52 @@ struct HitSearch {
 
 Button* Engine::ButtonAt(Vec2 screenPoint) const {
   HitSearch search{*this, screenPoint};
+  if (const Canvas* modal = ModalCanvas()) {
+    search.Visit(modal->gameObject(), nullptr, 0);
+    return search.best;
+  }
   for (const SceneObject* root : roots_) search.Visit(*root, nullptr, 0);
   return search.best;
+}
+
+const Canvas* Engine::ModalCanvas() const {
+  const Canvas* top = nullptr;
+  for (const auto& o : objects_) {
+    const Canvas* c = o->canvas_;
+    if (!c || !c->modal || !c->enabled || o->destroyed_ || !o->activeInHierarchy()) continue;
+    if (!top || c->sortingOrder >= top->sortingOrder) top = c;
+  }
+  return top;
+}
+
+void Engine::HoldForModal() {
+  // Looked for after the buttons, so a window that a press just opened holds that finger.
+  const Canvas* modal = ModalCanvas();
+  for (const Touch& touch : frameInput_.touches) {
+    const auto held = std::find(heldFingers_.begin(), heldFingers_.end(), touch.fingerId);
+    if (held == heldFingers_.end()) {
+      if (!modal) continue;
+      heldFingers_.push_back(touch.fingerId);
+      // Down before the window came: what it pressed below is pressed no more.
+      if (touch.phase != TouchPhase::Began) {
+        std::erase_if(presses_, [&](const Press& p) { return p.fingerId == touch.fingerId; });
+      }
+    } else if (touch.phase == TouchPhase::Began && !modal) {
+      heldFingers_.erase(held);  // a new touch after the window went
+    }
+  }
+  const bool back = modal && input_.GetKeyDown(Key::Back);
+  if (!heldFingers_.empty() || back) input_.Withhold(heldFingers_, back);
+  // A held finger is let go once lifted; its next touch is judged afresh.
+  for (const Touch& touch : frameInput_.touches) {
+    if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) {
+      std::erase(heldFingers_, touch.fingerId);
+    }
+  }
+  if (back && modal->onBack) {
+    const auto onBack = modal->onBack;  // the handler may close the window
+    Guarded([&] { onBack(); });
+  }
 }
 
 void Engine::DispatchPointer() {

@@ -51,6 +51,7 @@ struct EngineOptions {
 //  1. posted tasks run;
 //  2. this frame's input and screen are taken from the platform, overlay canvases are
 //     placed on the screen, and a touch released on the button it pressed clicks it;
+//     then a modal canvas (see Canvas::modal) takes what it holds from the input;
 //  3. time advances (scaled);
 //  4. Start for components not yet started, then Update for all, in creation order;
 //  5. tweens advance, completion callbacks run;
@@ -127,7 +128,8 @@ class Engine {
     Engine& engine_;
   };
 
-  // The topmost interactable button under a screen point (pixels), or null.
+  // The topmost interactable button under a screen point (pixels), or null. While a modal
+  // canvas is up, only its own buttons.
   Button* ButtonAt(Vec2 screenPoint) const;
 
   // Only http and https addresses reach the platform; anything else is refused and logged.
@@ -160,6 +162,8 @@ class Engine {
   void RunUpdates();
   void PlaceCanvases();
   void DispatchPointer();
+  const Canvas* ModalCanvas() const;
+  void HoldForModal();
   void BuildDrawList();
   void CollectDraw(const SceneObject& object, DrawContext& context, const Affine& parent,
                    const Rect* parentRect);
@@ -203,6 +207,8 @@ class Engine {
     std::uint64_t buttonObject;
   };
   std::vector<Press> presses_;
+  // Fingers a modal canvas holds: those on the screen while it was up, until they lift.
+  std::vector<int> heldFingers_;
   DrawList drawList_;
   std::vector<DrawItem> drawWalk_;  // this frame's items in walk order
   // Walk indices in drawing order, from the last frame that sorted: a scene whose order

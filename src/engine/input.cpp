@@ -1,5 +1,6 @@
 #include "engine/input.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -22,6 +23,13 @@ void Input::Take(const FrameInput& frame) {
   current_.backKeyDown = frame.backKeyDown;
   current_.quitRequested = frame.quitRequested;
   current_.text = frame.text;
+}
+
+void Input::Withhold(std::span<const int> fingerIds, bool backKey) {
+  std::erase_if(current_.touches, [&](const Touch& t) {
+    return std::find(fingerIds.begin(), fingerIds.end(), t.fingerId) != fingerIds.end();
+  });
+  if (backKey) current_.backKeyDown = false;
 }
 
 }  // namespace engine

@@ -51,6 +51,9 @@ class Input {
 
   // Called by the engine at the start of each frame; reuses its buffers.
   void Take(const FrameInput& frame);
+  // Called by the engine once buttons have had the touches: what a modal window holds is
+  // not seen by the rest of the frame.
+  void Withhold(std::span<const int> fingerIds, bool backKey);
 
  private:
   FrameInput current_;

@@ -45,6 +45,12 @@ class Canvas : public Behaviour {
   enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
   RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
   int sortingOrder = 0;
+  // A modal canvas takes every touch and the back key while it is active, as a platform's
+  // full-screen window does: only its own buttons can be pressed, the rest of the frame
+  // sees no touch of a finger it holds and no back key, and the back key runs onBack. Of
+  // several, the one with the highest sorting order holds them.
+  bool modal = false;
+  std::function<void()> onBack;
 
   float scaleFactor() const { return scaleFactor_; }
   // The canvas area in screen pixels.

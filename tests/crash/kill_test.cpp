@@ -44,6 +44,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kResultContinue = "PopupCanvas/PopupMain/PopupResult/Panel/BtnContinue";
+constexpr const char* kAdClose = "HouseAd/BtnClose";
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -94,6 +95,9 @@ void Run(replay::Replay& game, const std::string& script) {
       std::_Exit(4);
     }
     Run(game, std::string("click ") + kResultContinue + "\nwait 0.5");
+    // The ad the next level may open takes every touch until it is closed.
+    if (game.engine().FindByPath(kAdClose))
+      Run(game, std::string("click ") + kAdClose + "\nframes 1");
     level = slidelab::ToInt(game.contexts().game.level().value);
   }
 }

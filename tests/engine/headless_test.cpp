@@ -115,6 +115,61 @@ TEST_F(HeadlessTest, ATapOnAButtonClicksItAndASlideOffItDoesNot) {
   EXPECT_EQ(clicks.size(), 2u);
 }
 
+TEST_F(HeadlessTest, AModalCanvasHoldsEveryTouchAndTheBackKeyUntilItsFingersLift) {
+  // A full-screen button of the game, and above it a modal window with a small close button.
+  auto* game = engine().CreateObject("Game");
+  game->AddComponent<engine::Canvas>();
+  auto* below = engine().CreateObject("Below", game);
+  auto* belowRect = below->AddComponent<engine::RectTransform>();
+  belowRect->anchorMin = {0, 0};
+  belowRect->anchorMax = {1, 1};
+  belowRect->sizeDelta = {0, 0};
+  int belowClicks = 0;
+  below->AddComponent<engine::Button>()->onClick.AddListener([&] { ++belowClicks; });
+
+  const Vec2 centre{540, 960};
+  const Vec2 corner{1000, 1800};
+  platform_.QueueTouch(TouchPhase::Began, {100, 100}, 0);  // down before the window
+  RunFrames(1);
+  auto* window = engine().CreateObject("Window");
+  auto* canvas = window->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = 10;
+  canvas->modal = true;
+  int backs = 0;
+  canvas->onBack = [&] { ++backs; };
+  auto* close = engine().CreateObject("BtnClose", window);
+  close->localPosition = {460, 840, 0};
+  close->AddComponent<engine::RectTransform>()->sizeDelta = {100, 100};
+  close->AddComponent<engine::Button>()->onClick.AddListener([window] { window->Destroy(); });
+  EXPECT_EQ(engine().ButtonAt(centre), nullptr) << "the game's button is out of reach";
+  ASSERT_NE(engine().ButtonAt(corner), nullptr);
+
+  seen_.clear();
+  platform_.QueueTap(centre, 1);  // frames 2 and 3: on the game's button, under the window
+  platform_.QueueBackKey(1);      // frame 3
+  platform_.QueueTouch(TouchPhase::Began, corner, 2, 2);  // frames 4 and 5: closes it
+  platform_.QueueTouch(TouchPhase::Ended, corner, 2, 3);
+  platform_.QueueTouch(TouchPhase::Ended, {100, 100}, 0, 4);  // frame 6
+  platform_.QueueTouch(TouchPhase::Began, centre, 3, 4);      // frames 6 and 7, the window gone
+  platform_.QueueTouch(TouchPhase::Ended, centre, 3, 5);
+  platform_.QueueBackKey(5);  // frame 7
+  RunFrames(6);
+
+  ASSERT_EQ(seen_.size(), 6u);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_THAT(seen_[i].touches, ::testing::IsEmpty());
+    EXPECT_FALSE(seen_[i].back);
+  }
+  EXPECT_EQ(backs, 1);
+  EXPECT_EQ(engine().Find("Window"), nullptr);
+  // Finger 0 was down before the window: held until it lifts, even after the window went.
+  EXPECT_THAT(seen_[4].touches, ElementsAre(IsTouch(3, TouchPhase::Began, centre)));
+  EXPECT_THAT(seen_[5].touches, ElementsAre(IsTouch(3, TouchPhase::Ended, centre)));
+  EXPECT_TRUE(seen_[5].back);
+  EXPECT_EQ(belowClicks, 1);
+}
+
 TEST_F(HeadlessTest, RecordsWhatTheGameAskedOfThePlatform) {
   engine().audio().PlaySound("click2-sfx");
   engine().audio().PlayMusic("menu-bgm-loop");

@@ -11,6 +11,10 @@ namespace services {
 
 namespace {
 constexpr int kHouseAdOrder = 1000;
+// The outer colour of the "house-ad" picture.
+constexpr engine::Color kHouseAdEdge = engine::Color::FromRGBA8(0x1B, 0x2A, 0x41);
+// Reference units between the close button and the safe area's edges.
+constexpr float kCloseMargin = 40;
 }  // namespace
 
 AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir, engine::Log& log) {
@@ -141,31 +145,40 @@ class EmbeddedInterstitial final : public engine::InterstitialAd {
     std::weak_ptr<State> state_;
   };
 
+  // What the player's close (the button or the back key) does.
+  static void Close(const std::weak_ptr<State>& weak) {
+    auto s = weak.lock();
+    if (!s || s->destroyed || !s->shownObject) return;
+    s->shownObject->Destroy();
+    s->shownObject = nullptr;
+    auto handler = s->onClosed;  // the handler may destroy the ad
+    if (handler) handler();
+  }
+
   static engine::SceneObject* BuildHouseAd(engine::Engine& engine,
                                            const std::shared_ptr<State>& state) {
     engine::Engine::BuildScope build(engine);
     auto* root = &MakeOverlayRoot(engine, "HouseAd", kHouseAdOrder);
-    // Above every scene until it is closed, as an interstitial is.
+    // Above every scene until it is closed, as an interstitial is; meanwhile no touch and
+    // no back key reaches the game, and the back key closes it.
     root->DontDestroyOnLoad();
+    std::weak_ptr<State> weak = state;
+    auto* canvas = root->GetComponent<engine::Canvas>();
+    canvas->modal = true;
+    canvas->onBack = [weak] { Close(weak); };
     root->AddComponent<ShownMarker>(state);
+    // The picture keeps its shape; its own edge colour fills the rest of any screen.
+    MakeFullPanel(engine, *root, "Backdrop", kHouseAdEdge);
     auto& picture = MakeFullPanel(engine, *root, "Picture", engine::Color::White());
     if (auto sprite = engine.resources().LoadSprite("house-ad")) {
       picture.sprite = *sprite;
     } else {
       picture.color = engine::Color::FromRGBA8(20, 40, 70);
     }
-    // Taps on the picture stop there: no button of the game below is pressed.
-    picture.gameObject().AddComponent<engine::Button>();
-    auto& close = MakeTextButton(engine, *root, "BtnClose", {380, 800, 0}, "X");
-    std::weak_ptr<State> weak = state;
-    close.onClick.AddListener([weak] {
-      auto s = weak.lock();
-      if (!s || s->destroyed || !s->shownObject) return;
-      s->shownObject->Destroy();
-      s->shownObject = nullptr;
-      auto handler = s->onClosed;  // the handler may destroy the ad
-      if (handler) handler();
-    });
+    auto& close = MakeTextButton(engine, *root, "BtnClose", {-kCloseMargin, -kCloseMargin, 0}, "X");
+    // In the safe area's top-right corner, in reach on every screen.
+    PinToSafeArea(close.gameObject(), {1, 1});
+    close.onClick.AddListener([weak] { Close(weak); });
     return root;
   }
 

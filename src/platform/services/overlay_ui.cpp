@@ -12,6 +12,41 @@ engine::SceneObject& MakeOverlayRoot(engine::Engine& engine, const char* name, i
   return *root;
 }
 
+namespace {
+
+// Fitted every frame, so that it follows a turn or a resize of the screen.
+class SafeAreaPin final : public engine::Behaviour {
+ public:
+  explicit SafeAreaPin(engine::Vec2 share) : share_(share) {}
+
+ protected:
+  void Awake() override { Fit(); }
+  void Update() override { Fit(); }
+
+ private:
+  void Fit() {
+    const engine::Screen& screen = engine().screen();
+    const float w = static_cast<float>(screen.width());
+    const float h = static_cast<float>(screen.height());
+    if (w <= 0 || h <= 0) return;
+    const engine::Rect s = screen.safeArea();
+    const engine::Vec2 at{(s.x + s.width * share_.x) / w, (s.y + s.height * share_.y) / h};
+    auto* rect = GetComponent<engine::RectTransform>();
+    rect->anchorMin = at;
+    rect->anchorMax = at;
+    rect->pivot = share_;
+  }
+
+  engine::Vec2 share_;
+};
+
+}  // namespace
+
+void PinToSafeArea(engine::SceneObject& object, engine::Vec2 share) {
+  if (!object.GetComponent<engine::RectTransform>()) object.AddComponent<engine::RectTransform>();
+  object.AddComponent<SafeAreaPin>(share);
+}
+
 engine::Image& MakeFullPanel(engine::Engine& engine, engine::SceneObject& parent, const char* name,
                              engine::Color color) {
   auto* object = engine.CreateObject(name, &parent);
