@@ -44,21 +44,30 @@ void Resources::RegisterText(std::string_view path, std::string text) {
   texts_.insert_or_assign(std::string(path), std::move(text));
 }
 
-Result<std::string> Resources::LoadText(std::string_view path) const {
+Result<std::string> Resources::LoadText(std::string_view path, std::size_t limit) const {
   if (const auto it = texts_.find(path); it != texts_.end()) return it->second;
   if (!SafePath(path)) return Error{"invalid resource path: " + std::string(path)};
   for (const fs::path& root : roots_) {
     for (const char* extension : {".txt", ".json"}) {
       const fs::path file = root / (std::string(path) + extension);
-      std::error_code ec;
-      if (!fs::is_regular_file(file, ec)) continue;
-      auto text = ReadFileText(file);
-      if (!text)
-        return Error{"cannot read resource " + std::string(path) + " from " + file.string()};
-      return std::move(*text);
+      auto read = ReadFileText(file, limit);
+      if (read.missing()) continue;
+      // Something is there but cannot serve: an error, not a quiet fall-back to a later root.
+      if (!read)
+        return Error{"cannot read resource " + std::string(path) + ": " +
+                     FileProblemText(file, read)};
+      return std::move(read.text);
     }
   }
   return NotFound(path);
+}
+
+Status CheckResourceFolder(const fs::path& folder) {
+  std::error_code ec;
+  const auto status = fs::status(folder, ec);
+  if (fs::is_directory(status)) return {};
+  if (!fs::exists(status)) return Error{"the assets folder " + folder.string() + " does not exist"};
+  return Error{"the assets folder " + folder.string() + " is not a folder"};
 }
 
 void Resources::RegisterTemplate(std::string_view path, TemplateBuilder builder) {

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file_text.h"
 #include "engine/result.h"
 #include "engine/sprite.h"
 
@@ -28,6 +29,9 @@ using TemplateBuilder = std::function<void(SceneObject& root)>;
 std::optional<std::filesystem::path> FindResourceFile(
     const std::vector<std::filesystem::path>& roots, std::string_view path);
 
+// An error naming the folder unless it is one (a designer's --assets folder, say).
+Status CheckResourceFolder(const std::filesystem::path& folder);
+
 // Resources by path, e.g. "Map/M1" or "Popups/PopupResult". A missing path is an error
 // whose message names it: "resource not found: Map/M9".
 class Resources {
@@ -40,8 +44,9 @@ class Resources {
   void SetRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
 
   // A registered text, else "<root>/<path>.txt" (then ".json") from the first root that
-  // has it.
-  Result<std::string> LoadText(std::string_view path) const;
+  // has it. A file there that is not a regular file, is over the limit or cannot be read is
+  // an error naming it.
+  Result<std::string> LoadText(std::string_view path, std::size_t limit = kResourceFileLimit) const;
   void RegisterText(std::string_view path, std::string text);
 
   void RegisterTemplate(std::string_view path, TemplateBuilder builder);

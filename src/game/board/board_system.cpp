@@ -89,7 +89,7 @@ engine::Result<levels::LevelGrid> BoardSystem::FetchData(GameLevel gameLevel,
 }
 
 int BoardSystem::FetchDefaultScore(GameLevel gameLevel) {
-  auto text = _engine.resources().LoadText(RESOURCE_PATH_DEFAULT_SCORE);
+  auto text = _engine.resources().LoadText(RESOURCE_PATH_DEFAULT_SCORE, levels::kLevelFileLimit);
   if (!text) {
     _engine.log().Error(text.error());
     return 0;

@@ -17,7 +17,9 @@ std::optional<std::filesystem::path> AssetFiles::Find(
 }
 
 std::optional<std::string> AssetFiles::Read(const std::filesystem::path& file) const {
-  return engine::ReadFileText(file);
+  auto read = engine::ReadFileText(file, engine::kSpriteFileLimit);
+  if (!read) return std::nullopt;
+  return std::move(read.text);
 }
 
 void AssetFiles::ReportOnce(const std::string& name, const std::string& problem) {
