@@ -27,8 +27,9 @@ std::variant<std::vector<replay::ScriptLine>, int> LoadScript(const app::Command
   std::string text;
   if (line.scriptFile) {
     auto read = engine::ReadFileText(*line.scriptFile, engine::kScriptFileLimit);
-    if (!read)
-      return Usage("cannot read the script " + engine::FileProblemText(*line.scriptFile, read));
+    if (!read) {
+      return Usage("cannot read the script: " + engine::FileProblemText(*line.scriptFile, read));
+    }
     text = std::move(read.text);
   }
   auto script = replay::ParseScript(text);

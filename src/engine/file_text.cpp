@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace engine {
 
@@ -42,6 +43,10 @@ FileText OpenFailed(const std::filesystem::path& file, int error) {
                  std::string("cannot be opened: ") + std::strerror(error));
 }
 
+FileText TooLarge(std::size_t limit) {
+  return Problem(FileProblem::kTooLarge, "is larger than " + ByteCountText(limit));
+}
+
 class Descriptor {
  public:
   explicit Descriptor(int fd) : fd_(fd) {}
@@ -58,32 +63,50 @@ class Descriptor {
 
 }  // namespace
 
-FileText ReadFileText(const std::filesystem::path& file, std::size_t limit) {
+namespace {
+
+// Opens the file when it is a regular one of at most `limit` bytes; else the problem.
+FileText Open(const std::filesystem::path& file, std::size_t limit, std::optional<Descriptor>& fd,
+              std::size_t& size) {
   // Non-blocking, so that opening a pipe with no writer returns at once; fstat then tells
   // what it is before a byte is read.
-  const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-  if (fd.get() < 0) return OpenFailed(file, errno);
+  fd.emplace(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+  if (fd->get() < 0) return OpenFailed(file, errno);
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) {
+  if (::fstat(fd->get(), &info) != 0) {
     return Problem(FileProblem::kUnreadable,
                    std::string("cannot be read: ") + std::strerror(errno));
   }
   if (!S_ISREG(info.st_mode)) return Problem(FileProblem::kNotRegular, KindOf(info.st_mode));
-  const auto tooLarge = [&] {
-    return Problem(FileProblem::kTooLarge, "is larger than " + ByteCountText(limit));
-  };
-  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) return tooLarge();
+  if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > limit) {
+    return TooLarge(limit);
+  }
+  size = static_cast<std::size_t>(info.st_size);
+  return {};
+}
 
-  FileText read;
-  read.text.resize(static_cast<std::size_t>(info.st_size));
+}  // namespace
+
+FileText CheckFile(const std::filesystem::path& file, std::size_t limit) {
+  std::optional<Descriptor> fd;
+  std::size_t size = 0;
+  return Open(file, limit, fd, size);
+}
+
+FileText ReadFileText(const std::filesystem::path& file, std::size_t limit) {
+  std::optional<Descriptor> fd;
+  std::size_t size = 0;
+  FileText read = Open(file, limit, fd, size);
+  if (!read) return read;
+  read.text.resize(size);
   std::size_t got = 0;
   // One byte past the limit tells a file that grew while it was read.
   for (;;) {
     if (got == read.text.size()) {
-      if (got > limit) return tooLarge();
+      if (got > limit) return TooLarge(limit);
       read.text.resize(got + std::min<std::size_t>(limit + 1 - got, 16384));
     }
-    const ssize_t n = ::read(fd.get(), read.text.data() + got, read.text.size() - got);
+    const ssize_t n = ::read(fd->get(), read.text.data() + got, read.text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       return Problem(FileProblem::kUnreadable,

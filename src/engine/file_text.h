@@ -12,7 +12,7 @@ inline constexpr std::size_t kSettingsFileLimit = std::size_t{1} << 20;  // serv
 // kept too.
 inline constexpr std::size_t kPreferencesFileLimit = std::size_t{64} << 20;
 inline constexpr std::size_t kResourceFileLimit = std::size_t{1} << 20;  // configs, texts
-inline constexpr std::size_t kSpriteFileLimit = std::size_t{16} << 20;
+inline constexpr std::size_t kMediaFileLimit = std::size_t{64} << 20;    // sprites, sounds, fonts
 inline constexpr std::size_t kScriptFileLimit = std::size_t{64} << 20;
 
 enum class FileProblem {
@@ -38,6 +38,10 @@ struct FileText {
 // or a huge file is not drawn into memory. POSIX calls underneath: iostreams would bring
 // their locale machinery into the browser build.
 FileText ReadFileText(const std::filesystem::path& file, std::size_t limit);
+
+// Whether ReadFileText would read the file, without reading it: for files that a library
+// opens by name.
+FileText CheckFile(const std::filesystem::path& file, std::size_t limit);
 
 // "64 KB", "1 MB": a limit as a message gives it.
 std::string ByteCountText(std::size_t bytes);

@@ -26,13 +26,17 @@ bool SafePath(std::string_view path) {
 
 }  // namespace
 
-std::optional<fs::path> FindResourceFile(const std::vector<fs::path>& roots,
-                                         std::string_view path) {
+std::optional<fs::path> FindResourceFile(const std::vector<fs::path>& roots, std::string_view path,
+                                         std::string* problem) {
   if (!SafePath(path)) return std::nullopt;
   for (const fs::path& root : roots) {
     fs::path file = root / path;
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return file;
+    const auto found = CheckFile(file, kMediaFileLimit);
+    if (found.missing()) continue;
+    if (found) return file;
+    // There but unusable: said so, and no later root stands in for it.
+    if (problem) *problem = FileProblemText(file, found);
+    return std::nullopt;
   }
   return std::nullopt;
 }

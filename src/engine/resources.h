@@ -24,10 +24,12 @@ class SceneObject;
 using TemplateBuilder = std::function<void(SceneObject& root)>;
 
 // The file at a relative path (e.g. "sprites/logo.svg") in the first root that has it; none
-// for a missing file or a path that would leave the roots. For backends that read the files
-// themselves.
+// for a missing file or a path that would leave the roots. The first root that has something
+// there decides: when that is no regular file or too large, none, with `problem` naming it.
+// For backends that read the files themselves.
 std::optional<std::filesystem::path> FindResourceFile(
-    const std::vector<std::filesystem::path>& roots, std::string_view path);
+    const std::vector<std::filesystem::path>& roots, std::string_view path,
+    std::string* problem = nullptr);
 
 // An error naming the folder unless it is one (a designer's --assets folder, say).
 Status CheckResourceFolder(const std::filesystem::path& folder);

@@ -83,6 +83,11 @@ TEST_F(ResourcesTest, ADesignersFileThatCannotBeReadIsAnErrorNotTheShippedOne) {
     c.make(file);
     EXPECT_EQ(engine().resources().LoadText("Map/M1").error(),
               "cannot read resource Map/M1: " + file.string() + " " + c.reason);
+    // The same for a file a backend opens by name, such as a sprite or a sound.
+    std::string problem;
+    EXPECT_EQ(engine::FindResourceFile(engine().resources().roots(), "Map/M1.txt", &problem),
+              std::nullopt);
+    EXPECT_EQ(problem, file.string() + " " + c.reason);
   }
   // Over the limit of its kind.
   fs::remove_all(folder_ / "designer");
