@@ -21,13 +21,12 @@ std::string ErrnoText() {
 }
 
 // A name nobody else is likely to hold; O_EXCL settles it when somebody does.
-fs::path TempName(const fs::path& file, unsigned attempt) {
+fs::path TempName(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
-  const auto ticks =
-      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   fs::path temp = file;
   temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
-          std::to_string((ticks ^ (ticks >> 29)) % 1000000007ULL + attempt);
+          std::to_string(ticks % 1000000);
   return temp;
 }
 
@@ -55,7 +54,7 @@ Status WriteFileAtomically(const fs::path& file, std::string_view text,
   fs::path temp;
   int fd = -1;
   for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-    temp = TempName(file, attempt);
+    temp = TempName(file);
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

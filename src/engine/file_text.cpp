@@ -61,10 +61,6 @@ class Descriptor {
   int fd_;
 };
 
-}  // namespace
-
-namespace {
-
 // Opens the file when it is a regular one of at most `limit` bytes; else the problem.
 FileText Open(const std::filesystem::path& file, std::size_t limit, std::optional<Descriptor>& fd,
               std::size_t& size) {
