@@ -26,9 +26,11 @@ int Usage(const std::string& problem) {
 std::variant<std::vector<replay::ScriptLine>, int> LoadScript(const app::CommandLine& line) {
   std::string text;
   if (line.scriptFile) {
-    auto read = engine::ReadFileText(*line.scriptFile);
-    if (!read) return Usage("cannot read the script " + *line.scriptFile);
-    text = std::move(*read);
+    auto read = engine::ReadFileText(*line.scriptFile, engine::kScriptFileLimit);
+    if (!read) {
+      return Usage("cannot read the script: " + engine::FileProblemText(*line.scriptFile, read));
+    }
+    text = std::move(read.text);
   }
   auto script = replay::ParseScript(text);
   if (!script) {

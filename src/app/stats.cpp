@@ -27,9 +27,15 @@ struct Stats {
 };
 
 void ReadProgress(const std::filesystem::path& dir, Stats& stats) {
-  const auto text = engine::ReadFileText(dir / "prefs.json");
-  if (!text) return;  // nothing played yet
-  const auto parsed = engine::ParseJson(*text);
+  const auto file = dir / "prefs.json";
+  const auto read = engine::ReadFileText(file, engine::kPreferencesFileLimit);
+  if (read.missing()) return;  // nothing played yet
+  if (!read) {
+    stats.problems.push_back("the preferences cannot be read: " +
+                             engine::FileProblemText(file, read));
+    return;
+  }
+  const auto parsed = engine::ParseJson(read.text);
   const nlohmann::json prefs = parsed ? *parsed : nlohmann::json();
   if (!prefs.is_object()) {
     stats.problems.push_back("prefs.json is not a JSON object");

@@ -1,14 +1,9 @@
 #include "engine/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 
+#include "engine/atomic_file.h"
 #include "engine/file_text.h"
 #include "engine/json_text.h"
 #include "engine/log.h"
@@ -76,86 +71,50 @@ void PreferenceStore::Set(std::string_view key, nlohmann::json value) {
   Changed();
 }
 
-namespace {
-
-std::string ErrnoText() {
-  return std::strerror(errno);
-}
-
-// Writes the text to the file and makes it durable; false with a reason on failure.
-bool WriteDurably(const fs::path& file, const std::string& text, std::string& reason) {
-  std::FILE* f = std::fopen(file.c_str(), "wb");
-  if (!f) {
-    reason = ErrnoText();
-    return false;
-  }
-  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() &&
-                       std::fflush(f) == 0 && ::fsync(::fileno(f)) == 0;
-  if (!written) reason = ErrnoText();
-  if (std::fclose(f) != 0 && written) {
-    reason = ErrnoText();
-    return false;
-  }
-  return written;
-}
-
-// So that the rename itself survives a power cut.
-void SyncFolder(const fs::path& folder) {
-  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
-
 FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log)
     : path_(std::move(path)), log_(log) {
   Load();
 }
 
 void FilePreferenceStore::Load() {
-  std::error_code ec;
-  if (!fs::exists(path_, ec)) return;
-  const auto text = ReadFileText(path_);
-  if (!text) {
-    SetAside("cannot be opened", nullptr);
+  auto read = ReadFileText(path_, kPreferencesFileLimit);
+  if (read.missing()) return;
+  if (!read) {
+    // Nothing read, so nothing to keep aside; and a pipe, a device or a file far larger
+    // than any preferences is not ours to replace.
+    writable_ = false;
+    log_.Error("preferences file " + FileProblemText(path_, read) +
+               "; starting empty without writing to it");
     return;
   }
-  auto parsed = ParseJson(*text);
+  const std::string& text = read.text;
+  auto parsed = ParseJson(text);
   if (!parsed) {
-    SetAside("is " + parsed.error(), &*text);
+    SetAside("is " + parsed.error(), text);
   } else if (!parsed->is_object()) {
-    SetAside("does not hold a JSON object", &*text);
+    SetAside("does not hold a JSON object", text);
   } else {
     values_ = std::move(*parsed);
   }
 }
 
-void FilePreferenceStore::SetAside(const std::string& reason, const std::string* text) {
+void FilePreferenceStore::SetAside(const std::string& reason, const std::string& text) {
   fs::path backup = path_;
   backup += ".corrupt";
   std::error_code ec;
-  for (int n = 1; fs::exists(backup, ec); ++n) {
+  for (int n = 1; fs::exists(fs::symlink_status(backup, ec)); ++n) {
     backup = path_;
     backup += ".corrupt." + std::to_string(n);
   }
   // A copy, not a rename: the original stays in place until the first write replaces it.
   // What was read is written out again rather than the file copied, because a copy that a
   // signal interrupts fails half way (sendfile gives EINTR) and leaves an empty backup.
-  std::string failure;
-  bool kept = false;
-  if (text) {
-    kept = WriteDurably(backup, *text, failure);
-  } else {
-    kept = fs::copy_file(path_, backup, ec);
-    failure = ec.message();
-  }
-  if (!kept) {
-    fs::remove(backup, ec);
+  AtomicWriteOptions options;
+  options.durable = true;
+  if (auto kept = WriteFileAtomically(backup, text, options); !kept) {
     writable_ = false;
     log_.Error("preferences file " + path_.string() + " " + reason +
-               " and could not be backed up (" + failure +
+               " and could not be backed up (" + kept.error() +
                "); starting empty without writing to it");
     return;
   }
@@ -169,21 +128,12 @@ void FilePreferenceStore::Changed() {
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
 
-  fs::path temp = path_;
-  temp += ".tmp";
-  std::string reason;
-  if (!WriteDurably(temp, values_.dump(2), reason)) {
-    log_.Error("cannot write preferences file " + temp.string() + ": " + reason);
-    fs::remove(temp, ec);
-    return;
+  AtomicWriteOptions options;
+  options.durable = true;
+  options.beforeReplace = beforeReplace_;
+  if (auto written = WriteFileAtomically(path_, values_.dump(2), options); !written) {
+    log_.Error("cannot write preferences file: " + written.error());
   }
-  if (beforeReplace_) beforeReplace_(temp);
-  if (std::rename(temp.c_str(), path_.c_str()) != 0) {
-    log_.Error("cannot replace preferences file " + path_.string() + ": " + ErrnoText());
-    fs::remove(temp, ec);
-    return;
-  }
-  SyncFolder(folder);
 }
 
 }  // namespace engine

@@ -41,14 +41,15 @@ class MemoryPreferenceStore : public PreferenceStore {};
 
 // A JSON object in one file. Every change is on disk before the call returns: written to a
 // temporary file beside it, flushed, synced and renamed over the old file, so a crash leaves
-// either the old or the new contents. A file that cannot be read is logged, kept beside as
-// "<name>.corrupt" (or "<name>.corrupt.1", ...), and the store starts empty.
+// either the old or the new contents. A file whose text is not a JSON object is logged, kept
+// beside as "<name>.corrupt" (or "<name>.corrupt.1", ...), and the store starts empty; one
+// that cannot be read at all (a pipe, a device, too large) is logged and left alone.
 class FilePreferenceStore : public PreferenceStore {
  public:
   FilePreferenceStore(std::filesystem::path path, Log& log);
 
   const std::filesystem::path& path() const { return path_; }
-  // False when an unreadable file could not be set aside; then nothing is written, so that
+  // False when the file could not be read or set aside; then nothing is written, so that
   // it is not overwritten.
   bool writable() const { return writable_; }
 
@@ -64,8 +65,8 @@ class FilePreferenceStore : public PreferenceStore {
 
  private:
   void Load();
-  // text: what was read of the file, when it could be read.
-  void SetAside(const std::string& reason, const std::string* text);
+  // Keeps what was read beside the file, which the next write replaces.
+  void SetAside(const std::string& reason, const std::string& text);
 
   std::filesystem::path path_;
   Log& log_;

@@ -26,13 +26,17 @@ bool SafePath(std::string_view path) {
 
 }  // namespace
 
-std::optional<fs::path> FindResourceFile(const std::vector<fs::path>& roots,
-                                         std::string_view path) {
+std::optional<fs::path> FindResourceFile(const std::vector<fs::path>& roots, std::string_view path,
+                                         std::string* problem) {
   if (!SafePath(path)) return std::nullopt;
   for (const fs::path& root : roots) {
     fs::path file = root / path;
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return file;
+    const auto found = CheckFile(file, kMediaFileLimit);
+    if (found.missing()) continue;
+    if (found) return file;
+    // There but unusable: said so, and no later root stands in for it.
+    if (problem) *problem = FileProblemText(file, found);
+    return std::nullopt;
   }
   return std::nullopt;
 }
@@ -44,21 +48,30 @@ void Resources::RegisterText(std::string_view path, std::string text) {
   texts_.insert_or_assign(std::string(path), std::move(text));
 }
 
-Result<std::string> Resources::LoadText(std::string_view path) const {
+Result<std::string> Resources::LoadText(std::string_view path, std::size_t limit) const {
   if (const auto it = texts_.find(path); it != texts_.end()) return it->second;
   if (!SafePath(path)) return Error{"invalid resource path: " + std::string(path)};
   for (const fs::path& root : roots_) {
     for (const char* extension : {".txt", ".json"}) {
       const fs::path file = root / (std::string(path) + extension);
-      std::error_code ec;
-      if (!fs::is_regular_file(file, ec)) continue;
-      auto text = ReadFileText(file);
-      if (!text)
-        return Error{"cannot read resource " + std::string(path) + " from " + file.string()};
-      return std::move(*text);
+      auto read = ReadFileText(file, limit);
+      if (read.missing()) continue;
+      // Something is there but cannot serve: an error, not a quiet fall-back to a later root.
+      if (!read)
+        return Error{"cannot read resource " + std::string(path) + ": " +
+                     FileProblemText(file, read)};
+      return std::move(read.text);
     }
   }
   return NotFound(path);
+}
+
+Status CheckResourceFolder(const fs::path& folder) {
+  std::error_code ec;
+  const auto status = fs::status(folder, ec);
+  if (fs::is_directory(status)) return {};
+  if (!fs::exists(status)) return Error{"the assets folder " + folder.string() + " does not exist"};
+  return Error{"the assets folder " + folder.string() + " is not a folder"};
 }
 
 void Resources::RegisterTemplate(std::string_view path, TemplateBuilder builder) {

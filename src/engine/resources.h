@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file_text.h"
 #include "engine/result.h"
 #include "engine/sprite.h"
 
@@ -23,10 +24,15 @@ class SceneObject;
 using TemplateBuilder = std::function<void(SceneObject& root)>;
 
 // The file at a relative path (e.g. "sprites/logo.svg") in the first root that has it; none
-// for a missing file or a path that would leave the roots. For backends that read the files
-// themselves.
+// for a missing file or a path that would leave the roots. The first root that has something
+// there decides: when that is no regular file or too large, none, with `problem` naming it.
+// For backends that read the files themselves.
 std::optional<std::filesystem::path> FindResourceFile(
-    const std::vector<std::filesystem::path>& roots, std::string_view path);
+    const std::vector<std::filesystem::path>& roots, std::string_view path,
+    std::string* problem = nullptr);
+
+// An error naming the folder unless it is one (a designer's --assets folder, say).
+Status CheckResourceFolder(const std::filesystem::path& folder);
 
 // Resources by path, e.g. "Map/M1" or "Popups/PopupResult". A missing path is an error
 // whose message names it: "resource not found: Map/M9".
@@ -40,8 +46,9 @@ class Resources {
   void SetRoots(std::vector<std::filesystem::path> roots) { roots_ = std::move(roots); }
 
   // A registered text, else "<root>/<path>.txt" (then ".json") from the first root that
-  // has it.
-  Result<std::string> LoadText(std::string_view path) const;
+  // has it. A file there that is not a regular file, is over the limit or cannot be read is
+  // an error naming it.
+  Result<std::string> LoadText(std::string_view path, std::size_t limit = kResourceFileLimit) const;
   void RegisterText(std::string_view path, std::string text);
 
   void RegisterTemplate(std::string_view path, TemplateBuilder builder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,10 @@ inline constexpr std::string_view RESOURCE_PATH_MAP = "Map";
 inline constexpr std::string_view RESOURCE_PATH_BLOCK = "Block";
 inline constexpr std::string_view RESOURCE_PATH_SETUP = "Setup";
 inline constexpr std::string_view RESOURCE_PATH_DEFAULT_SCORE = "Default/Score";
+
+// A level file holds at most 16 lines of 9 fields, the score file a line a level. Beyond
+// this a file is not read at all; below it, one of too many lines is refused by its line.
+inline constexpr std::size_t kLevelFileLimit = std::size_t{256} << 10;
 
 bool IsLevel(int level);
 

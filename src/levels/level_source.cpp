@@ -14,7 +14,7 @@ Expected<LevelGrid, LevelError> ReadGrid(const ResourceReader& read, std::string
                                          const std::string& file_name, std::string* raw) {
   const std::string resource = std::string(folder) + file_name;
   const auto text = read(resource);
-  if (!text) return Unexpected{LevelError{resource, 0, "cannot be read"}};
+  if (!text) return Unexpected{LevelError{resource, 0, text.error()}};
   auto grid = ParseLevelGrid(*text);
   if (!grid) return Unexpected{LevelError{resource, grid.error().line, grid.error().reason}};
   if (raw != nullptr) *raw = *text;

@@ -12,8 +12,9 @@
 
 namespace levels {
 
-// Gives the text of a resource ("Map/M1", "Default/Score"), or nothing when there is none.
-using ResourceReader = std::function<std::optional<std::string>(std::string_view path)>;
+// Gives the text of a resource ("Map/M1", "Default/Score"), or why there is none
+// ("cannot be read", "is a named pipe, not a regular file").
+using ResourceReader = std::function<Expected<std::string, std::string>(std::string_view path)>;
 
 // Resources as files of a folder: "Map/M1" is DIR/Map/M1.txt.
 std::filesystem::path ResourceFile(const std::filesystem::path& dir, std::string_view path);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/escaped_text.h"
+#include "engine/resources.h"
 #include "engine/ui.h"
 #include "game/frame/scene/splash_animator.h"
 #include "replay/game_state.h"
@@ -71,6 +72,12 @@ Replay::Replay(const ReplayOptions& options) {
   runner_ = std::make_unique<headless::HeadlessRunner>(*engine_);
   runner_->SetBeforeFrame([this] { services_->Drain(); });
 
+  if (options.assetsDir) {
+    if (auto folder = engine::CheckResourceFolder(*options.assetsDir); !folder) {
+      startError_ = folder.error();
+      return;
+    }
+  }
   if (options.level) {
     if (!slidelab::IsGameLevel(*options.level)) {
       startError_ = "level " + std::to_string(*options.level) + " is not a level (101 to 805)";

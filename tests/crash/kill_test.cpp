@@ -185,7 +185,15 @@ int main(int argc, char** argv) {
       ++reports;
     }
 
-    if (fs::exists(data / "prefs.json.tmp")) ++midWrite;
+    // A kill inside a write leaves its temporary file; cleared, so that the next counts anew.
+    bool insideWrite = false;
+    for (const auto& entry : fs::directory_iterator(data)) {
+      if (entry.path().filename().string().starts_with("prefs.json.tmp")) {
+        insideWrite = true;
+        fs::remove(entry.path());
+      }
+    }
+    if (insideWrite) ++midWrite;
     const Check check = Inspect(data);
     if (!check.readable) {
       ++unreadable;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -126,6 +127,56 @@ TEST_F(PreferencesTest, ACrashInTheMiddleOfAWriteLeavesThePreviousContents) {
   // The leftover temporary file does not get in the way of the next write.
   restarted.SetString("pref_game_save", "new");
   EXPECT_EQ(FilePreferenceStore(file_, log_).GetString("pref_game_save"), "new");
+}
+
+// Anyone who may write a shared data folder could plant the temporary file's name as a link
+// to another file of the player's.
+TEST_F(PreferencesTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
+  fs::create_directories(file_.parent_path());
+  const fs::path victim = folder_ / "victim";
+  WriteFile(victim, "precious");
+  fs::path temp = file_;
+  temp += ".tmp";
+  fs::create_symlink(victim, temp);
+
+  FilePreferenceStore store(file_, log_);
+  store.SetInt("personalised_ads", 1);
+
+  EXPECT_EQ(ReadFile(victim), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file_)));
+  EXPECT_EQ(FilePreferenceStore(file_, log_).GetInt("personalised_ads", -1), 1);
+  EXPECT_TRUE(sink_->entries().empty());
+}
+
+// Not a file to read, nor one to replace: the store starts empty, says why, and leaves it.
+TEST_F(PreferencesTest, APreferenceFileThatIsNoFileIsReportedAndLeftAlone) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "is a named pipe, not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device, not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_ / "data");
+    fs::create_directories(file_.parent_path());
+    c.make(file_);
+    sink_->Clear();
+    FilePreferenceStore store(file_, log_);
+    EXPECT_TRUE(store.Entries().empty());
+    EXPECT_FALSE(store.writable());
+    EXPECT_TRUE(sink_->Contains(LogLevel::Error, "preferences file " + file_.string() + " " +
+                                                     c.reason +
+                                                     "; starting empty without writing to it"));
+    store.SetInt("personalised_ads", 1);
+    EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(file_)));
+  }
 }
 
 class UnreadablePreferencesTest : public PreferencesTest,

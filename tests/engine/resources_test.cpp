@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,6 +56,53 @@ TEST_F(ResourcesTest, TextComesFromTheFirstRootThatHasIt) {
   EXPECT_EQ(engine().resources().LoadText("config/levels").value(), "{}");
   engine().resources().RegisterText("Map/M2", "registered M2");
   EXPECT_EQ(engine().resources().LoadText("Map/M2").value(), "registered M2");
+}
+
+// A designer's file that is there but cannot serve is an error naming it, never the shipped
+// file in its place.
+TEST_F(ResourcesTest, ADesignersFileThatCannotBeReadIsAnErrorNotTheShippedOne) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "is a folder, not a file"},
+      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "is a named pipe, not a regular file"},
+      {"a broken link", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); },
+       "is a link to nothing (a broken link)"},
+  };
+  Write("assets/Map/M1.txt", "shipped M1");
+  engine().resources().SetRoots({folder_ / "designer", folder_ / "assets"});
+  const fs::path file = folder_ / "designer/Map/M1.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder_ / "designer");
+    fs::create_directories(file.parent_path());
+    c.make(file);
+    EXPECT_EQ(engine().resources().LoadText("Map/M1").error(),
+              "cannot read resource Map/M1: " + file.string() + " " + c.reason);
+    // The same for a file a backend opens by name, such as a sprite or a sound.
+    std::string problem;
+    EXPECT_EQ(engine::FindResourceFile(engine().resources().roots(), "Map/M1.txt", &problem),
+              std::nullopt);
+    EXPECT_EQ(problem, file.string() + " " + c.reason);
+  }
+  // Over the limit of its kind.
+  fs::remove_all(folder_ / "designer");
+  Write("designer/Map/M1.txt", std::string(2000, '1'));
+  EXPECT_EQ(engine().resources().LoadText("Map/M1", 1024).error(),
+            "cannot read resource Map/M1: " + file.string() + " is larger than 1 KB");
+}
+
+TEST_F(ResourcesTest, AnAssetsFolderMustBeAFolder) {
+  Write("file", "");
+  EXPECT_TRUE(engine::CheckResourceFolder(folder_).ok());
+  EXPECT_EQ(engine::CheckResourceFolder(folder_ / "nonexistent").error(),
+            "the assets folder " + (folder_ / "nonexistent").string() + " does not exist");
+  EXPECT_EQ(engine::CheckResourceFolder(folder_ / "file").error(),
+            "the assets folder " + (folder_ / "file").string() + " is not a folder");
 }
 
 TEST_F(ResourcesTest, SpritesKeepTheirAddress) {

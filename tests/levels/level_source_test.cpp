@@ -1,7 +1,13 @@
 #include "levels/level_source.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "levels/level_files.h"
 #include "levels/solver.h"
 
 namespace levels {
@@ -47,6 +53,47 @@ TEST(LevelSourceTest, NamesTheFileAndLineAtFault) {
     EXPECT_EQ(data.error().line, c.line) << c.level;
     EXPECT_EQ(data.error().reason, c.reason) << c.level;
   }
+}
+
+// The level tools read a designer's folder: a Map file linked to /dev/zero grew the checker
+// to gigabytes, a pipe blocked it for ever.
+TEST(LevelSourceTest, AFileThatIsNoFileIsRefusedWithItsReason) {
+  namespace fs = std::filesystem;
+  const fs::path dir =
+      fs::temp_directory_path() / ("slidelab-levels-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "Map");
+  fs::create_directories(dir / "Block");
+  struct Case {
+    const char* resource;
+    void (*make)(const fs::path&);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Map/M1", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+       "is a device, not a regular file"},
+      {"Block/B1", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+       "is a named pipe, not a regular file"},
+      {"Map/M2",
+       [](const fs::path& p) {
+         std::ofstream{p};
+         fs::resize_file(p, kLevelFileLimit + 1);
+       },
+       "is larger than 256 KB"},
+  };
+  const ResourceReader read = DirectoryReader(dir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.resource);
+    c.make(ResourceFile(dir, c.resource));
+    const auto text = read(c.resource);
+    ASSERT_FALSE(text);
+    EXPECT_EQ(text.error(), c.reason);
+  }
+  const auto data = LoadLevel(101, read);
+  ASSERT_FALSE(data);
+  EXPECT_EQ(data.error().resource, "Map/M1");
+  EXPECT_EQ(data.error().reason, "is a device, not a regular file");
+  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ int Check(const Options& options, std::ostream& out, std::ostream& err) {
 
   const std::string score_file = FileOf(RESOURCE_PATH_DEFAULT_SCORE);
   const auto score_text = read(RESOURCE_PATH_DEFAULT_SCORE);
-  if (!score_text) fail(score_file, "cannot be read");
+  if (!score_text) fail(score_file, score_text.error());
 
   out << std::left << std::setw(7) << "level" << std::setw(10) << "elements" << std::setw(12)
       << "characters" << std::right << std::setw(6) << "moves" << std::setw(9) << "states"

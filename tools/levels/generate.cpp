@@ -13,7 +13,7 @@ std::optional<LevelGrid> ReadGrid(const ResourceReader& read, const std::string&
                                   std::ostream& err) {
   const auto text = read(resource);
   if (!text) {
-    err << FileOf(resource) << ": cannot be read\n";
+    err << FileOf(resource) << ": " << text.error() << "\n";
     return std::nullopt;
   }
   auto grid = ParseLevelGrid(*text);

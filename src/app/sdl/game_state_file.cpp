@@ -1,10 +1,10 @@
 #include "app/sdl/game_state_file.h"
 
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
 
+#include "engine/atomic_file.h"
 #include "engine/camera.h"
-#include "engine/output_file.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
 
@@ -39,28 +39,19 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
   }
   state["pieces"] = pieces;
 
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  {
-    std::ostringstream out;
-    // One piece a line, so that a shell test can pick one out.
-    out << "{\n";
-    for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
-      out << "  \"" << key << "\": " << state[key].dump() << ",\n";
-    }
-    out << "  \"pieces\": [\n";
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      out << "    " << pieces[i].dump() << (i + 1 < pieces.size() ? ",\n" : "\n");
-    }
-    out << "  ]\n}\n";
-    if (auto written = engine::WriteOutputFile(temp, out.str()); !written) {
-      return engine::Error{"cannot write the state file " + temp.string() + ": " + written.error()};
-    }
+  // One piece a line, so that a shell test can pick one out.
+  std::string text = "{\n";
+  for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
+    text += "  \"" + std::string(key) + "\": " + state[key].dump() + ",\n";
   }
-  std::error_code ec;
-  std::filesystem::rename(temp, file, ec);
-  if (ec)
-    return engine::Error{"cannot write the state file " + file.string() + ": " + ec.message()};
+  text += "  \"pieces\": [\n";
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    text += "    " + pieces[i].dump() + (i + 1 < pieces.size() ? ",\n" : "\n");
+  }
+  text += "  ]\n}\n";
+  if (auto written = engine::WriteFileAtomically(file, text); !written) {
+    return engine::Error{"cannot write the state file: " + written.error()};
+  }
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include "app/sdl/game_state_file.h"
 #include "app/sdl/screenshot.h"
 #include "engine/engine.h"
+#include "engine/resources.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
@@ -40,7 +41,13 @@ int PlayInWindow(const CommandLine& line) {
   // Before the window shows, so that a request that comes early waits for the loop.
   if (line.stateFile) std::signal(SIGUSR1, OnStateSignal);
   std::vector<std::filesystem::path> roots;
-  if (line.options.assetsDir) roots.push_back(*line.options.assetsDir);
+  if (line.options.assetsDir) {
+    if (auto folder = engine::CheckResourceFolder(*line.options.assetsDir); !folder) {
+      std::cerr << "slidelab: " << folder.error() << "\n";
+      return 2;
+    }
+    roots.push_back(*line.options.assetsDir);
+  }
   roots.emplace_back(SLIDELAB_ASSETS_DIR);
 
   sdl::WindowOptions window;

@@ -1,6 +1,8 @@
 #include "game/board/board_system.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "game/board/board_system_extensions.h"
@@ -53,18 +55,27 @@ void BoardSystem::Build(GameEntity& board) {
     std::string_view folder;
     GameEntity* (BoardSystem::*create)(int, int, int);
   };
-  // Grid by grid: all floor cubes, then all obstacles, then characters and end cells.
-  for (const Layer& layer : {Layer{RESOURCE_PATH_MAP, &BoardSystem::CreateBlocker},
-                             Layer{RESOURCE_PATH_BLOCK, &BoardSystem::CreateObstacle},
-                             Layer{RESOURCE_PATH_SETUP, &BoardSystem::CreatePlayer}}) {
-    auto grid = FetchData(level, layer.folder);
+  const Layer layers[] = {{RESOURCE_PATH_MAP, &BoardSystem::CreateBlocker},
+                          {RESOURCE_PATH_BLOCK, &BoardSystem::CreateObstacle},
+                          {RESOURCE_PATH_SETUP, &BoardSystem::CreatePlayer}};
+  // Every grid is read before a piece is made: the floor of a level whose obstacles or
+  // characters cannot be read would be a board without end cells, solved by any touch.
+  std::array<levels::LevelGrid, std::size(layers)> grids;
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    auto grid = FetchData(level, layers[i].folder);
     if (!grid) {
-      // An asset error stops the build here: no score, no Reset cleared, no new status.
+      // An asset error stops the build here: no pieces, no score, no Reset cleared, no
+      // new status.
       _engine.log().Error(grid.error() + "; the board of level " + levels::LevelName(ToInt(level)) +
                           " is not built");
       return;
     }
-    ForEachCell(*grid, size, [&](int x, int y, int type) { (this->*layer.create)(x, y, type); });
+    grids[i] = *grid;
+  }
+  // Grid by grid: all floor cubes, then all obstacles, then characters and end cells.
+  for (std::size_t i = 0; i < grids.size(); ++i) {
+    const auto create = layers[i].create;
+    ForEachCell(grids[i], size, [&](int x, int y, int type) { (this->*create)(x, y, type); });
   }
 
   _contexts.gameScore.ReplaceScore(0, FetchDefaultScore(level));
@@ -89,7 +100,7 @@ engine::Result<levels::LevelGrid> BoardSystem::FetchData(GameLevel gameLevel,
 }
 
 int BoardSystem::FetchDefaultScore(GameLevel gameLevel) {
-  auto text = _engine.resources().LoadText(RESOURCE_PATH_DEFAULT_SCORE);
+  auto text = _engine.resources().LoadText(RESOURCE_PATH_DEFAULT_SCORE, levels::kLevelFileLimit);
   if (!text) {
     _engine.log().Error(text.error());
     return 0;

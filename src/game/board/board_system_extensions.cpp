@@ -35,7 +35,7 @@ engine::Result<levels::LevelGrid> BoardSystemExtensions::FetchLevelGrid(engine::
   const std::string resource = std::string(folder) + fileName;
   engine.log().Info("Loading file " + resource);
 
-  auto text = engine.resources().LoadText(resource);
+  auto text = engine.resources().LoadText(resource, levels::kLevelFileLimit);
   if (!text) return engine::Error{"Level file " + resource + ": " + text.error()};
   auto grid = levels::ParseLevelGrid(*text);
   if (!grid) {

@@ -61,7 +61,7 @@ void GameLevelBookSystem::showUncompletedBookAsDefault() {
 engine::Result<std::vector<ElementType>> GameLevelBookSystem::getElementsByLevel(GameLevel level) {
   const std::string path =
       std::string(levels::RESOURCE_PATH_SETUP) + levels::GetLevelFileName(ToInt(level));
-  auto text = _engine.resources().LoadText(path);
+  auto text = _engine.resources().LoadText(path, levels::kLevelFileLimit);
   if (!text) {
     return engine::Error{"Level " + GameLevelContextsExtension::toLevelName(level) +
                          " is left out of the book: " + text.error()};

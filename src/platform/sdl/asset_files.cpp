@@ -9,15 +9,22 @@
 namespace sdl {
 
 std::optional<std::filesystem::path> AssetFiles::Find(
-    std::initializer_list<std::string_view> paths) const {
+    std::initializer_list<std::string_view> paths) {
   for (std::string_view path : paths) {
-    if (auto file = engine::FindResourceFile(roots_, path)) return file;
+    std::string problem;
+    if (auto file = engine::FindResourceFile(roots_, path, &problem)) return file;
+    if (!problem.empty()) {
+      ReportOnce(std::string(path), problem + "; not used");
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
 
 std::optional<std::string> AssetFiles::Read(const std::filesystem::path& file) const {
-  return engine::ReadFileText(file);
+  auto read = engine::ReadFileText(file, engine::kMediaFileLimit);
+  if (!read) return std::nullopt;
+  return std::move(read.text);
 }
 
 void AssetFiles::ReportOnce(const std::string& name, const std::string& problem) {

@@ -22,8 +22,9 @@ class AssetFiles {
   void SetLog(engine::Log* log) { log_ = log; }
   const std::vector<std::filesystem::path>& roots() const { return roots_; }
 
-  // The first of the relative paths that exists in a root.
-  std::optional<std::filesystem::path> Find(std::initializer_list<std::string_view> paths) const;
+  // The first of the relative paths that exists in a root. One that is there but no regular
+  // file, or too large, is reported and ends the search.
+  std::optional<std::filesystem::path> Find(std::initializer_list<std::string_view> paths);
   // Whole file; none when it cannot be read.
   std::optional<std::string> Read(const std::filesystem::path& file) const;
 

@@ -20,17 +20,14 @@ constexpr float kCloseMargin = 40;
 AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir, engine::Log& log) {
   AdSettings settings;
   if (!dataDir) return settings;
-  const auto file = *dataDir / kFileName;
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return settings;
+  const auto read = engine::ReadFileText(*dataDir / kFileName, engine::kSettingsFileLimit);
+  if (read.missing()) return settings;
   auto fail = [&](const std::string& why) {
     log.Warning(std::string("ad platform: ") + kFileName + " " + why + "; the defaults serve");
     return AdSettings{};
   };
-  const auto text =
-      std::filesystem::is_regular_file(file, ec) ? engine::ReadFileText(file) : std::nullopt;
-  if (!text) return fail("cannot be read");
-  const auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!read) return fail("cannot be read: it " + read.reason);
+  const auto json = nlohmann::json::parse(read.text, nullptr, false);
   if (json.is_discarded() || !json.is_object()) return fail("is not a JSON object");
   try {
     if (json.contains("adapters")) {

@@ -214,8 +214,15 @@ void EmbeddedBackend::FetchAsync(std::chrono::seconds cacheExpiry,
     }
     ParsedRemoteConfig parsed;
     if (dataDir_) {
-      const auto file = *dataDir_ / kRemoteConfigFile;
-      if (const auto text = engine::ReadFileText(file)) parsed = ParseRemoteConfig(*text, defaults);
+      const auto read =
+          engine::ReadFileText(*dataDir_ / kRemoteConfigFile, engine::kSettingsFileLimit);
+      if (read) {
+        parsed = ParseRemoteConfig(read.text, defaults);
+      } else if (!read.missing()) {
+        parsed.ok = false;
+        parsed.problems.push_back(std::string("remote configuration: ") + kRemoteConfigFile +
+                                  " cannot be read: it " + read.reason + "; the defaults serve");
+      }
     }
     if (parsed.ok) fetchCache_ = FetchCache{now, parsed.values};
     Complete([this, parsed = std::move(parsed), done] {

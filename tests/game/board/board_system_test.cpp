@@ -273,9 +273,11 @@ TEST_F(BoardBuild, AnAssetErrorIsLoggedAndStopsTheBuildAtThatFile) {
       }
       later = later || path == c.path;
     }
-    int characters = 0;
-    for (GameEntity* piece : fresh.game.GetEntities()) characters += piece->hasPlayer() ? 1 : 0;
-    EXPECT_EQ(characters, 0);
+    // Not even the floor of the files read before: a board without its end cells would be
+    // solved by any touch.
+    int pieces = 0;
+    for (GameEntity* piece : fresh.game.GetEntities()) pieces += piece->isPiece() ? 1 : 0;
+    EXPECT_EQ(pieces, 0);
     EXPECT_EQ(fresh.gameScore.score().currentMove, 4);
     EXPECT_EQ(fresh.gameScore.score().bestMove, 7);
     EXPECT_EQ(e.boardStatus().state, BoardStatus::State::PLAYING);

@@ -59,10 +59,12 @@ TEST(SlidingRuleModel, TheGameAndTheSolverStopEverySlideOnTheSameCell) {
     board.Play("frames 2");
     Contexts& contexts = board.contexts();
     engine::Resources& resources = board.game().engine().resources();
-    const auto model = levels::LoadBoard(level, [&](std::string_view path) {
-      auto text = resources.LoadText(path);
-      return text ? std::optional<std::string>(*text) : std::nullopt;
-    });
+    const auto model = levels::LoadBoard(
+        level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
+          auto text = resources.LoadText(path);
+          if (!text) return levels::Unexpected{text.error()};
+          return *text;
+        });
     ASSERT_TRUE(model.has_value()) << model.error().resource << ": " << model.error().reason;
 
     // The model's character k is the game's character that started on the same cell.
