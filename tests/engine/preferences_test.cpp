@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine/log.h"
+#include "not_a_file.h"
 
 namespace enginetest {
 namespace {
@@ -150,17 +151,11 @@ TEST_F(PreferencesTest, APlantedTemporaryLinkLeavesItsTargetUntouched) {
 
 // Not a file to read, nor one to replace: the store starts empty, says why, and leaves it.
 TEST_F(PreferencesTest, APreferenceFileThatIsNoFileIsReportedAndLeftAlone) {
-  struct Case {
-    const char* name;
-    void (*make)(const fs::path&);
-    const char* reason;
-  };
+  using Case = slidelabtest::NotAFile;
   const Case cases[] = {
-      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "is a named pipe, not a regular file"},
-      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       "is a device, not a regular file"},
-      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder, not a file"},
+      slidelabtest::kANamedPipe,
+      slidelabtest::kALinkToDevZero,
+      slidelabtest::kAFolder,
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

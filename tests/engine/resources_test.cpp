@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine_fixture.h"
+#include "not_a_file.h"
 
 namespace enginetest {
 namespace {
@@ -61,17 +62,11 @@ TEST_F(ResourcesTest, TextComesFromTheFirstRootThatHasIt) {
 // A designer's file that is there but cannot serve is an error naming it, never the shipped
 // file in its place.
 TEST_F(ResourcesTest, ADesignersFileThatCannotBeReadIsAnErrorNotTheShippedOne) {
-  struct Case {
-    const char* name;
-    void (*make)(const fs::path&);
-    const char* reason;
-  };
+  using Case = slidelabtest::NotAFile;
   const Case cases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "is a folder, not a file"},
-      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "is a named pipe, not a regular file"},
-      {"a broken link", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); },
-       "is a link to nothing (a broken link)"},
+      slidelabtest::kAFolder,
+      slidelabtest::kANamedPipe,
+      slidelabtest::kABrokenLink,
   };
   Write("assets/Map/M1.txt", "shipped M1");
   engine().resources().SetRoots({folder_ / "designer", folder_ / "assets"});

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "board_scenario.h"
+#include "not_a_file.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -79,19 +80,12 @@ TEST(UnusableFiles, ALevelWhoseBlockOrSetupFileIsBrokenCannotBeWonNorSaved) {
 }
 
 TEST(UnusableFiles, ADesignersLevelFileThatIsNoFileIsNamedAndTheShippedOneIsNotPlayed) {
-  struct Case {
-    const char* name;
-    void (*make)(const fs::path&);
-    const char* reason;
-  };
+  using Case = slidelabtest::NotAFile;
   const Case cases[] = {
-      {"a folder", [](const fs::path& p) { fs::create_directories(p); }, "is a folder, not a file"},
-      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "is a named pipe, not a regular file"},
-      {"a broken link", [](const fs::path& p) { fs::create_symlink(p.string() + ".gone", p); },
-       "is a link to nothing (a broken link)"},
-      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       "is a device, not a regular file"},
+      slidelabtest::kAFolder,
+      slidelabtest::kANamedPipe,
+      slidelabtest::kABrokenLink,
+      slidelabtest::kALinkToDevZero,
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,16 +105,10 @@ TEST(UnusableFiles, ADesignersLevelFileThatIsNoFileIsNamedAndTheShippedOneIsNotP
 // /dev/zero or a file of gigabytes was read whole. Now each is named, the defaults serve, and
 // the fetch completes with its logs and event as any other.
 TEST(UnusableFiles, ServiceSettingsThatAreNoFilesAreNamedAndTheDefaultsServe) {
-  struct Case {
-    const char* name;
-    void (*make)(const fs::path&);
-    const char* reason;
-  };
+  using Case = slidelabtest::NotAFile;
   const Case cases[] = {
-      {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
-       "is a named pipe, not a regular file"},
-      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
-       "is a device, not a regular file"},
+      slidelabtest::kANamedPipe,
+      slidelabtest::kALinkToDevZero,
       {"three gigabytes",
        [](const fs::path& p) {
          std::ofstream{p};
