@@ -98,6 +98,9 @@ int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream
     out << game.startError() << "\n";
     return 2;
   }
+  if (!game.platform().preferencesDeclined().empty()) {
+    out << game.platform().preferencesDeclined() << "\n";
+  }
   game.runner().RunFrames(2);
   for (;;) {
     if (game.contexts().game.hasBoard()) DrawBoard(game.contexts(), out);

@@ -109,8 +109,8 @@ void SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log)
-    : path_(std::move(path)), log_(log) {
+FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log, Access access)
+    : path_(std::move(path)), log_(log), writable_(access == Access::ReadWrite) {
   Load();
 }
 
@@ -133,6 +133,10 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::SetAside(const std::string& reason, const std::string* text) {
+  if (!writable_) {
+    log_.Error("preferences file " + path_.string() + " " + reason + "; starting empty");
+    return;
+  }
   fs::path backup = path_;
   backup += ".corrupt";
   std::error_code ec;

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "platform/services/services_fixture.h"
 #include "replay/replay.h"
 #include "replay/script.h"
@@ -21,40 +21,9 @@ namespace {
 
 using ::testing::ElementsAre;
 
-// What a command prints, line by line, and its exit status. The commands are ours: fixed
-// queries on a temporary folder.
-struct Output {
-  std::vector<std::string> lines;
-  int status = -1;
-};
-Output RunCommand(const std::string& command) {
-  Output out;
-  FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-  EXPECT_TRUE(pipe) << command;
-  if (!pipe) return out;
-  std::string line;
-  for (int c; (c = std::fgetc(pipe)) != EOF;) {
-    if (c == '\n') {
-      out.lines.push_back(line);
-      line.clear();
-    } else {
-      line += static_cast<char>(c);
-    }
-  }
-  const int status = pclose(pipe);
-  out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return out;
-}
-
 // The lines sqlite3 prints for one query on the file.
 std::vector<std::string> Query(const std::filesystem::path& db, const std::string& sql) {
   return RunCommand("sqlite3 -readonly '" + db.string() + "' \"" + sql + "\"").lines;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& l : lines) text += l + "\n";
-  return text;
 }
 
 class ServicesScenario : public ::testing::Test {
