@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "board_scenario.h"
 #include "command_output.h"
@@ -111,7 +112,7 @@ TEST_F(TwoGamesOneFolder, TheSecondSaysSoPlaysOnAndLeavesTheFirstsProgressAlone)
     std::string command;
     std::string message;  // the line that says so
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"headless",
        Program("--headless --scene 4 --level 103 --script '" + script.string() + "' --dump '" +
                dump.string() + "'"),
@@ -119,6 +120,12 @@ TEST_F(TwoGamesOneFolder, TheSecondSaysSoPlaysOnAndLeavesTheFirstsProgressAlone)
       {"terminal", "printf '" + terminalInput + "' | " + Program("--terminal --level 103"),
        Declined()},
   };
+#ifdef SLIDELAB_PROGRAM_HAS_SCREENSHOTS
+  cases.push_back({"screenshot",
+                   Program("--screenshot '" + (folder_.path() / "shot.png").string() +
+                           "' --scene 4 --level 103 --script '" + script.string() + "'"),
+                   "slidelab: " + Declined()});
+#endif
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Output second = RunCommand(c.command);
