@@ -10,8 +10,8 @@ namespace engine {
 // Two handles conflict even within one process.
 class FileLock {
  public:
-  // Tries once, without waiting. The file is made when missing; a link, a pipe or anything
-  // else but a regular file is refused, never followed or opened for reading.
+  // Tries once, without waiting. The file is made when missing; a link is never followed,
+  // and a pipe or anything else but a regular file is refused without waiting on it.
   static FileLock Take(const std::filesystem::path& file);
 
   FileLock(FileLock&& other) noexcept;
