@@ -40,11 +40,18 @@ std::variant<std::vector<replay::ScriptLine>, int> LoadScript(const app::Command
   return std::move(*script);
 }
 
+// The game plays on without saving; the one who started it is told, not only the log.
+void SayIfNotSaved(replay::Replay& game) {
+  const std::string& declined = game.platform().preferencesDeclined();
+  if (!declined.empty()) std::cerr << "slidelab: " << declined << "\n";
+}
+
 int RunHeadless(const app::CommandLine& line) {
   auto script = LoadScript(line);
   if (auto* status = std::get_if<int>(&script)) return *status;
   replay::Replay game(line.options);
   if (!game.startError().empty()) return Usage(game.startError());
+  SayIfNotSaved(game);
   int status = 0;
   if (auto run = game.Run(std::get<0>(script)); !run) {
     std::cerr << "slidelab: " << *line.scriptFile << ": " << run.error() << "\n";
@@ -71,6 +78,7 @@ int RunScreenshot(const app::CommandLine& line) {
   if (auto* status = std::get_if<int>(&script)) return *status;
   replay::Replay game(line.options);
   if (!game.startError().empty()) return Usage(game.startError());
+  SayIfNotSaved(game);
   if (auto run = game.Run(std::get<0>(script)); !run) {
     std::cerr << "slidelab: " << *line.scriptFile << ": " << run.error() << "\n";
     return 2;

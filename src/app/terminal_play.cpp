@@ -154,6 +154,9 @@ int PlayInTerminal(replay::ReplayOptions options, std::istream& in, std::ostream
     out << game.startError() << "\n";
     return 2;
   }
+  if (!game.platform().preferencesDeclined().empty()) {
+    out << game.platform().preferencesDeclined() << "\n";
+  }
   game.runner().RunFrames(2);
   // The first frames of a scene just loaded link its views.
   if (PlayOutSplash(game, out)) game.runner().RunFrames(2);

@@ -71,8 +71,8 @@ void PreferenceStore::Set(std::string_view key, nlohmann::json value) {
   Changed();
 }
 
-FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log)
-    : path_(std::move(path)), log_(log) {
+FilePreferenceStore::FilePreferenceStore(fs::path path, Log& log, Access access)
+    : path_(std::move(path)), log_(log), writable_(access == Access::ReadWrite) {
   Load();
 }
 
@@ -99,6 +99,10 @@ void FilePreferenceStore::Load() {
 }
 
 void FilePreferenceStore::SetAside(const std::string& reason, const std::string& text) {
+  if (!writable_) {
+    log_.Error("preferences file " + path_.string() + " " + reason + "; starting empty");
+    return;
+  }
   fs::path backup = path_;
   backup += ".corrupt";
   std::error_code ec;

@@ -46,11 +46,14 @@ class MemoryPreferenceStore : public PreferenceStore {};
 // that cannot be read at all (a pipe, a device, too large) is logged and left alone.
 class FilePreferenceStore : public PreferenceStore {
  public:
-  FilePreferenceStore(std::filesystem::path path, Log& log);
+  // ReadOnly: the file is read but never written, nor an unreadable one set aside; changes
+  // stay in memory (another game is writing it).
+  enum class Access { ReadWrite, ReadOnly };
+  FilePreferenceStore(std::filesystem::path path, Log& log, Access access = Access::ReadWrite);
 
   const std::filesystem::path& path() const { return path_; }
-  // False when the file could not be read or set aside; then nothing is written, so that
-  // it is not overwritten.
+  // False when read only, or when an unreadable file could not be set aside; then nothing is
+  // written, so that it is not overwritten.
   bool writable() const { return writable_; }
 
   // Test seam: runs after the temporary file is complete and before it replaces the old

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/guarded_preferences.h"
+
 namespace headless {
 
 using engine::TouchPhase;
@@ -55,7 +57,9 @@ HeadlessPlatform::HeadlessPlatform(std::filesystem::path preferencesFile)
 
 std::unique_ptr<engine::PreferenceStore> HeadlessPlatform::OpenPreferences(engine::Log& log) {
   if (memoryPrefs_) return std::make_unique<SharedStore>(*memoryPrefs_);
-  return std::make_unique<engine::FilePreferenceStore>(preferencesFile_, log);
+  auto opened = engine::OpenGuardedPreferences(preferencesFile_, log);
+  preferencesDeclined_ = std::move(opened.declined);
+  return std::move(opened.store);
 }
 
 HeadlessPlatform::FrameScript& HeadlessPlatform::Frame(int framesAhead) {

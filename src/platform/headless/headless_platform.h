@@ -23,7 +23,8 @@ class HeadlessPlatform : public engine::Platform {
   // In-memory preferences, kept by the platform so that they outlive an engine (a test can
   // seed them first, or restart the game on them).
   HeadlessPlatform();
-  // Preferences in this JSON file instead.
+  // Preferences in this JSON file instead, written only while no other game holds it
+  // (OpenGuardedPreferences).
   explicit HeadlessPlatform(std::filesystem::path preferencesFile);
 
   // Input for the frame `framesAhead` frames after the next one (0: the next frame).
@@ -49,6 +50,9 @@ class HeadlessPlatform : public engine::Platform {
 
   // The memory store (null when a file is used).
   engine::MemoryPreferenceStore* memoryPreferences() { return memoryPrefs_.get(); }
+  // Why the preferences file is read but not written (another game holds it); empty when
+  // it is written, or when there is none.
+  const std::string& preferencesDeclined() const { return preferencesDeclined_; }
 
   // Records.
   const std::vector<std::string>& playedSounds() const { return sounds_; }
@@ -94,6 +98,7 @@ class HeadlessPlatform : public engine::Platform {
   bool safeAreaSet_ = false;
 
   std::filesystem::path preferencesFile_;
+  std::string preferencesDeclined_;
   std::unique_ptr<engine::MemoryPreferenceStore> memoryPrefs_;
 
   std::vector<std::string> sounds_;

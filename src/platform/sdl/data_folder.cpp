@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/guarded_preferences.h"
 #include "engine/log.h"
 
 namespace sdl {
@@ -50,12 +51,10 @@ std::unique_ptr<engine::PreferenceStore> OpenDataFolderPreferences(
     const std::optional<fs::path>& folder, engine::Log& log) {
   const std::string problem = folder ? Unusable(*folder) : "neither XDG_DATA_HOME nor HOME is set";
   if (!problem.empty()) {
-    log.Warning("cannot keep preferences in the data folder " +
-                (folder ? folder->string() : std::string("(none)")) + " (" + problem +
-                "); they are kept in memory and lost when the game ends");
+    log.Warning(engine::PreferencesInMemoryWarning(folder ? folder->string() : "(none)", problem));
     return std::make_unique<engine::MemoryPreferenceStore>();
   }
-  return std::make_unique<engine::FilePreferenceStore>(*folder / "prefs.json", log);
+  return engine::OpenGuardedPreferences(*folder / "prefs.json", log).store;
 }
 
 }  // namespace sdl

@@ -17,9 +17,9 @@ namespace sdl {
 // None when neither variable gives an absolute folder.
 std::optional<std::filesystem::path> DefaultDataFolder(const char* xdgDataHome, const char* home);
 
-// Preferences in <folder>/prefs.json; the folder is made when the first value is stored. A
-// folder that cannot be made or written is reported on the log and the game keeps its
-// preferences in memory, saying so.
+// Preferences in <folder>/prefs.json; the folder is made. A folder that cannot be made or
+// written is reported on the log and the game keeps its preferences in memory, saying so;
+// so does a second game on the same folder, after reading them (OpenGuardedPreferences).
 std::unique_ptr<engine::PreferenceStore> OpenDataFolderPreferences(
     const std::optional<std::filesystem::path>& folder, engine::Log& log);
 

@@ -353,7 +353,8 @@ TEST(DataFolder, FollowsXdgDataHomeThenHome) {
   EXPECT_EQ(sdl::DefaultDataFolder(nullptr, nullptr), std::nullopt);
 }
 
-TEST(DataFolder, IsMadeWhenFirstNeededAndAnUnusableOneKeepsPreferencesInMemory) {
+// Made when the game opens it, so that the game can hold it from the start.
+TEST(DataFolder, IsMadeWhenOpenedAndAnUnusableOneKeepsPreferencesInMemory) {
   const fs::path base = fs::temp_directory_path() / "slidelab-data-folder-test";
   fs::remove_all(base);
   fs::create_directories(base);
@@ -364,7 +365,7 @@ TEST(DataFolder, IsMadeWhenFirstNeededAndAnUnusableOneKeepsPreferencesInMemory) 
   const fs::path folder = base / "share" / "slidelab";
   {
     auto store = sdl::OpenDataFolderPreferences(folder, log);
-    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(fs::is_directory(folder));
     store->SetInt("audio_music_muted", 1);
     EXPECT_TRUE(fs::exists(folder / "prefs.json"));
   }
@@ -378,6 +379,31 @@ TEST(DataFolder, IsMadeWhenFirstNeededAndAnUnusableOneKeepsPreferencesInMemory) 
   EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning, "kept in memory"));
   EXPECT_FALSE(fs::exists(base / "a-file" / "slidelab"));
   fs::remove_all(base);
+}
+
+// Two windows opened by mistake on one folder: the second would write its whole list over
+// the first's progress.
+TEST(DataFolder, ASecondWindowOnItReadsThePreferencesAndKeepsItsOwnInMemory) {
+  const fs::path folder = fs::temp_directory_path() / "slidelab-data-folder-second-test";
+  fs::remove_all(folder);
+  engine::Log log;
+  auto sink = std::make_shared<engine::MemoryLogSink>();
+  log.AddSink(sink);
+
+  auto first = sdl::OpenDataFolderPreferences(folder, log);
+  first->SetString("pref_game_save", "first");
+  auto second = sdl::OpenDataFolderPreferences(folder, log);
+  EXPECT_TRUE(sink->Contains(engine::LogLevel::Warning,
+                             "cannot keep preferences in the data folder " + folder.string() +
+                                 " (another game is using it); they are kept in memory and "
+                                 "lost when the game ends"));
+  EXPECT_EQ(second->GetString("pref_game_save"), "first");
+  second->SetString("pref_game_save", "second");
+  EXPECT_EQ(second->GetString("pref_game_save"), "second");
+  first.reset();
+  EXPECT_EQ(sdl::OpenDataFolderPreferences(folder, log)->GetString("pref_game_save"), "first");
+  EXPECT_EQ(sink->Count(engine::LogLevel::Warning), 1);
+  fs::remove_all(folder);
 }
 
 }  // namespace
