@@ -22,6 +22,7 @@ void Input::Take(const FrameInput& frame) {
   current_.backKeyDown = frame.backKeyDown;
   current_.quitRequested = frame.quitRequested;
   current_.text = frame.text;
+  current_.composition = frame.composition;
 }
 
 }  // namespace engine
