@@ -104,23 +104,14 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_cell_center(int x, int y) {
 // corner), or null when there is no such button where it is drawn.
 EMSCRIPTEN_KEEPALIVE const char* slidelab_button_center(const char* path) {
   engine::Engine& e = *g_game->engine;
-  g_game->reply = "null";
-  engine::SceneObject* object = e.FindByPath(path);
-  const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return g_game->reply.c_str();
-  engine::Vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-  const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-  if (canvas && canvas->renderMode == engine::Canvas::RenderMode::WorldSpace) {
-    if (const engine::Camera* camera = engine::Camera::Main(e))
-      centre = camera->WorldToScreenPoint(centre);
+  const auto centre = replay::ButtonCenter(e, path);
+  if (!centre) {
+    g_game->reply = "null";
+    return g_game->reply.c_str();
   }
-  const engine::Button* button = e.ButtonAt(centre.xy());
-  if (!button || &button->gameObject() != object) return g_game->reply.c_str();
   const double ratio = emscripten_get_device_pixel_ratio();
-  g_game->reply = "{\"x\":" + std::to_string(centre.x / ratio) +
-                  ",\"y\":" + std::to_string((e.screen().height() - centre.y) / ratio) + "}";
+  g_game->reply = "{\"x\":" + std::to_string(centre->x / ratio) +
+                  ",\"y\":" + std::to_string((e.screen().height() - centre->y) / ratio) + "}";
   return g_game->reply.c_str();
 }
 

@@ -4,8 +4,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/camera.h"
+#include "engine/ui.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
+#include "replay/game_state.h"
 
 namespace app {
 
@@ -37,6 +39,20 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
     pieces.push_back(piece);
   }
   state["pieces"] = pieces;
+  // Every button a press would reach, with where to press it.
+  json buttons = json::array();
+  auto visit = [&](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    if (object.GetComponent<engine::Button>()) {
+      if (const auto at = replay::ButtonCenter(engine, object.path())) {
+        buttons.push_back(
+            {{"path", object.path()},
+             {"window", {at->x / pixelsPerPoint.x, (height - at->y) / pixelsPerPoint.y}}});
+      }
+    }
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : engine.roots()) visit(*root, visit);
 
   std::filesystem::path temp = file;
   temp += ".tmp";
@@ -47,11 +63,15 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
     for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
       out << "  \"" << key << "\": " << state[key].dump() << ",\n";
     }
-    out << "  \"pieces\": [\n";
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-      out << "    " << pieces[i].dump() << (i + 1 < pieces.size() ? ",\n" : "\n");
-    }
-    out << "  ]\n}\n";
+    const auto list = [&out](const char* key, const json& items, const char* after) {
+      out << "  \"" << key << "\": [\n";
+      for (std::size_t i = 0; i < items.size(); ++i) {
+        out << "    " << items[i].dump() << (i + 1 < items.size() ? ",\n" : "\n");
+      }
+      out << "  ]" << after;
+    };
+    list("pieces", pieces, ",\n");
+    list("buttons", buttons, "\n}\n");
     if (!out) return engine::Error{"cannot write the state file " + temp.string()};
   }
   std::error_code ec;
