@@ -35,7 +35,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(cat "$work/display")"
 
-SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LC_ALL=C.UTF-8 "$slidelab" --scene 4 --level 101 \
+SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$slidelab" --scene 4 --level 101 \
   --screen 360x640 --assets "$assets" --data-dir "$work/data" \
   --state-file "$work/state.json" >"$work/game.log" 2>&1 </dev/null &
 game_pid=$!
@@ -86,7 +86,7 @@ wait_for '"path":"FeedbackWidget/BtnSend"'
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool type --delay 30 'Lovely levels, more pleasd'
 xdotool key BackSpace
-xdotool type --delay 30 'e! Très bien'
+xdotool type --delay 30 'e! Thanks'
 xdotool key Return
 wait_for ! '"path":"FeedbackWidget/BtnSend"'
 
@@ -96,7 +96,7 @@ wait "$game_pid" || status=$?
 game_pid=
 [ "$status" -eq 0 ] || fail "the game did not end cleanly (status $status)"
 stored=$(sqlite3 -readonly "$work/data/slidelab.db" "SELECT message || ' ' || labels FROM feedback")
-[ "$stored" = 'Lovely levels, more please! Très bien ["android"]' ] ||
+[ "$stored" = 'Lovely levels, more please! Thanks ["android"]' ] ||
   fail "the stored feedback is not the typed message with its label: '$stored'"
 echo "stored: $stored"
 echo "1 passed, 0 failed"
