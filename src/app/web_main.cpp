@@ -130,6 +130,17 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
   return g_game->reply.c_str();
 }
 
+// The feedback messages stored in this visit, as one JSON array of {message, labels}.
+EMSCRIPTEN_KEEPALIVE const char* slidelab_feedback() {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const auto& f : g_game->services->embeddedBackend().StoredFeedback()) {
+    rows.push_back(
+        {{"message", f.message}, {"labels", nlohmann::json::parse(f.labels, nullptr, false)}});
+  }
+  g_game->reply = rows.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return g_game->reply.c_str();
+}
+
 }  // extern "C"
 
 int main() {
