@@ -418,4 +418,17 @@ test('typing on a phone', { skip: missing ? missing : false }, async (t) => {
     assert.ok(await p.evaluate(() => document.getElementById('text-input').style.display === 'none' &&
       document.activeElement !== document.getElementById('text-input')));
   });
+
+  await t.test('the box keeps what the field keeps: no more than its 2000 bytes', async () => {
+    await press(p, c, 'Canvas/SafeArea/GameUiView/BtnPause');
+    await press(p, c, 'PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() !== null, null, { timeout: 10000 });
+    assert.deepEqual(await box(), { value: '', focused: true }, 'a new message starts empty');
+    // 1999 bytes, then a two-byte letter that does not fit and the rest of a paste.
+    await p.keyboard.insertText('x'.repeat(1999) + '\u00e9 and more');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element().value.length === 1999, null, { timeout: 5000 });
+    await press(p, c, 'FeedbackWidget/BtnClose');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() === null, null, { timeout: 5000 });
+    assert.equal((await p.evaluate(() => SlideLabWeb.feedback())).length, 1, 'closing sends nothing');
+  });
 });

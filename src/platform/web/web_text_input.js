@@ -15,6 +15,7 @@
   let composition = '';
   let composing = false;
 
+  const wellFormed = (text) => (text.toWellFormed ? text.toWellFormed() : text);
   // Characters, not UTF-16 units: the game erases one character per '\b'.
   const characters = (text) => Array.from(text).length;
 
@@ -82,11 +83,10 @@
       box.style.top = y + 'px';
       box.style.width = Math.max(1, width) + 'px';
       box.style.height = Math.max(1, height) + 'px';
-      if (!composing && text !== field) {
-        // The game kept less than was typed (a limit, bytes it replaced): the box follows.
-        box.value = text;
-        field = text;
-      }
+      // Where the game kept less than was typed (its limit, bytes it replaced), the box
+      // follows; a composition under way is left to finish, and is then measured against
+      // what the game holds.
+      if (!composing && box.value !== text) box.value = text;
       field = text;
       if (!open) {
         open = true;
@@ -103,12 +103,13 @@
       field = typed = composition = '';
       composing = false;
     },
+    // A lone surrogate (half a character) goes to the game as one U+FFFD.
     take() {
-      const text = typed;
+      const text = wellFormed(typed);
       typed = '';
       return text;
     },
-    composition: () => composition,
+    composition: () => wellFormed(composition),
     // For tests: the box that takes the keyboard, while a field is open.
     element: () => (open ? box : null),
   };
