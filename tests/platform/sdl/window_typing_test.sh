@@ -39,8 +39,15 @@ SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$slidelab" --scene 4 --level 1
   --screen 360x640 --assets "$assets" --data-dir "$work/data" \
   --state-file "$work/state.json" >"$work/game.log" 2>&1 </dev/null &
 game_pid=$!
-window=$(timeout 60 xdotool search --sync --name '^Slide Lab$' | head -1) ||
-  fail "no window titled 'Slide Lab'"
+# Searched again until found: a search that walks the windows while one goes (the game's
+# start on a loaded machine) ends in an X error.
+window=
+for _ in $(seq 600); do
+  window=$(xdotool search --name '^Slide Lab$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+  kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled 'Slide Lab'"
 
 state() {
   kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
