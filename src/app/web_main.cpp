@@ -104,23 +104,14 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_cell_center(int x, int y) {
 // corner), or null when there is no such button where it is drawn.
 EMSCRIPTEN_KEEPALIVE const char* slidelab_button_center(const char* path) {
   engine::Engine& e = *g_game->engine;
-  g_game->reply = "null";
-  engine::SceneObject* object = e.FindByPath(path);
-  const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-  if (!rect) return g_game->reply.c_str();
-  engine::Vec3 corners[4];
-  rect->GetWorldCorners(corners);
-  engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
-  const auto* canvas = object->GetComponentInParent<engine::Canvas>();
-  if (canvas && canvas->renderMode == engine::Canvas::RenderMode::WorldSpace) {
-    if (const engine::Camera* camera = engine::Camera::Main(e))
-      centre = camera->WorldToScreenPoint(centre);
+  const auto centre = replay::ButtonCenter(e, path);
+  if (!centre) {
+    g_game->reply = "null";
+    return g_game->reply.c_str();
   }
-  const engine::Button* button = e.ButtonAt(centre.xy());
-  if (!button || &button->gameObject() != object) return g_game->reply.c_str();
   const double ratio = emscripten_get_device_pixel_ratio();
-  g_game->reply = "{\"x\":" + std::to_string(centre.x / ratio) +
-                  ",\"y\":" + std::to_string((e.screen().height() - centre.y) / ratio) + "}";
+  g_game->reply = "{\"x\":" + std::to_string(centre->x / ratio) +
+                  ",\"y\":" + std::to_string((e.screen().height() - centre->y) / ratio) + "}";
   return g_game->reply.c_str();
 }
 
@@ -136,6 +127,17 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_buttons() {
   };
   for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
   g_game->reply = paths.dump();
+  return g_game->reply.c_str();
+}
+
+// The feedback messages stored in this visit, as one JSON array of {message, labels}.
+EMSCRIPTEN_KEEPALIVE const char* slidelab_feedback() {
+  nlohmann::json rows = nlohmann::json::array();
+  for (const auto& f : g_game->services->embeddedBackend().StoredFeedback()) {
+    rows.push_back(
+        {{"message", f.message}, {"labels", nlohmann::json::parse(f.labels, nullptr, false)}});
+  }
+  g_game->reply = rows.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   return g_game->reply.c_str();
 }
 

@@ -46,6 +46,7 @@ Engine::~Engine() {
   buildDepth_ = 0;
   for (SceneObject* root : roots_) root->Destroy();
   FlushDestroyed();
+  if (textInputOn_) platform_.SetTextInput(nullptr);
 }
 
 void Engine::OpenURL(std::string_view url) {
@@ -93,10 +94,26 @@ void Engine::Step(float deltaTime) {
   tweens_.Advance(time_.deltaTime());
   FlushDestroyed();
   scenes_.ApplyPending();
+  HandOverTextInput();
 
   BuildDrawList();
   platform_.Present(drawList_);
   inFrame_ = false;
+}
+
+void Engine::HoldTextInput(Rect area, const std::string& text) {
+  textInputHeld_.area = area;
+  textInputHeld_.text = text;  // into the buffer of the last frame's: no allocation
+  textInputHeldThisFrame_ = true;
+}
+
+void Engine::HandOverTextInput() {
+  const bool held = textInputHeldThisFrame_;
+  textInputHeldThisFrame_ = false;
+  if (held == textInputOn_ && (!held || textInputHeld_ == textInputTold_)) return;
+  textInputOn_ = held;
+  if (held) textInputTold_ = textInputHeld_;
+  platform_.SetTextInput(held ? &textInputTold_ : nullptr);
 }
 
 void Engine::Post(std::function<void()> task) {

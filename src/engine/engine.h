@@ -57,7 +57,8 @@ struct EngineOptions {
 //  5. tweens advance, completion callbacks run;
 //  6. destroyed objects go: OnDestroy hooks parent first (then its children, each object's
 //     components in order of addition), then the memory, once all hooks have run;
-//  7. a pending scene load is applied;
+//  7. a pending scene load is applied; the backend's text input follows the text field
+//     that held it in this frame (or stops);
 //  8. the draw list is built and presented.
 // An exception escaping a hook, a callback or a posted task is logged as an error with its
 // what() text and the frame goes on. A frame in which nothing changes allocates nothing.
@@ -128,6 +129,11 @@ class Engine {
     Engine& engine_;
   };
 
+  // A text field that is being typed into says so in each frame's Update, with where it is
+  // on the screen (pixels) and what it holds; the backend's text input follows (see
+  // Platform::SetTextInput) and stops in the first frame in which no field says so.
+  void HoldTextInput(Rect area, const std::string& text);
+
   // The topmost interactable button under a screen point (pixels), or null. While a modal
   // canvas is up, only its own buttons.
   Button* ButtonAt(Vec2 screenPoint) const;
@@ -165,6 +171,7 @@ class Engine {
   const Canvas* ModalCanvas() const;
   void HoldForModal();
   void BuildDrawList();
+  void HandOverTextInput();
   void CollectDraw(const SceneObject& object, DrawContext& context, const Affine& parent,
                    const Rect* parentRect);
 
@@ -216,6 +223,11 @@ class Engine {
   std::vector<std::uint32_t> drawOrder_;
   bool quitRequested_ = false;
   bool inFrame_ = false;
+  // The field that holds the text input in this frame, and what the platform was last told.
+  TextInputFocus textInputHeld_;
+  bool textInputHeldThisFrame_ = false;
+  TextInputFocus textInputTold_;
+  bool textInputOn_ = false;
 };
 
 template <class T>

@@ -23,6 +23,7 @@ void Input::Take(const FrameInput& frame) {
   current_.backKeyDown = frame.backKeyDown;
   current_.quitRequested = frame.quitRequested;
   current_.text = frame.text;
+  current_.composition = frame.composition;
 }
 
 void Input::Withhold(std::span<const int> fingerIds, bool backKey) {

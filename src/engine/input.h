@@ -26,15 +26,28 @@ struct FrameInput {
   std::vector<Touch> touches;
   bool backKeyDown = false;
   bool quitRequested = false;
-  // Characters typed in this frame (UTF-8); '\b' erases the one before.
+  // Characters typed in this frame (UTF-8); '\b' erases the one before, '\n' is Enter.
   std::string text;
+  // What an input method is composing and has not yet typed (UTF-8), while it does.
+  std::string composition;
 
   void Clear() {
     text.clear();
+    composition.clear();
     touches.clear();
     backKeyDown = false;
     quitRequested = false;
   }
+};
+
+// The text field being typed into, as a backend's keyboard needs it.
+struct TextInputFocus {
+  // The field on the screen: pixels, origin at the bottom-left corner.
+  Rect area;
+  // What the field holds.
+  std::string text;
+
+  bool operator==(const TextInputFocus&) const = default;
 };
 
 // This frame's touches and keys; the same all frame long.
@@ -48,6 +61,8 @@ class Input {
   bool GetKeyDown(Key key) const;
   // What was typed in this frame; see FrameInput::text.
   const std::string& inputString() const { return current_.text; }
+  // See FrameInput::composition.
+  const std::string& compositionString() const { return current_.composition; }
 
   // Called by the engine at the start of each frame; reuses its buffers.
   void Take(const FrameInput& frame);

@@ -1,40 +1,75 @@
 #include "engine/input_field.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
-#include "engine/ui.h"
+#include "engine/text_fit.h"
+#include "engine/utf8.h"
 
 namespace engine {
 
-void InputField::Type(const std::string& typed) {
-  const std::string before = text;
-  for (const char c : typed) {
-    const auto u = static_cast<unsigned char>(c);
+namespace {
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The label's area on the screen, in pixels, or the field's own.
+Rect ScreenArea(const SceneObject& object) {
+  const auto* rect = object.GetComponent<RectTransform>();
+  if (!rect) return {};
+  Vec3 c[4];
+  rect->GetWorldCorners(c);
+  const float x0 = std::min(c[0].x, c[2].x), x1 = std::max(c[0].x, c[2].x);
+  const float y0 = std::min(c[0].y, c[2].y), y1 = std::max(c[0].y, c[2].y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+void InputField::Type(std::string_view typed) {
+  // Once a character finds no room, the rest of that run of typing is dropped too, rather
+  // than some of it kept out of order.
+  bool full = false;
+  for (std::size_t at = 0; at < typed.size();) {
+    const char32_t c = utf8::Next(typed, at);
     if (c == '\b') {
-      // Whole UTF-8 characters: continuation bytes go with their lead byte.
-      while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
-        text.pop_back();
-      }
-      if (!text.empty()) text.pop_back();
-    } else if (u >= 0x20 && u != 0x7f && text.size() < characterLimit) {
-      text.push_back(c);
+      text.resize(utf8::LastCharacterStart(text));
+      full = false;
+    } else if (c == '\n') {
+      // What follows Enter in the same frame is not typed into a message already sent.
+      onSubmit.Invoke(engine().log());
+      return;
+    } else if (!IsControl(c) && !full) {
+      full = text.size() + utf8::EncodedSize(c) > characterLimit;
+      if (!full) utf8::Append(text, c);
     }
   }
-  // A limit that cut a character in two drops the rest of it.
-  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80 &&
-         text.size() == characterLimit) {
-    std::size_t lead = text.size() - 1;
-    while (lead > 0 && (static_cast<unsigned char>(text[lead]) & 0xC0) == 0x80) --lead;
-    const auto b = static_cast<unsigned char>(text[lead]);
-    const std::size_t need = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
-    if (text.size() - lead >= need) break;
-    text.resize(lead);
-  }
-  if (textComponent && text != before) textComponent->text = text;
 }
 
 void InputField::Update() {
-  const std::string& typed = engine().input().inputString();
-  if (!typed.empty()) Type(typed);
+  const Input& input = engine().input();
+  if (!input.inputString().empty()) Type(input.inputString());
+  ShowText(input.compositionString());
+  const SceneObject& area = textComponent ? textComponent->gameObject() : gameObject();
+  engine().HoldTextInput(ScreenArea(area), text);
+}
+
+void InputField::ShowText(std::string_view composition) {
+  if (!textComponent) return;
+  const auto* rect = textComponent->GetComponent<RectTransform>();
+  const Vec2 box = rect ? rect->size() : Vec2{};
+  if (text == shownText_ && composition == shownComposition_ && box == shownBox_ &&
+      textComponent->fontSize == shownFontSize_) {
+    return;
+  }
+  shownText_ = text;
+  shownComposition_ = composition;
+  shownBox_ = box;
+  shownFontSize_ = textComponent->fontSize;
+  std::string all = text;
+  all += composition;
+  textComponent->text = rect ? FitTail(all, textComponent->fontSize, box) : all;
 }
 
 }  // namespace engine

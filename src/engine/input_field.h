@@ -2,28 +2,44 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/ui.h"
 
 namespace engine {
 
-class TextLabel;
-
-// A one-field text entry: while its object is active, what the player types (the frame's
-// input string) is added to `text`, '\b' erases the last character, other control
-// characters are dropped. The label, if any, shows the text.
+// A one-field text entry. While its object is active it holds the keyboard (the backend's
+// text input, a phone's keyboard; see Engine::HoldTextInput) and what the player types (the
+// frame's input string) is added to `text`: '\b' erases the last character, '\n' (Enter)
+// invokes onSubmit, other control characters are dropped. Only whole characters of
+// well-formed UTF-8 are kept: bytes that are not are taken as U+FFFD, and a character that
+// would pass the limit is not taken. The label, if any, shows the end of the text that fits
+// its box, with the character being composed (an input method's) after it.
 class InputField : public Behaviour {
  public:
   std::string text;
   // In bytes of UTF-8; further typing is ignored.
   std::size_t characterLimit = 1000;
   TextLabel* textComponent = nullptr;
+  // Enter was pressed in the field.
+  ClickEvent onSubmit;
 
   // Applies typed characters as a frame does (for callers that feed it themselves).
-  void Type(const std::string& typed);
+  void Type(std::string_view typed);
 
  protected:
   void Update() override;
+
+ private:
+  void ShowText(std::string_view composition);
+
+  // What the label was last made from.
+  std::string shownText_;
+  std::string shownComposition_;
+  Vec2 shownBox_;
+  float shownFontSize_ = 0;
 };
 
 }  // namespace engine

@@ -34,6 +34,11 @@ class Platform {
   virtual void OpenURL(std::string_view url) = 0;
   virtual void Quit() = 0;
 
+  // A text field is being typed into (`field` says where it is and what it holds), or, with
+  // null, none is any more: the backend starts or stops its text input, and a phone shows or
+  // hides its keyboard. Called when any of that changes.
+  virtual void SetTextInput(const TextInputFocus* field) = 0;
+
   // The preference store of this platform; called once per engine, errors go to the log.
   virtual std::unique_ptr<PreferenceStore> OpenPreferences(Log& log) = 0;
 };

@@ -1,8 +1,10 @@
 #include "replay/game_state.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/camera.h"
+#include "engine/ui.h"
 #include "game/config/scriptable_game_config.h"
 
 namespace replay {
@@ -56,6 +58,26 @@ engine::Result<engine::Vec2> CellCenter(const engine::Engine& engine, int x, int
       board->TransformPoint({w * static_cast<float>(x), w * static_cast<float>(y), 0});
   const engine::Vec3 screen = camera->WorldToScreenPoint(world);
   return engine::Vec2{screen.x, screen.y};
+}
+
+engine::Result<engine::Vec2> ButtonCenter(const engine::Engine& engine, std::string_view path) {
+  const engine::SceneObject* object = engine.FindByPath(path);
+  const auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+  if (!rect) return engine::Error{"no button " + std::string(path)};
+  engine::Vec3 corners[4];
+  rect->GetWorldCorners(corners);
+  engine::Vec3 centre = (corners[0] + corners[2]) * 0.5f;
+  const auto* canvas = object->GetComponentInParent<engine::Canvas>();
+  if (canvas && canvas->renderMode == engine::Canvas::RenderMode::WorldSpace) {
+    if (const engine::Camera* camera = engine::Camera::Main(engine)) {
+      centre = camera->WorldToScreenPoint(centre);
+    }
+  }
+  const engine::Button* button = engine.ButtonAt(centre.xy());
+  if (!button || &button->gameObject() != object) {
+    return engine::Error{"the button " + std::string(path) + " cannot be pressed"};
+  }
+  return centre.xy();
 }
 
 nlohmann::ordered_json GameState(engine::Engine& engine, slidelab::Contexts& c) {

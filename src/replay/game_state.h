@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "engine/engine.h"
 #include "engine/result.h"
@@ -15,5 +16,9 @@ nlohmann::ordered_json GameState(engine::Engine& engine, slidelab::Contexts& con
 // The screen point (pixels, origin bottom-left) of the centre of a board cell; an error
 // without a board.
 engine::Result<engine::Vec2> CellCenter(const engine::Engine& engine, int x, int y);
+
+// Where a finger presses the button at PATH (pixels, origin bottom-left): its centre, when a
+// press there reaches that button; an error otherwise.
+engine::Result<engine::Vec2> ButtonCenter(const engine::Engine& engine, std::string_view path);
 
 }  // namespace replay

@@ -360,3 +360,75 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     await p.close();
   });
 });
+
+test('typing on a phone', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  const phone = await launch(playwright, chromium, { serviceWorkers: 'block' });
+  t.after(async () => { await phone.close(); server.stop(); });
+  const p = phone.context.pages()[0] || await phone.context.newPage();
+  const c = await phone.context.newCDPSession(p);
+  const box = () => p.evaluate(() => {
+    const element = SlideLabWeb.textInput && SlideLabWeb.textInput.element();
+    return element && { value: element.value, focused: document.activeElement === element };
+  });
+
+  await t.test('the feedback window puts a focused text box under its field', async () => {
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun &&
+      SlideLabWeb.firstBoardFrame() !== null, null, { timeout: 20000 });
+    await press(p, c, 'Canvas/SafeArea/GameUiView/BtnPause');
+    await press(p, c, 'PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() !== null, null, { timeout: 10000 });
+    // A finger on the field lands on the text box, as it does to open a phone's keyboard.
+    const at = await p.evaluate(() => {
+      const r = SlideLabWeb.textInput.element().getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2, width: r.width, height: r.height };
+    });
+    assert.ok(at.width > 100 && at.height > 100, 'the box covers the field: ' + JSON.stringify(at));
+    await c.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    await c.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    assert.deepEqual(await box(), { value: '', focused: true });
+  });
+
+  await t.test('keys, Backspace, a composition and Enter send the message with its label', async () => {
+    await p.keyboard.type('Lovely levels, more pleasd');
+    await p.keyboard.press('Backspace');
+    await p.keyboard.insertText('e! Tr\u00e8s ');
+    // A paste, as the phone's clipboard does it.
+    await phone.context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    await p.evaluate(() => navigator.clipboard.writeText('bien '));
+    await p.keyboard.press('ControlOrMeta+V');
+    // An input method composes a character, shown by the game but not yet typed, then
+    // commits it.
+    await c.send('Input.imeSetComposition', { text: '\u304b', selectionStart: 1, selectionEnd: 1 });
+    await p.waitForFunction(() => SlideLabWeb.textInput.composition() === '\u304b', null, { timeout: 5000 });
+    await c.send('Input.insertText', { text: '\u304b' });
+    await p.waitForFunction(() => SlideLabWeb.textInput.composition() === '', null, { timeout: 5000 });
+    assert.equal((await box()).value, 'Lovely levels, more please! Tr\u00e8s bien \u304b');
+    await p.keyboard.press('Enter');
+    await p.waitForFunction(() => SlideLabWeb.feedback().length > 0, null, { timeout: 5000 });
+    assert.deepEqual(await p.evaluate(() => SlideLabWeb.feedback()),
+      [{ message: 'Lovely levels, more please! Tr\u00e8s bien \u304b', labels: ['android'] }]);
+    assert.ok(!(await state(p)).popups.some((w) => w.window === 'ALERT_QUIT' && !w.destroyed),
+      'Backspace in the box is not the back key');
+  });
+
+  await t.test('closing the window takes the box and its keyboard away', async () => {
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() === null, null, { timeout: 5000 });
+    assert.ok(await p.evaluate(() => document.getElementById('text-input').style.display === 'none' &&
+      document.activeElement !== document.getElementById('text-input')));
+  });
+
+  await t.test('the box keeps what the field keeps: no more than its 2000 bytes', async () => {
+    await press(p, c, 'Canvas/SafeArea/GameUiView/BtnPause');
+    await press(p, c, 'PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() !== null, null, { timeout: 10000 });
+    assert.deepEqual(await box(), { value: '', focused: true }, 'a new message starts empty');
+    // 1999 bytes, then a two-byte letter that does not fit and the rest of a paste.
+    await p.keyboard.insertText('x'.repeat(1999) + '\u00e9 and more');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element().value.length === 1999, null, { timeout: 5000 });
+    await press(p, c, 'FeedbackWidget/BtnClose');
+    await p.waitForFunction(() => SlideLabWeb.textInput.element() === null, null, { timeout: 5000 });
+    assert.equal((await p.evaluate(() => SlideLabWeb.feedback())).length, 1, 'closing sends nothing');
+  });
+});

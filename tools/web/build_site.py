@@ -40,7 +40,7 @@ def main():
     out.mkdir(parents=True)
     for name in ("index.html", "manifest.webmanifest"):
         shutil.copy(web / "site" / name, out / name)
-    for name in ("web_runtime.js", "warm_up.js"):
+    for name in ("web_runtime.js", "web_text_input.js", "warm_up.js"):
         shutil.copy(web / name, out / name)
     shutil.copy(build / "slidelab-web.wasm", out / "slidelab-web.wasm")
     # Chrome compiles a script's functions when they are first called, on the main thread;

@@ -5,8 +5,10 @@
 
 #include "engine/atomic_file.h"
 #include "engine/camera.h"
+#include "engine/ui.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/contexts/contexts.h"
+#include "replay/game_state.h"
 
 namespace app {
 
@@ -38,17 +40,35 @@ engine::Status WriteGameState(engine::Engine& engine, engine::Vec2 pixelsPerPoin
     pieces.push_back(piece);
   }
   state["pieces"] = pieces;
+  // Every button a press would reach, with where to press it.
+  json buttons = json::array();
+  auto visit = [&](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    if (object.GetComponent<engine::Button>()) {
+      if (const auto at = replay::ButtonCenter(engine, object.path())) {
+        buttons.push_back(
+            {{"path", object.path()},
+             {"window", {at->x / pixelsPerPoint.x, (height - at->y) / pixelsPerPoint.y}}});
+      }
+    }
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : engine.roots()) visit(*root, visit);
 
-  // One piece a line, so that a shell test can pick one out.
+  // One piece and one button a line, so that a shell test can pick one out.
   std::string text = "{\n";
   for (const char* key : {"frame", "scene", "screen", "currentMove"}) {
     text += "  \"" + std::string(key) + "\": " + state[key].dump() + ",\n";
   }
-  text += "  \"pieces\": [\n";
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    text += "    " + pieces[i].dump() + (i + 1 < pieces.size() ? ",\n" : "\n");
-  }
-  text += "  ]\n}\n";
+  const auto list = [&text](const char* key, const json& items, const char* after) {
+    text += "  \"" + std::string(key) + "\": [\n";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      text += "    " + items[i].dump() + (i + 1 < items.size() ? ",\n" : "\n");
+    }
+    text += std::string("  ]") + after;
+  };
+  list("pieces", pieces, ",\n");
+  list("buttons", buttons, "\n}\n");
   if (auto written = engine::WriteFileAtomically(file, text); !written) {
     return engine::Error{"cannot write the state file: " + written.error()};
   }

@@ -143,6 +143,13 @@ void HeadlessPlatform::PollInput(engine::FrameInput& input) {
   input.backKeyDown = frame.back;
   input.quitRequested = frame.quit;
   input.text = std::move(frame.text);
+  // Only while a field takes text, as an input method composes only then.
+  if (textInputOn_) input.composition = composition_;
+}
+
+void HeadlessPlatform::SetTextInput(const engine::TextInputFocus* field) {
+  textInputOn_ = field != nullptr;
+  if (field) textInput_ = *field;
 }
 
 void HeadlessPlatform::Present(const engine::DrawList& list) {

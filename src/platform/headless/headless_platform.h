@@ -34,6 +34,8 @@ class HeadlessPlatform : public engine::Platform {
   void QueueQuitRequest(int framesAhead = 0);
   // Typed text for that frame.
   void QueueText(std::string text, int framesAhead = 0);
+  // What an input method composes, reported from the next frame on until changed.
+  void SetComposition(std::string text) { composition_ = std::move(text); }
   // Began now, Ended in the following frame, at the same place.
   void QueueTap(engine::Vec2 pixels, int fingerId = 0);
   // Began at `from`, Moved in a straight line over the frames between, Ended at `to` in
@@ -63,6 +65,8 @@ class HeadlessPlatform : public engine::Platform {
   bool musicMuted() const { return musicMuted_; }
   const std::vector<std::string>& openedUrls() const { return urls_; }
   bool quitCalled() const { return quit_; }
+  // The text field the game last said is typed into; null when none is.
+  const engine::TextInputFocus* textInput() const { return textInputOn_ ? &textInput_ : nullptr; }
   int sleepTimeout() const { return sleepTimeout_; }
   int framesPresented() const { return framesPresented_; }
   // A copy of the last list presented; its texts point into the scene and are valid until
@@ -81,6 +85,7 @@ class HeadlessPlatform : public engine::Platform {
   void SetSleepTimeout(int timeout) override { sleepTimeout_ = timeout; }
   void OpenURL(std::string_view url) override { urls_.emplace_back(url); }
   void Quit() override { quit_ = true; }
+  void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
 
  private:
@@ -94,6 +99,9 @@ class HeadlessPlatform : public engine::Platform {
 
   std::deque<FrameScript> script_;
   std::map<int, engine::Vec2> fingersDown_;
+  std::string composition_;
+  engine::TextInputFocus textInput_;
+  bool textInputOn_ = false;
   engine::ScreenInfo screen_;
   bool safeAreaSet_ = false;
 

@@ -69,6 +69,9 @@ engine::Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const WindowOpt
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // An input method shows its own candidate list, and compositions of any length arrive.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     return engine::Error{Why("no video device")};
   }
@@ -115,6 +118,9 @@ SdlPlatform::SdlPlatform(const WindowOptions& options, SDL_Window* window, SDL_R
       drawer_(std::make_unique<DrawListRenderer>(renderer, files_)),
       sound_(files_) {
   SetIcon();
+  // SDL takes text from the start on desktops; here only while a field is typed into, so
+  // that an input method does not catch the keys of play.
+  SDL_StopTextInput();
   SDL_DisplayMode mode;
   const int display = std::max(0, SDL_GetWindowDisplayIndex(window));
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
@@ -189,6 +195,7 @@ void SdlPlatform::Handle(const SDL_Event& e, engine::FrameInput& input) {
       input.quitRequested = true;
       break;
     case SDL_KEYDOWN:
+      if (HandleTextKey(e.key, input)) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
         if (!e.key.repeat) input.backKeyDown = true;
       } else if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
@@ -196,6 +203,19 @@ void SdlPlatform::Handle(const SDL_Event& e, engine::FrameInput& input) {
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         redrawNeeded_ = true;
       }
+      break;
+    case SDL_TEXTINPUT:
+      if (textInputOn_) {
+        input.text += e.text.text;
+        composition_.clear();
+      }
+      break;
+    case SDL_TEXTEDITING:
+      if (textInputOn_) composition_ = e.edit.text;
+      break;
+    case SDL_TEXTEDITING_EXT:
+      if (textInputOn_ && e.editExt.text) composition_ = e.editExt.text;
+      SDL_free(e.editExt.text);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
@@ -247,10 +267,49 @@ void SdlPlatform::Handle(const SDL_Event& e, engine::FrameInput& input) {
   }
 }
 
+bool SdlPlatform::HandleTextKey(const SDL_KeyboardEvent& key, engine::FrameInput& input) const {
+  // While an input method composes, these keys are its own.
+  if (!textInputOn_ || !composition_.empty()) return false;
+  switch (key.keysym.sym) {
+    case SDLK_BACKSPACE:
+      input.text += '\b';  // held down, it repeats
+      return true;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      if (!key.repeat) input.text += '\n';
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SdlPlatform::PollInput(engine::FrameInput& input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(event, input);
   touches_.Emit(input.touches);
+  if (textInputOn_) input.composition = composition_;
+}
+
+void SdlPlatform::SetTextInput(const engine::TextInputFocus* field) {
+  if (!field) {
+    if (textInputOn_) SDL_StopTextInput();
+    textInputOn_ = false;
+    composition_.clear();
+    return;
+  }
+  // Where an input method shows what it composes: on the field, in window points from the
+  // top-left corner.
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &pw, &ph);
+  const float sx = pw > 0 ? static_cast<float>(ww) / pw : 1;
+  const float sy = ph > 0 ? static_cast<float>(wh) / ph : 1;
+  const engine::Rect& a = field->area;
+  SDL_Rect rect{static_cast<int>(a.x * sx), static_cast<int>((ph - a.yMax()) * sy),
+                static_cast<int>(a.width * sx), static_cast<int>(a.height * sy)};
+  SDL_SetTextInputRect(&rect);
+  if (!textInputOn_) SDL_StartTextInput();
+  textInputOn_ = true;
 }
 
 void SdlPlatform::Present(const engine::DrawList& list) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/platform.h"
@@ -41,8 +42,9 @@ struct WindowOptions {
 
 // The desktop backend: one resizable, high-DPI window titled "Slide Lab". The mouse is one
 // touch, touch-screen fingers are touches, Escape is the back key, F11 toggles full screen;
-// sizes are in drawable pixels. A frame whose draw list is the same as the last one drawn
-// is not drawn again.
+// while a text field is typed into, SDL's text input (with an input method's composition
+// where the system has one), Backspace and Enter reach it; sizes are in drawable pixels. A frame
+// whose draw list is the same as the last one drawn is not drawn again.
 class SdlPlatform : public engine::Platform {
  public:
   // An error says why there is no window (no display, no video driver).
@@ -79,6 +81,7 @@ class SdlPlatform : public engine::Platform {
   void SetSleepTimeout(int timeout) override;
   void OpenURL(std::string_view url) override;
   void Quit() override { quit_ = true; }
+  void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
 
  private:
@@ -88,6 +91,8 @@ class SdlPlatform : public engine::Platform {
   engine::Vec2 FromWindowPoint(float x, float y) const;
   engine::Vec2 FromTouchPoint(float x, float y) const;
   void Handle(const SDL_Event& event, engine::FrameInput& input);
+  // Backspace and Enter for a text field; false for any other key.
+  bool HandleTextKey(const SDL_KeyboardEvent& key, engine::FrameInput& input) const;
 
   WindowOptions options_;
   SDL_Window* window_;
@@ -102,6 +107,9 @@ class SdlPlatform : public engine::Platform {
   bool redrawNeeded_ = true;
   int framesDrawn_ = 0;
   bool quit_ = false;
+  bool textInputOn_ = false;
+  // What the input method is composing, as its last editing event said.
+  std::string composition_;
 };
 
 }  // namespace sdl

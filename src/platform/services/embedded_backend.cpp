@@ -277,6 +277,15 @@ void EmbeddedBackend::Write(const std::vector<std::string>& path, std::int64_t v
   });
 }
 
+std::vector<BackendStore::Feedback> EmbeddedBackend::StoredFeedback() {
+  auto stored = std::make_shared<std::vector<BackendStore::Feedback>>();
+  worker_.Enqueue([this, stored] {
+    if (available()) *stored = store_->FeedbackMessages();
+  });
+  worker_.Drain();
+  return *stored;
+}
+
 void EmbeddedBackend::SaveFeedback(const std::string& message,
                                    const std::vector<std::string>& labels) {
   EnqueueWrite([message, labels = nlohmann::json(labels).dump(), time = WallSeconds()](

@@ -54,6 +54,9 @@ class EmbeddedBackend final : public engine::BackendSuite,
 
   // A message of the feedback widget.
   void SaveFeedback(const std::string& message, const std::vector<std::string>& labels);
+  // The feedback messages stored so far, with what was queued before them; waits for the
+  // worker (for tests and tools).
+  std::vector<BackendStore::Feedback> StoredFeedback();
 
   // Blocks until the worker has done everything queued so far; its completions are then
   // waiting for the next frame.

@@ -8,6 +8,10 @@ namespace services {
 namespace {
 
 constexpr int kWindowOrder = 900;
+// On the 1080 x 1920 reference screen, centred: from under the title (its box ends at 444)
+// to above the buttons (their tops are at -340).
+constexpr engine::Rect kMessageBox{-450, -310, 900, 730};
+constexpr float kMessagePadding = 24;
 
 bool Blank(const std::string& text) {
   return text.find_first_not_of(" \t") == std::string::npos;
@@ -21,7 +25,15 @@ void EmbeddedFeedback::Show() {
   auto& root = MakeOverlayRoot(engine_, "FeedbackWidget", kWindowOrder);
   MakeFullPanel(engine_, root, "Panel", engine::Color::FromRGBA8(20, 30, 50, 230));
   MakeText(engine_, root, "Title", {0, 500, 0}, "Tell us what you think", 56);
-  auto& shown = MakeText(engine_, root, "Message", {0, 100, 0}, "", 40);
+  // The message fills the box between the title and the buttons; a long one shows its end.
+  auto& box = *engine_.CreateObject("MessageBox", &root);
+  box.localPosition = {0, kMessageBox.center().y, 0};
+  box.AddComponent<engine::RectTransform>()->sizeDelta = {kMessageBox.width, kMessageBox.height};
+  box.AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(10, 16, 28, 255);
+  auto& shown = MakeText(engine_, root, "Message", box.localPosition, "", 40);
+  shown.GetComponent<engine::RectTransform>()->sizeDelta = {
+      kMessageBox.width - 2 * kMessagePadding, kMessageBox.height - 2 * kMessagePadding};
+  shown.alignment = engine::TextAlignment::UpperLeft;
   auto* field = root.AddComponent<engine::InputField>();
   field->characterLimit = kMaxMessageBytes;
   field->textComponent = &shown;
@@ -29,12 +41,14 @@ void EmbeddedFeedback::Show() {
   auto* send = &MakeTextButton(engine_, root, "BtnSend", {170, -400, 0}, "Send");
   auto* close = &MakeTextButton(engine_, root, "BtnClose", {-170, -400, 0}, "Close");
   engine::SceneObject* window = &root;
-  send->onClick.AddListener([this, window, field] {
+  const auto sendMessage = [this, window, field] {
     if (Blank(field->text)) return;  // nothing to send yet
     send_(field->text, labels_);
     engine_.log().Info("feedback sent");
     window->Destroy();
-  });
+  };
+  send->onClick.AddListener(sendMessage);
+  field->onSubmit.AddListener(sendMessage);
   close->onClick.AddListener([window] { window->Destroy(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -34,6 +35,21 @@ EM_JS(void, slidelab_web_mute_music, (int muted), { SlideLabWeb.audio.setMusicMu
 EM_JS(void, slidelab_web_keep_awake, (int awake), { SlideLabWeb.keepAwake(!!awake); });
 EM_JS(void, slidelab_web_open_url, (const char* url), { SlideLabWeb.openURL(UTF8ToString(url)); });
 EM_JS(void, slidelab_web_quit, (), { SlideLabWeb.quit(); });
+// The page's text box (web_text_input.js): open over the field at CSS pixels from the
+// top-left corner, holding the field's text, or closed.
+EM_JS(void, slidelab_web_text_input, (int open, float x, float y, float w, float h, const char* text), {
+  if (open) SlideLabWeb.textInput.open(x, y, w, h, UTF8ToString(text)); else SlideLabWeb.textInput.close();
+});
+// What was typed since the last frame, or (composition != 0) what is being composed; null
+// when nothing. The caller frees the text.
+EM_JS(char*, slidelab_web_text_input_take, (int composition), {
+  const text = composition ? SlideLabWeb.textInput.composition() : SlideLabWeb.textInput.take();
+  if (!text) return 0;
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
 // clang-format on
 
 namespace web {
@@ -185,6 +201,26 @@ void WebPlatform::PollInput(engine::FrameInput& input) {
     }
   }
   input.backKeyDown = slidelab_web_take_back() != 0;
+  if (textInputOn_) {
+    for (std::string* into : {&input.text, &input.composition}) {
+      char* text = slidelab_web_text_input_take(into == &input.composition ? 1 : 0);
+      if (!text) continue;
+      into->append(text);
+      std::free(text);
+    }
+  }
+}
+
+void WebPlatform::SetTextInput(const engine::TextInputFocus* field) {
+  textInputOn_ = field != nullptr;
+  if (!field) {
+    slidelab_web_text_input(0, 0, 0, 0, 0, "");
+    return;
+  }
+  const float ratio = Ratio();
+  const engine::Rect& a = field->area;
+  slidelab_web_text_input(1, a.x / ratio, (static_cast<float>(screen_.height) - a.yMax()) / ratio,
+                          a.width / ratio, a.height / ratio, field->text.c_str());
 }
 
 void WebPlatform::ReadScreen() {

@@ -13,8 +13,9 @@ namespace web {
 
 // The browser backend: a full-page canvas drawn with Canvas 2D, touches and the mouse,
 // the history's back action as the back key, Web Audio, localStorage and the Screen Wake
-// Lock. The page's script (web_runtime.js) does the drawing, sound and page events; this
-// class turns them into the engine's frame.
+// Lock. The page's script (web_runtime.js) does the drawing, sound and page events, and
+// web_text_input.js the text box that takes the keyboard while a text field is typed into;
+// this class turns them into the engine's frame.
 class WebPlatform : public engine::Platform {
  public:
   // Installs the input callbacks on the page's canvas.
@@ -36,6 +37,7 @@ class WebPlatform : public engine::Platform {
   void SetSleepTimeout(int timeout) override;
   void OpenURL(std::string_view url) override;
   void Quit() override;
+  void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
 
   // From the page's event callbacks: positions in canvas pixels, origin top-left.
@@ -62,6 +64,7 @@ class WebPlatform : public engine::Platform {
   std::vector<long> fingerOrder_;
   engine::ScreenInfo screen_;
   bool quit_ = false;
+  bool textInputOn_ = false;
 
   std::unordered_map<const engine::Sprite*, int> spriteIds_;
   std::vector<std::uint32_t> packed_;

@@ -969,6 +969,8 @@
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
     cellCenter: (x, y) => JSON.parse(Module.UTF8ToString(Module._slidelab_cell_center(x, y))),
     buttons: () => JSON.parse(Module.UTF8ToString(Module._slidelab_buttons())),
+    // The feedback messages the services have stored, each with its labels.
+    feedback: () => JSON.parse(Module.UTF8ToString(Module._slidelab_feedback())),
     buttonCenter: (path) => {
       const bytes = new TextEncoder().encode(path + '\0');
       const at = Module._malloc(bytes.length);

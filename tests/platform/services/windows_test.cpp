@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <string>
+
 #include "engine/input_field.h"
+#include "engine/text_fit.h"
 #include "engine/ui.h"
 #include "platform/services/embedded_feedback.h"
 #include "services_fixture.h"
@@ -50,6 +54,62 @@ TEST_F(WindowsTest, FeedbackIsSentWithItsLabelsOnlyWhenThereIsAMessage) {
   Click("FeedbackWidget/BtnClose");
   EXPECT_FALSE(Open("FeedbackWidget"));
   EXPECT_EQ(sent_.size(), 1u);
+}
+
+TEST_F(WindowsTest, TheOpenWindowHoldsTheKeyboardAndEnterSendsTheMessage) {
+  feedback_.SetLabels({"android"});
+  feedback_.Show();
+  engine_.Step(1.0f / 60);
+  const engine::TextInputFocus* keyboard = platform_.textInput();
+  ASSERT_NE(keyboard, nullptr) << "the keyboard comes up with the window";
+  EXPECT_GT(keyboard->area.width, 0);
+  platform_.QueueText("\n");
+  engine_.Step(1.0f / 60);
+  EXPECT_TRUE(Open("FeedbackWidget")) << "Enter with nothing typed sends nothing";
+  platform_.QueueText("Hard but fair\n");
+  engine_.Step(1.0f / 60);
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].first, "Hard but fair");
+  EXPECT_THAT(sent_[0].second, ElementsAre("android"));
+  engine_.Step(1.0f / 60);
+  EXPECT_FALSE(Open("FeedbackWidget"));
+  EXPECT_EQ(platform_.textInput(), nullptr) << "the keyboard goes with the window";
+}
+
+// A message at its limit wraps inside its box and shows its end; the box lies between the
+// title and the buttons.
+TEST_F(WindowsTest, AMessageAtItsLimitStaysInsideItsBox) {
+  auto box = [this](const char* path) {
+    engine::Vec3 c[4];
+    engine_.FindByPath(path)->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return engine::Rect{c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+  };
+  auto overlap = [](engine::Rect a, engine::Rect b) {
+    return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+  };
+  std::string typed;
+  while (typed.size() < 2100) typed += "More levels with WIDE letters, please! ";
+  typed += "Thanks_for_a_lovely_game_of_sliding_characters_and_its_monsters";
+  feedback_.Show();
+  engine_.Step(1.0f / 60);
+  platform_.QueueText(typed);
+  engine_.Step(1.0f / 60);
+
+  const auto* label =
+      engine_.FindByPath("FeedbackWidget/Message")->GetComponent<engine::TextLabel>();
+  const std::string& kept = engine_.FindObjectOfType<engine::InputField>()->text;
+  EXPECT_EQ(kept, typed.substr(0, services::EmbeddedFeedback::kMaxMessageBytes));
+  const engine::Rect message = box("FeedbackWidget/Message");
+  for (const char* other :
+       {"FeedbackWidget/Title", "FeedbackWidget/BtnSend", "FeedbackWidget/BtnClose"}) {
+    EXPECT_FALSE(overlap(message, box(other))) << other;
+  }
+  const auto lines = 1 + std::count(label->text.begin(), label->text.end(), '\n');
+  EXPECT_GT(lines, 3);
+  EXPECT_LE(lines * engine::kTextLineHeight * label->fontSize,
+            label->GetComponent<engine::RectTransform>()->size().y);
+  const std::string lastLine = label->text.substr(label->text.rfind('\n') + 1);
+  EXPECT_EQ(kept.substr(kept.size() - lastLine.size()), lastLine) << "the end of the message shows";
 }
 
 TEST_F(WindowsTest, TheRatePromptOpensTheStoreAddressOrGoesAway) {
