@@ -7,8 +7,8 @@ namespace engine {
 
 // Text read from outside (a file, a database, a platform's message), made fit to show.
 
-// Every byte that does not belong to a well-formed UTF-8 character becomes U+FFFD; the
-// rest is kept as it is.
+// What is not well-formed UTF-8 becomes U+FFFD (one for each longest run that could have
+// begun a character); the rest is kept as it is.
 std::string ValidUtf8(std::string_view text);
 
 // ValidUtf8, and then the characters that could drive a terminal or fake a line written

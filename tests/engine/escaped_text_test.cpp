@@ -32,7 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"a\xFF"
                            "b",
                            "a" + kFffd + "b", "a" + kFffd + "b"},
-                      Case{"\xC3", kFffd, kFffd}, Case{"\xE2\x82", kFffd + kFffd, kFffd + kFffd},
+                      Case{"\xC3", kFffd, kFffd},
+                      // A cut character is one replacement, as Unicode recommends.
+                      Case{"\xE2\x82", kFffd, kFffd},
                       Case{"\xC0\xAF", kFffd + kFffd, kFffd + kFffd},
                       Case{"\xE0\x80\xAF", kFffd + kFffd + kFffd, kFffd + kFffd + kFffd},
                       Case{"\xED\xA0\x80", kFffd + kFffd + kFffd, kFffd + kFffd + kFffd},

@@ -280,7 +280,8 @@ void EmbeddedBackend::Write(const std::vector<std::string>& path, std::int64_t v
 std::vector<BackendStore::Feedback> EmbeddedBackend::StoredFeedback() {
   auto stored = std::make_shared<std::vector<BackendStore::Feedback>>();
   worker_.Enqueue([this, stored] {
-    if (available()) *stored = store_->FeedbackMessages();
+    if (!available()) return;
+    if (auto read = store_->FeedbackMessages(); read.ok()) *stored = std::move(read.value());
   });
   worker_.Drain();
   return *stored;
