@@ -22,6 +22,13 @@ const SOLVED_1_1 = '{"value":[{"move":2,"level":101,"isBestMoved":true}]}';
 
 const state = (page) => page.evaluate(() => SlideLabWeb.state());
 
+// Once the game has run `count` more frames than it has now: what the page was handed
+// before (a touch, a key) has then been taken in by a frame.
+async function framesPass(page, count = 1) {
+  const now = await page.evaluate(() => SlideLabWeb.state().frame);
+  await page.waitForFunction(([f, n]) => SlideLabWeb.state().frame >= f + n, [now, count], { timeout: 10000 });
+}
+
 async function waitForBoard(page, query = '?scene=4&level=101') {
   await page.goto(site.url + query);
   await page.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun &&
@@ -43,7 +50,18 @@ async function swipe(page, cdp, { x, y, dir }) {
   }
   await page.waitForTimeout(20);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  // The release is the game's once a frame has run after it.
+  await framesPass(page);
   return at;
+}
+
+// Polls a test of the test's own records (console lines the page wrote) until it holds.
+async function until(test, what, timeout = 10000) {
+  const end = Date.now() + timeout;
+  while (!test()) {
+    assert.ok(Date.now() < end, 'timed out: ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 function pieceAt(s, x, y) {
@@ -61,14 +79,25 @@ function pixel(page, at) {
 }
 // The characters of 1-1 are red O's; floor tiles are pale blue-grey.
 const reddish = ([r, g, b]) => r > 150 && r > g + 60 && r > b + 60;
+// Once the canvas at a CSS point passes the test, looked at frame by frame.
+async function drawn(page, at, test, what) {
+  const end = Date.now() + 5000;
+  for (let seen = await pixel(page, at); !test(seen); seen = await pixel(page, at)) {
+    assert.ok(Date.now() < end, `${what}: ${JSON.stringify(seen)} at ${JSON.stringify(at)}`);
+    await framesPass(page);
+  }
+}
 
+// Every piece's position is its cell's, and the slide there (0.2 s of game time from then)
+// is over.
 async function settle(page) {
-  await page.waitForFunction(() => {
+  const since = await page.waitForFunction(() => {
     const s = SlideLabWeb.state();
     return s.pieces.every((p) => !p.position || !p.tile ||
-      (Math.abs(p.position[0] - p.tile[0] * 0.625) < 1e-3 && Math.abs(p.position[1] - p.tile[1] * 0.625) < 1e-3));
-  }, null, { timeout: 5000 });
-  await page.waitForTimeout(100);
+      (Math.abs(p.position[0] - p.tile[0] * 0.625) < 1e-3 && Math.abs(p.position[1] - p.tile[1] * 0.625) < 1e-3)) &&
+      s.time;
+  }, null, { timeout: 5000 }).then((h) => h.jsonValue());
+  await page.waitForFunction((t) => SlideLabWeb.state().time >= t + 0.25, since, { timeout: 10000 });
 }
 
 // Once the game has seen the new screen size, a few more frames for the board to be laid
@@ -114,7 +143,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     const piece = pieceAt(before, FIRST_MOVE.x, FIRST_MOVE.y);
     assert.ok(piece, 'a character stands on the first move\'s cell');
     const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
-    assert.ok(reddish(await pixel(page, at)), 'the character is drawn on its cell');
+    await drawn(page, at, reddish, 'the character is drawn on its cell');
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     const after = await state(page);
@@ -123,12 +152,18 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
       p.tile[0] < FIRST_MOVE.x);
     assert.ok(moved, 'the character slid left along its row');
     assert.equal(after.score.currentMove, 1);
-    const sound = await page.evaluate(() => SlideLabWeb.audio.state());
-    assert.ok(sound.unlocked && sound.context === 'running', 'the first touch unlocks Web Audio: ' + JSON.stringify(sound));
-    assert.ok(await page.evaluate(() => SlideLabWeb.awake()), 'the board holds a screen wake lock');
-    assert.ok(!reddish(await pixel(page, at)), 'the old cell no longer shows it');
+    // Both are granted by the browser some time after they are asked for.
+    const sound = await page.waitForFunction(() => {
+      const audio = SlideLabWeb.audio.state();
+      return audio.unlocked && audio.context === 'running' && audio;
+    }, null, { timeout: 5000 }).then((h) => h.jsonValue(),
+      async () => assert.fail('the first touch unlocks Web Audio: ' + JSON.stringify(await page.evaluate(() => SlideLabWeb.audio.state()))));
+    assert.ok(sound.unlocked);
+    await page.waitForFunction(() => SlideLabWeb.awake(), null, { timeout: 5000 })
+      .catch(() => assert.fail('the board holds a screen wake lock'));
+    await drawn(page, at, (p) => !reddish(p), 'the old cell no longer shows it');
     const now = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), moved.tile);
-    assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
+    await drawn(page, now, reddish, 'it is drawn on its new cell');
   });
 
   await t.test('the sound pauses while the page is hidden and resumes when it is shown', async () => {
@@ -202,6 +237,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.mouse.down();
     await page.mouse.move(at.x - 40, at.y, { steps: 4 });
     await page.mouse.up();
+    await framesPass(page);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
   });
@@ -233,14 +269,18 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 // A touch put down on the centre of the button at PATH and lifted.
 async function press(page, cdp, path) {
   // Where it stays put: a window that is still opening grows, and moves its buttons.
-  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun ? SlideLabWeb.buttonCenter(p) : null), path);
-  const until = Date.now() + 10000;
+  // Still over a few frames, however slowly they come.
+  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun
+    ? { at: SlideLabWeb.buttonCenter(p), frame: SlideLabWeb.state().frame } : { at: null, frame: 0 }), path);
+  const deadline = Date.now() + 15000;
   let at = null;
-  for (let last = null; ; last = at) {
-    at = await centre();
-    if (at && last && at.x === last.x && at.y === last.y) break;
-    assert.ok(Date.now() < until, `no button ${path} to press: ${JSON.stringify(at)}`);
-    await page.waitForTimeout(150);
+  for (let since = null; ;) {
+    const now = await centre();
+    at = now.at;
+    if (!at || !since || at.x !== since.at.x || at.y !== since.at.y) since = at ? now : null;
+    else if (now.frame >= since.frame + 3) break;
+    assert.ok(Date.now() < deadline, `no button ${path} to press: ${JSON.stringify(at)}`);
+    await page.waitForTimeout(50);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
   await page.waitForTimeout(50);
@@ -285,7 +325,9 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     await p.goBack();
     await p.waitForFunction(() => SlideLabWeb.state().popups.some((w) => w.window === 'ALERT_QUIT' && !w.destroyed),
       null, { timeout: 5000 });
-    assert.ok(await p.evaluate(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit'))));
+    // The window is asked for first and built a frame later, with its buttons.
+    await p.waitForFunction(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit')),
+      null, { timeout: 5000 });
     assert.equal(new URL(p.url()).origin, new URL(server.url).origin, 'the page stays');
   });
 });
@@ -318,7 +360,9 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     await settle(p);
     await swipe(p, c, SECOND_MOVE);
     await p.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
-    await p.waitForTimeout(300);
+    await until(() => warnings.length > 0, 'the page says it keeps preferences in memory');
+    // The save after the win has been tried, and said nothing more.
+    await framesPass(p, 10);
     assert.equal(warnings.length, 1, 'said once: ' + warnings.join(' | '));
     assert.equal(await p.evaluate(() => window.__storedGetItem.call(localStorage, 'pref_game_save')), stored);
     await p.close();
@@ -337,7 +381,8 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
     await p.goto(server.url + '?scene=4&level=101');
     await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
-    await p.waitForTimeout(500);
+    // Said when the pictures have arrived, which is after the first frame.
+    await until(() => warnings.length > 0, 'the missing picture is said');
     const c = await context.newCDPSession(p);
     await swipe(p, c, FIRST_MOVE);
     await settle(p);
