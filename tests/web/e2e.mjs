@@ -368,6 +368,74 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     await p.close();
   });
 
+  // A page of the site with localStorage holding `items` alone, its console lines kept.
+  async function withStorage(items) {
+    const p = await context.newPage();
+    await p.goto(server.url + 'manifest.webmanifest');
+    await p.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of entries) localStorage.setItem(key, value);
+    }, Object.entries(items));
+    const lines = [];
+    p.on('console', (m) => lines.push(m.type() + ' ' + m.text()));
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+    return { p, lines };
+  }
+  const TYPES = 'slidelab_pref_types';
+  const SAVED_102 = '{"value":[{"move":9,"level":102,"isBestMoved":false}]}';
+
+  await t.test('a damaged storage index is rebuilt from the keys present, and said', async () => {
+    const { p, lines } = await withStorage({ pref_game_save: SAVED_102, personalised_ads: '0',
+      [TYPES]: '{"pref_game_save":"string","personalised_ads":"int"' });
+    const s = await p.evaluate(() => SlideLabWeb.state());
+    assert.equal(s.prefs.pref_game_save, SAVED_102, 'the progress is read');
+    assert.equal(s.prefs.personalised_ads, 0, 'the consent answer is read');
+    await until(() => lines.some((l) => /rebuilt/.test(l)), 'the rebuilt index is said');
+    const said = lines.filter((l) => /rebuilt/.test(l));
+    assert.equal(said.length, 1);
+    assert.match(said[0], /^warning .*"slidelab_pref_types" could not be read \(it held ".*personalised_ads.*"\); it is rebuilt from the 2 keys found: .*"pref_game_save" \(string\)/);
+    assert.ok(!lines.some((l) => /memory only|refuses/.test(l)), 'storage is not said to be refused: ' + lines.join(' | '));
+    assert.deepEqual(JSON.parse(await p.evaluate((key) => localStorage.getItem(key), TYPES)),
+      { pref_game_save: 'string', personalised_ads: 'int' });
+    // And the game goes on writing it.
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    await swipe(p, c, SECOND_MOVE);
+    await p.waitForFunction((text) => localStorage.getItem('pref_game_save') === text,
+      '{"value":[{"move":9,"level":102,"isBestMoved":false},{"move":2,"level":101,"isBestMoved":true}]}', { timeout: 5000 });
+    await p.close();
+  });
+
+  await t.test('a saved game its index entry does not let us read is kept aside, with an error naming it', async () => {
+    const cases = [
+      { name: 'no entry', index: '{"personalised_ads":"int"}', why: /does not list it/ },
+      { name: 'an int', index: '{"pref_game_save":"int","personalised_ads":"int"}', why: /lists it as "int"/ },
+      { name: 'no index', index: null, why: /does not list it/ },
+    ];
+    for (const { name, index, why } of cases) {
+      const items = { pref_game_save: SAVED_102, personalised_ads: '1' };
+      if (index !== null) items[TYPES] = index;
+      const { p, lines } = await withStorage(items);
+      await until(() => lines.some((l) => /^error /.test(l)), name + ': an error is said');
+      const errors = lines.filter((l) => /^error /.test(l));
+      assert.equal(errors.length, 1, name + ': ' + errors.join(' | '));
+      assert.match(errors[0], /"pref_game_save" could not be read/, name);
+      assert.match(errors[0], why, name);
+      assert.match(errors[0], /kept under "pref_game_save_unreadable"/, name);
+      assert.equal((await p.evaluate(() => SlideLabWeb.state())).prefs.pref_game_save_unreadable, SAVED_102, name);
+      // The next win writes the save anew; what was there stays kept.
+      const c = await context.newCDPSession(p);
+      await swipe(p, c, FIRST_MOVE);
+      await settle(p);
+      await swipe(p, c, SECOND_MOVE);
+      await p.waitForFunction((text) => localStorage.getItem('pref_game_save') === text, SOLVED_1_1, { timeout: 5000 });
+      assert.equal(await p.evaluate(() => localStorage.getItem('pref_game_save_unreadable')), SAVED_102, name);
+      await p.close();
+    }
+  });
+
   await t.test('a picture that does not load is said once and the board still plays', async () => {
     const p = await context.newPage();
     // The pictures come in one file: serve it without this one.
