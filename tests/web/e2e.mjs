@@ -230,6 +230,32 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
   });
 
+  await t.test('a swipe lifted in the frame the screen turns moves the character it started on', async () => {
+    await waitForBoard(page);
+    const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    for (let i = 1; i <= 4; ++i) {
+      await framesPass(page);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x - 10 * i, y: at.y }] });
+    }
+    await framesPass(page);
+    // The turn and the lift reach the page together: in one frame, or the lift a frame later.
+    try {
+      await Promise.all([page.setViewportSize({ width: 844, height: 390 }),
+        cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })]);
+      await turned(page, 844, 390);
+      await settle(page);
+      const s = await state(page);
+      assert.equal(s.score.currentMove, 1, 'the swipe is counted');
+      assert.equal(pieceAt(s, FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'the character slid');
+      assert.ok(s.pieces.some((p) => /player/i.test(p.asset) && p.tile[1] === FIRST_MOVE.y && p.tile[0] < FIRST_MOVE.x),
+        'to the left along its row');
+    } finally {
+      await page.setViewportSize({ width: 390, height: 844 });
+      await turned(page, 390, 844);
+    }
+  });
+
   await t.test('on a desktop browser the mouse is one finger', async () => {
     await waitForBoard(page);
     const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);

@@ -46,21 +46,25 @@ class WebPlatform : public engine::Platform {
  private:
   struct Finger {
     int fingerId = 0;
-    engine::Vec2 position;  // engine pixels, origin bottom-left
+    engine::Vec2 position;  // canvas pixels, origin top-left
     engine::Vec2 reported;  // where the last frame saw it
     bool beganReported = false;
     bool up = false;
     bool cancelled = false;
   };
-  engine::Vec2 ToEngine(float x, float y) const;
+  // Canvas pixels to the engine's (origin bottom-left) on the screen of this frame.
+  engine::Vec2 ToEngine(engine::Vec2 canvas) const;
   int FreeFingerId() const;
-  void ReadScreen();
+  engine::ScreenInfo ReadScreen();
   int SpriteId(const engine::Sprite& sprite);
 
   // By the browser's touch identifier (-1: the mouse), in order of arrival.
   std::map<long, Finger> fingers_;
   std::vector<long> fingerOrder_;
+  // At most this many frames of a new screen size are held back for a finger on the old.
+  static constexpr int kScreenHeldFrames = 8;
   engine::ScreenInfo screen_;
+  int heldFrames_ = 0;
   bool quit_ = false;
 
   std::unordered_map<const engine::Sprite*, int> spriteIds_;
