@@ -181,6 +181,12 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
   });
 
+  await t.test('the first visit fetches the warm-up worker once', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    assert.deepEqual(site.served.filter((file) => /^\/warm_up\.js(\?|$)/.test(file)), ['/warm_up.js']);
+  });
+
   await t.test('the game asks only for files the site has', async () => {
     // The swipe played the sliding sound; its file has had time to arrive.
     await page.waitForFunction(() => SlideLabWeb.audio.state().loaded > 0, null, { timeout: 5000 });
