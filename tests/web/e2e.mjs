@@ -200,6 +200,16 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.equal(await page.evaluate(() => localStorage.getItem('pref_game_save')), SOLVED_1_1);
   });
 
+  await t.test('the page\'s state is the replay\'s dump less its log', async () => {
+    const s = await state(page);
+    assert.deepEqual(Object.keys(s), ['scene', 'frame', 'time', 'level', 'boardStatus', 'score', 'pieces', 'popups',
+      'prefs', 'events', 'urls', 'ui', 'audio', 'sceneName', 'screen']);
+    assert.ok(s.events.includes('score'), 'the win was reported: ' + s.events.join(', '));
+    assert.deepEqual(s.urls, []);
+    assert.ok(s.ui.some((u) => u.path.endsWith('/BtnPause') && u.button), 'the board\'s buttons are listed');
+    assert.ok(s.audio.sounds.includes('sliding-sfx'), 'the slides were heard: ' + s.audio.sounds.join(', '));
+  });
+
   await t.test('a reload keeps the progress', async () => {
     await waitForBoard(page);
     const s = await state(page);

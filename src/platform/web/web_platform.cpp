@@ -280,7 +280,9 @@ void WebPlatform::Present(const engine::DrawList& list) {
 }
 
 void WebPlatform::PlaySound(std::string_view name, float volume) {
-  slidelab_web_play_sound(std::string(name).c_str(), volume);
+  if (sounds_.size() >= kSoundsKept) sounds_.erase(sounds_.begin());
+  sounds_.emplace_back(name);
+  slidelab_web_play_sound(sounds_.back().c_str(), volume);
 }
 
 void WebPlatform::PlayMusic(std::string_view name) {
@@ -301,7 +303,8 @@ void WebPlatform::SetSleepTimeout(int timeout) {
 }
 
 void WebPlatform::OpenURL(std::string_view url) {
-  slidelab_web_open_url(std::string(url).c_str());
+  urls_.emplace_back(url);
+  slidelab_web_open_url(urls_.back().c_str());
 }
 
 void WebPlatform::Quit() {

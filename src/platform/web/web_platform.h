@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,11 @@ class WebPlatform : public engine::Platform {
   WebPlatform& operator=(const WebPlatform&) = delete;
 
   bool quitCalled() const { return quit_; }
+  // For the page's tests: the latest sound effects played (at most kSoundsKept, so that a
+  // long visit does not grow) and every address opened, in order.
+  static constexpr std::size_t kSoundsKept = 1000;
+  const std::vector<std::string>& playedSounds() const { return sounds_; }
+  const std::vector<std::string>& openedUrls() const { return urls_; }
 
   // engine::Platform
   void PollInput(engine::FrameInput& input) override;
@@ -66,6 +72,9 @@ class WebPlatform : public engine::Platform {
   engine::ScreenInfo screen_;
   int heldFrames_ = 0;
   bool quit_ = false;
+
+  std::vector<std::string> sounds_;
+  std::vector<std::string> urls_;
 
   std::unordered_map<const engine::Sprite*, int> spriteIds_;
   std::vector<std::uint32_t> packed_;
