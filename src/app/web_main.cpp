@@ -68,14 +68,18 @@ EM_BOOL Frame(double now, void*) {
 
 }  // namespace
 
-// Hooks for the page's tests and tools: the game as the replay dumps it, where a board cell
-// or a button is on the page (CSS pixels from the top-left corner), the buttons.
+// Hooks for the page's tests and tools: the game as the replay dumps it (less its log), where a
+// board cell or a button is on the page (CSS pixels from the top-left corner), the buttons.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* slidelab_state() {
   auto state = replay::GameState(*g_game->engine, slidelab::Contexts::sharedInstance());
   // The engine's scene by its build-list name: scenes without a controller (the splash) set
   // no game scene.
+  state["events"] = g_game->services->embeddedBackend().sentEvents();
+  state["urls"] = g_game->platform.openedUrls();
+  state["ui"] = replay::UiState(*g_game->engine);
+  state["audio"] = replay::AudioState(*g_game->engine, g_game->platform.playedSounds());
   state["sceneName"] = std::string(g_game->engine->scenes().activeSceneName());
   const engine::Screen& screen = g_game->engine->screen();
   const engine::Rect safe = screen.safeArea();
@@ -155,6 +159,7 @@ int main() {
   g_game->engine = std::make_unique<engine::Engine>(g_game->platform, options);
   web::RegisterEmbeddedTexts(g_game->engine->resources());
   g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
+  g_game->services->embeddedBackend().RecordSentEvents(true);  // for the page's state()
   g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
   slidelab_web_mark("game");

@@ -54,7 +54,17 @@ void PreferenceStore::SetFloat(std::string_view key, float value) {
   Set(key, value);
 }
 
+void PreferenceStore::SetUnreadable(std::string_view key, UnreadableValue value) {
+  unreadable_.insert_or_assign(std::string(key), std::move(value));
+}
+
+const PreferenceStore::UnreadableValue* PreferenceStore::Unreadable(std::string_view key) const {
+  const auto it = unreadable_.find(key);
+  return it == unreadable_.end() ? nullptr : &it->second;
+}
+
 void PreferenceStore::DeleteKey(std::string_view key) {
+  if (const auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
@@ -62,11 +72,13 @@ void PreferenceStore::DeleteKey(std::string_view key) {
 }
 
 void PreferenceStore::DeleteAll() {
+  unreadable_.clear();
   values_ = nlohmann::json::object();
   Changed();
 }
 
 void PreferenceStore::Set(std::string_view key, nlohmann::json value) {
+  if (const auto it = unreadable_.find(key); it != unreadable_.end()) unreadable_.erase(it);
   values_[std::string(key)] = std::move(value);
   Changed();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -28,6 +29,16 @@ class PreferenceStore {
   // Every key with its value, as one JSON object.
   const nlohmann::json& Entries() const { return values_; }
 
+  // A value the store found under a key but could not read as the kind it was kept as.
+  struct UnreadableValue {
+    std::string text;    // as found
+    std::string reason;  // why it could not be read
+  };
+  // The key reads as missing; a reader that must not lose what it held finds it here until
+  // the key is set or deleted.
+  void SetUnreadable(std::string_view key, UnreadableValue value);
+  const UnreadableValue* Unreadable(std::string_view key) const;
+
  protected:
   // Called after every change.
   virtual void Changed() {}
@@ -35,6 +46,8 @@ class PreferenceStore {
 
  private:
   void Set(std::string_view key, nlohmann::json value);
+
+  std::map<std::string, UnreadableValue, std::less<>> unreadable_;
 };
 
 class MemoryPreferenceStore : public PreferenceStore {};

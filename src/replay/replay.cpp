@@ -197,45 +197,11 @@ nlohmann::ordered_json Replay::Dump() {
 }
 
 nlohmann::ordered_json Replay::UiDump() const {
-  using nlohmann::ordered_json;
-  ordered_json ui = ordered_json::array();
-  auto visit = [&ui](const engine::SceneObject& object, auto& self) -> void {
-    if (!object.activeSelf() || object.isDestroyed()) return;
-    const auto* button = object.GetComponent<engine::Button>();
-    const auto* label = object.GetComponent<engine::TextLabel>();
-    if (button || label) {
-      ordered_json entry;
-      entry["path"] = object.path();
-      if (label) {
-        entry["text"] = label->text;
-      } else {
-        // A button's text is that of its first label.
-        const auto* inner = object.GetComponentInChildren<engine::TextLabel>();
-        entry["text"] = inner ? ordered_json(inner->text) : nullptr;
-      }
-      entry["button"] = button != nullptr;
-      entry["pressable"] = button && button->interactable && button->enabled;
-      ui.push_back(entry);
-    }
-    for (const engine::SceneObject* child : object.children()) self(*child, self);
-  };
-  for (const engine::SceneObject* root : engine_->roots()) visit(*root, visit);
-  return ui;
+  return UiState(*engine_);
 }
 
 nlohmann::ordered_json Replay::AudioDump() const {
-  using nlohmann::ordered_json;
-  const engine::AudioManager& audio = engine_->audio();
-  auto optional = [](std::optional<bool> value) {
-    return value ? ordered_json(*value) : ordered_json(nullptr);
-  };
-  ordered_json out;
-  out["music"] =
-      audio.currentMusic().empty() ? ordered_json(nullptr) : ordered_json(audio.currentMusic());
-  out["musicMuted"] = optional(audio.musicMuted());
-  out["mixerMuted"] = optional(audio.mixerMuted());
-  out["sounds"] = platform_->playedSounds();
-  return out;
+  return AudioState(*engine_, platform_->playedSounds());
 }
 
 }  // namespace replay

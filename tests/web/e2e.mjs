@@ -22,6 +22,13 @@ const SOLVED_1_1 = '{"value":[{"move":2,"level":101,"isBestMoved":true}]}';
 
 const state = (page) => page.evaluate(() => SlideLabWeb.state());
 
+// Once the game has run `count` more frames than it has now: what the page was handed
+// before (a touch, a key) has then been taken in by a frame.
+async function framesPass(page, count = 1) {
+  const now = await page.evaluate(() => SlideLabWeb.state().frame);
+  await page.waitForFunction(([f, n]) => SlideLabWeb.state().frame >= f + n, [now, count], { timeout: 10000 });
+}
+
 async function waitForBoard(page, query = '?scene=4&level=101') {
   await page.goto(site.url + query);
   await page.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun &&
@@ -43,7 +50,18 @@ async function swipe(page, cdp, { x, y, dir }) {
   }
   await page.waitForTimeout(20);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  // The release is the game's once a frame has run after it.
+  await framesPass(page);
   return at;
+}
+
+// Polls a test of the test's own records (console lines the page wrote) until it holds.
+async function until(test, what, timeout = 10000) {
+  const end = Date.now() + timeout;
+  while (!test()) {
+    assert.ok(Date.now() < end, 'timed out: ' + what);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 function pieceAt(s, x, y) {
@@ -61,14 +79,25 @@ function pixel(page, at) {
 }
 // The characters of 1-1 are red O's; floor tiles are pale blue-grey.
 const reddish = ([r, g, b]) => r > 150 && r > g + 60 && r > b + 60;
+// Once the canvas at a CSS point passes the test, looked at frame by frame.
+async function drawn(page, at, test, what) {
+  const end = Date.now() + 5000;
+  for (let seen = await pixel(page, at); !test(seen); seen = await pixel(page, at)) {
+    assert.ok(Date.now() < end, `${what}: ${JSON.stringify(seen)} at ${JSON.stringify(at)}`);
+    await framesPass(page);
+  }
+}
 
+// Every piece's position is its cell's, and the slide there (0.2 s of game time from then)
+// is over.
 async function settle(page) {
-  await page.waitForFunction(() => {
+  const since = await page.waitForFunction(() => {
     const s = SlideLabWeb.state();
     return s.pieces.every((p) => !p.position || !p.tile ||
-      (Math.abs(p.position[0] - p.tile[0] * 0.625) < 1e-3 && Math.abs(p.position[1] - p.tile[1] * 0.625) < 1e-3));
-  }, null, { timeout: 5000 });
-  await page.waitForTimeout(100);
+      (Math.abs(p.position[0] - p.tile[0] * 0.625) < 1e-3 && Math.abs(p.position[1] - p.tile[1] * 0.625) < 1e-3)) &&
+      s.time;
+  }, null, { timeout: 5000 }).then((h) => h.jsonValue());
+  await page.waitForFunction((t) => SlideLabWeb.state().time >= t + 0.25, since, { timeout: 10000 });
 }
 
 // Once the game has seen the new screen size, a few more frames for the board to be laid
@@ -114,7 +143,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     const piece = pieceAt(before, FIRST_MOVE.x, FIRST_MOVE.y);
     assert.ok(piece, 'a character stands on the first move\'s cell');
     const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
-    assert.ok(reddish(await pixel(page, at)), 'the character is drawn on its cell');
+    await drawn(page, at, reddish, 'the character is drawn on its cell');
     await swipe(page, cdp, FIRST_MOVE);
     await settle(page);
     const after = await state(page);
@@ -123,12 +152,18 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
       p.tile[0] < FIRST_MOVE.x);
     assert.ok(moved, 'the character slid left along its row');
     assert.equal(after.score.currentMove, 1);
-    const sound = await page.evaluate(() => SlideLabWeb.audio.state());
-    assert.ok(sound.unlocked && sound.context === 'running', 'the first touch unlocks Web Audio: ' + JSON.stringify(sound));
-    assert.ok(await page.evaluate(() => SlideLabWeb.awake()), 'the board holds a screen wake lock');
-    assert.ok(!reddish(await pixel(page, at)), 'the old cell no longer shows it');
+    // Both are granted by the browser some time after they are asked for.
+    const sound = await page.waitForFunction(() => {
+      const audio = SlideLabWeb.audio.state();
+      return audio.unlocked && audio.context === 'running' && audio;
+    }, null, { timeout: 5000 }).then((h) => h.jsonValue(),
+      async () => assert.fail('the first touch unlocks Web Audio: ' + JSON.stringify(await page.evaluate(() => SlideLabWeb.audio.state()))));
+    assert.ok(sound.unlocked);
+    await page.waitForFunction(() => SlideLabWeb.awake(), null, { timeout: 5000 })
+      .catch(() => assert.fail('the board holds a screen wake lock'));
+    await drawn(page, at, (p) => !reddish(p), 'the old cell no longer shows it');
     const now = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), moved.tile);
-    assert.ok(reddish(await pixel(page, now)), 'it is drawn on its new cell');
+    await drawn(page, now, reddish, 'it is drawn on its new cell');
   });
 
   await t.test('the sound pauses while the page is hidden and resumes when it is shown', async () => {
@@ -146,6 +181,12 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.evaluate(() => { delete document.hidden; delete document.visibilityState; });
   });
 
+  await t.test('the first visit fetches the warm-up worker once', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 10000 });
+    assert.deepEqual(site.served.filter((file) => /^\/warm_up\.js(\?|$)/.test(file)), ['/warm_up.js']);
+  });
+
   await t.test('the game asks only for files the site has', async () => {
     // The swipe played the sliding sound; its file has had time to arrive.
     await page.waitForFunction(() => SlideLabWeb.audio.state().loaded > 0, null, { timeout: 5000 });
@@ -157,6 +198,16 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
     await page.waitForFunction(() => localStorage.getItem('pref_game_save') !== null, null, { timeout: 5000 });
     assert.equal(await page.evaluate(() => localStorage.getItem('pref_game_save')), SOLVED_1_1);
+  });
+
+  await t.test('the page\'s state is the replay\'s dump less its log', async () => {
+    const s = await state(page);
+    assert.deepEqual(Object.keys(s), ['scene', 'frame', 'time', 'level', 'boardStatus', 'score', 'pieces', 'popups',
+      'prefs', 'events', 'urls', 'ui', 'audio', 'sceneName', 'screen']);
+    assert.ok(s.events.includes('score'), 'the win was reported: ' + s.events.join(', '));
+    assert.deepEqual(s.urls, []);
+    assert.ok(s.ui.some((u) => u.path.endsWith('/BtnPause') && u.button), 'the board\'s buttons are listed');
+    assert.ok(s.audio.sounds.includes('sliding-sfx'), 'the slides were heard: ' + s.audio.sounds.join(', '));
   });
 
   await t.test('a reload keeps the progress', async () => {
@@ -195,6 +246,32 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
   });
 
+  await t.test('a swipe lifted in the frame the screen turns moves the character it started on', async () => {
+    await waitForBoard(page);
+    const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+    await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+    for (let i = 1; i <= 4; ++i) {
+      await framesPass(page);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: [{ x: at.x - 10 * i, y: at.y }] });
+    }
+    await framesPass(page);
+    // The turn and the lift reach the page together: in one frame, or the lift a frame later.
+    try {
+      await Promise.all([page.setViewportSize({ width: 844, height: 390 }),
+        cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] })]);
+      await turned(page, 844, 390);
+      await settle(page);
+      const s = await state(page);
+      assert.equal(s.score.currentMove, 1, 'the swipe is counted');
+      assert.equal(pieceAt(s, FIRST_MOVE.x, FIRST_MOVE.y), undefined, 'the character slid');
+      assert.ok(s.pieces.some((p) => /player/i.test(p.asset) && p.tile[1] === FIRST_MOVE.y && p.tile[0] < FIRST_MOVE.x),
+        'to the left along its row');
+    } finally {
+      await page.setViewportSize({ width: 390, height: 844 });
+      await turned(page, 390, 844);
+    }
+  });
+
   await t.test('on a desktop browser the mouse is one finger', async () => {
     await waitForBoard(page);
     const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
@@ -202,6 +279,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     await page.mouse.down();
     await page.mouse.move(at.x - 40, at.y, { steps: 4 });
     await page.mouse.up();
+    await framesPass(page);
     await settle(page);
     assert.equal(pieceAt(await state(page), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
   });
@@ -233,14 +311,18 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 // A touch put down on the centre of the button at PATH and lifted.
 async function press(page, cdp, path) {
   // Where it stays put: a window that is still opening grows, and moves its buttons.
-  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun ? SlideLabWeb.buttonCenter(p) : null), path);
-  const until = Date.now() + 10000;
+  // Still over a few frames, however slowly they come.
+  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun
+    ? { at: SlideLabWeb.buttonCenter(p), frame: SlideLabWeb.state().frame } : { at: null, frame: 0 }), path);
+  const deadline = Date.now() + 15000;
   let at = null;
-  for (let last = null; ; last = at) {
-    at = await centre();
-    if (at && last && at.x === last.x && at.y === last.y) break;
-    assert.ok(Date.now() < until, `no button ${path} to press: ${JSON.stringify(at)}`);
-    await page.waitForTimeout(150);
+  for (let since = null; ;) {
+    const now = await centre();
+    at = now.at;
+    if (!at || !since || at.x !== since.at.x || at.y !== since.at.y) since = at ? now : null;
+    else if (now.frame >= since.frame + 3) break;
+    assert.ok(Date.now() < deadline, `no button ${path} to press: ${JSON.stringify(at)}`);
+    await page.waitForTimeout(50);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
   await page.waitForTimeout(50);
@@ -285,7 +367,9 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     await p.goBack();
     await p.waitForFunction(() => SlideLabWeb.state().popups.some((w) => w.window === 'ALERT_QUIT' && !w.destroyed),
       null, { timeout: 5000 });
-    assert.ok(await p.evaluate(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit'))));
+    // The window is asked for first and built a frame later, with its buttons.
+    await p.waitForFunction(() => SlideLabWeb.buttons().some((b) => b.endsWith('PopupAlertAppQuit/Panel/BtnQuit')),
+      null, { timeout: 5000 });
     assert.equal(new URL(p.url()).origin, new URL(server.url).origin, 'the page stays');
   });
 });
@@ -318,10 +402,80 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     await settle(p);
     await swipe(p, c, SECOND_MOVE);
     await p.waitForFunction(() => SlideLabWeb.state().boardStatus === 'COMPLETED', null, { timeout: 5000 });
-    await p.waitForTimeout(300);
+    await until(() => warnings.length > 0, 'the page says it keeps preferences in memory');
+    // The save after the win has been tried, and said nothing more.
+    await framesPass(p, 10);
     assert.equal(warnings.length, 1, 'said once: ' + warnings.join(' | '));
     assert.equal(await p.evaluate(() => window.__storedGetItem.call(localStorage, 'pref_game_save')), stored);
     await p.close();
+  });
+
+  // A page of the site with localStorage holding `items` alone, its console lines kept.
+  async function withStorage(items) {
+    const p = await context.newPage();
+    await p.goto(server.url + 'manifest.webmanifest');
+    await p.evaluate((entries) => {
+      localStorage.clear();
+      for (const [key, value] of entries) localStorage.setItem(key, value);
+    }, Object.entries(items));
+    const lines = [];
+    p.on('console', (m) => lines.push(m.type() + ' ' + m.text()));
+    await p.goto(server.url + '?scene=4&level=101');
+    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+    return { p, lines };
+  }
+  const TYPES = 'slidelab_pref_types';
+  const SAVED_102 = '{"value":[{"move":9,"level":102,"isBestMoved":false}]}';
+
+  await t.test('a damaged storage index is rebuilt from the keys present, and said', async () => {
+    const { p, lines } = await withStorage({ pref_game_save: SAVED_102, personalised_ads: '0',
+      [TYPES]: '{"pref_game_save":"string","personalised_ads":"int"' });
+    const s = await p.evaluate(() => SlideLabWeb.state());
+    assert.equal(s.prefs.pref_game_save, SAVED_102, 'the progress is read');
+    assert.equal(s.prefs.personalised_ads, 0, 'the consent answer is read');
+    await until(() => lines.some((l) => /rebuilt/.test(l)), 'the rebuilt index is said');
+    const said = lines.filter((l) => /rebuilt/.test(l));
+    assert.equal(said.length, 1);
+    assert.match(said[0], /^warning .*"slidelab_pref_types" could not be read \(it held ".*personalised_ads.*"\); it is rebuilt from the 2 keys found: .*"pref_game_save" \(string\)/);
+    assert.ok(!lines.some((l) => /memory only|refuses/.test(l)), 'storage is not said to be refused: ' + lines.join(' | '));
+    assert.deepEqual(JSON.parse(await p.evaluate((key) => localStorage.getItem(key), TYPES)),
+      { pref_game_save: 'string', personalised_ads: 'int' });
+    // And the game goes on writing it.
+    const c = await context.newCDPSession(p);
+    await swipe(p, c, FIRST_MOVE);
+    await settle(p);
+    await swipe(p, c, SECOND_MOVE);
+    await p.waitForFunction((text) => localStorage.getItem('pref_game_save') === text,
+      '{"value":[{"move":9,"level":102,"isBestMoved":false},{"move":2,"level":101,"isBestMoved":true}]}', { timeout: 5000 });
+    await p.close();
+  });
+
+  await t.test('a saved game its index entry does not let us read is kept aside, with an error naming it', async () => {
+    const cases = [
+      { name: 'no entry', index: '{"personalised_ads":"int"}', why: /does not list it/ },
+      { name: 'an int', index: '{"pref_game_save":"int","personalised_ads":"int"}', why: /lists it as "int"/ },
+      { name: 'no index', index: null, why: /does not list it/ },
+    ];
+    for (const { name, index, why } of cases) {
+      const items = { pref_game_save: SAVED_102, personalised_ads: '1' };
+      if (index !== null) items[TYPES] = index;
+      const { p, lines } = await withStorage(items);
+      await until(() => lines.some((l) => /^error /.test(l)), name + ': an error is said');
+      const errors = lines.filter((l) => /^error /.test(l));
+      assert.equal(errors.length, 1, name + ': ' + errors.join(' | '));
+      assert.match(errors[0], /"pref_game_save" could not be read/, name);
+      assert.match(errors[0], why, name);
+      assert.match(errors[0], /kept under "pref_game_save_unreadable"/, name);
+      assert.equal((await p.evaluate(() => SlideLabWeb.state())).prefs.pref_game_save_unreadable, SAVED_102, name);
+      // The next win writes the save anew; what was there stays kept.
+      const c = await context.newCDPSession(p);
+      await swipe(p, c, FIRST_MOVE);
+      await settle(p);
+      await swipe(p, c, SECOND_MOVE);
+      await p.waitForFunction((text) => localStorage.getItem('pref_game_save') === text, SOLVED_1_1, { timeout: 5000 });
+      assert.equal(await p.evaluate(() => localStorage.getItem('pref_game_save_unreadable')), SAVED_102, name);
+      await p.close();
+    }
   });
 
   await t.test('a picture that does not load is said once and the board still plays', async () => {
@@ -337,7 +491,8 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
     await p.goto(server.url + '?scene=4&level=101');
     await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
-    await p.waitForTimeout(500);
+    // Said when the pictures have arrived, which is after the first frame.
+    await until(() => warnings.length > 0, 'the missing picture is said');
     const c = await context.newCDPSession(p);
     await swipe(p, c, FIRST_MOVE);
     await settle(p);

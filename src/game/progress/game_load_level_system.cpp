@@ -30,9 +30,17 @@ void GameLoadLevelSystem::readSavedFile(std::vector<std::shared_ptr<LevelSavedEn
     // A value of another kind reads as empty, yet is something the player had.
     const auto& entries = prefs.Entries();
     const auto stored = entries.find(std::string(key));
-    if (stored == entries.end() || stored->is_string()) return;
-    text = stored->dump();
-    reason = "it is not a text";
+    if (stored != entries.end()) {
+      if (stored->is_string()) return;
+      text = stored->dump();
+      reason = "it is not a text";
+    } else if (const auto* unreadable = prefs.Unreadable(key)) {
+      // Found by the store, in a form it could not read.
+      text = unreadable->text;
+      reason = unreadable->reason;
+    } else {
+      return;
+    }
   } else {
     auto records = SavedProgressFormat::Parse(text);
     if (records) {

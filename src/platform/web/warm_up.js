@@ -13,7 +13,8 @@ const compiled = WebAssembly.compileStreaming(fetch('slidelab-web.wasm', { crede
   }).then((bytes) => WebAssembly.compile(bytes)));
 
 // Sent as soon as it is compiled: a message from the page would wait until the page's busy
-// main thread has seen this script start. The page's query comes in this script's address.
+// main thread has seen this script start. The page's query comes as this worker's name, not
+// in its address, which stays the one the offline copy fetches: one download, not two.
 const failed = (error) => {
   postMessage({ error: String(error && error.message || error) });
   throw error;
@@ -28,7 +29,7 @@ const shared = compiled.then((module) => {
 }, failed);
 // The game's script is read and run while the wasm still streams in, so that the start-up
 // begins the moment the module is there.
-warmUp(shared, self.location.search);
+warmUp(shared, self.name);
 
 function warmUp(moduleReady, query) {
   const options = new URLSearchParams(query);

@@ -125,15 +125,15 @@ WebPlatform::WebPlatform() {
   emscripten_set_mousedown_callback(kCanvas, this, EM_FALSE, OnMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnMouse);
-  ReadScreen();
+  screen_ = ReadScreen();
 }
 
 WebPlatform::~WebPlatform() {
   emscripten_html5_remove_all_event_listeners();
 }
 
-engine::Vec2 WebPlatform::ToEngine(float x, float y) const {
-  return {x, static_cast<float>(screen_.height) - y};
+engine::Vec2 WebPlatform::ToEngine(engine::Vec2 canvas) const {
+  return {canvas.x, static_cast<float>(screen_.height) - canvas.y};
 }
 
 int WebPlatform::FreeFingerId() const {
@@ -148,7 +148,7 @@ void WebPlatform::OnFingerDown(long id, float x, float y) {
   if (fingers_.count(id)) return;
   Finger finger;
   finger.fingerId = FreeFingerId();
-  finger.position = finger.reported = ToEngine(x, y);
+  finger.position = finger.reported = engine::Vec2{x, y};
   fingers_.emplace(id, finger);
   fingerOrder_.push_back(id);
 }
@@ -156,19 +156,30 @@ void WebPlatform::OnFingerDown(long id, float x, float y) {
 void WebPlatform::OnFingerMove(long id, float x, float y) {
   const auto it = fingers_.find(id);
   if (it == fingers_.end() || it->second.up) return;
-  it->second.position = ToEngine(x, y);
+  it->second.position = engine::Vec2{x, y};
 }
 
 void WebPlatform::OnFingerUp(long id, float x, float y, bool cancelled) {
   const auto it = fingers_.find(id);
   if (it == fingers_.end() || it->second.up) return;
-  it->second.position = ToEngine(x, y);
+  it->second.position = engine::Vec2{x, y};
   it->second.up = true;
   it->second.cancelled = cancelled;
 }
 
 void WebPlatform::PollInput(engine::FrameInput& input) {
-  ReadScreen();
+  // A finger on the screen was put down on this layout: a new screen size (a rotation) is
+  // held back for a few frames while it is there, so that a release that comes with the
+  // turn lands where it was aimed. The new size follows in the frame after the release.
+  const engine::ScreenInfo now = ReadScreen();
+  const bool touching = std::any_of(fingers_.begin(), fingers_.end(),
+                                    [](const auto& f) { return f.second.beganReported; });
+  if (now == screen_ || !touching || heldFrames_ >= kScreenHeldFrames) {
+    screen_ = now;
+    heldFrames_ = 0;
+  } else {
+    ++heldFrames_;
+  }
   // Each finger reports one phase a frame: a touch that began and ended between two frames
   // still begins in one frame (where it was put down) and ends in the next.
   for (auto order = fingerOrder_.begin(); order != fingerOrder_.end();) {
@@ -176,13 +187,14 @@ void WebPlatform::PollInput(engine::FrameInput& input) {
     engine::Touch touch;
     touch.fingerId = f.fingerId;
     bool gone = false;
+    // Canvas pixels are turned into the engine's here, on the screen this frame reports.
     if (!f.beganReported) {
       touch.phase = engine::TouchPhase::Began;
-      touch.position = f.reported;
+      touch.position = ToEngine(f.reported);
       f.beganReported = true;
     } else {
-      touch.position = f.position;
-      touch.deltaPosition = f.position - f.reported;
+      touch.position = ToEngine(f.position);
+      touch.deltaPosition = touch.position - ToEngine(f.reported);
       if (f.up) {
         touch.phase = f.cancelled ? engine::TouchPhase::Cancelled : engine::TouchPhase::Ended;
         gone = true;
@@ -223,17 +235,19 @@ void WebPlatform::SetTextInput(const engine::TextInputFocus* field) {
                           a.width / ratio, a.height / ratio, field->text.c_str());
 }
 
-void WebPlatform::ReadScreen() {
+engine::ScreenInfo WebPlatform::ReadScreen() {
   int values[7] = {};
   slidelab_web_read_screen(values);
-  screen_.width = std::max(values[0], 1);
-  screen_.height = std::max(values[1], 1);
-  screen_.safeArea = {static_cast<float>(values[2]), static_cast<float>(values[3]),
-                      static_cast<float>(values[4]), static_cast<float>(values[5])};
+  engine::ScreenInfo screen;
+  screen.width = std::max(values[0], 1);
+  screen.height = std::max(values[1], 1);
+  screen.safeArea = {static_cast<float>(values[2]), static_cast<float>(values[3]),
+                     static_cast<float>(values[4]), static_cast<float>(values[5])};
   static constexpr engine::ScreenOrientation kOrientations[] = {
       engine::ScreenOrientation::Portrait, engine::ScreenOrientation::PortraitUpsideDown,
       engine::ScreenOrientation::LandscapeLeft, engine::ScreenOrientation::LandscapeRight};
-  screen_.orientation = kOrientations[std::clamp(values[6], 0, 3)];
+  screen.orientation = kOrientations[std::clamp(values[6], 0, 3)];
+  return screen;
 }
 
 int WebPlatform::SpriteId(const engine::Sprite& sprite) {
@@ -302,7 +316,9 @@ void WebPlatform::Present(const engine::DrawList& list) {
 }
 
 void WebPlatform::PlaySound(std::string_view name, float volume) {
-  slidelab_web_play_sound(std::string(name).c_str(), volume);
+  if (sounds_.size() >= kSoundsKept) sounds_.erase(sounds_.begin());
+  sounds_.emplace_back(name);
+  slidelab_web_play_sound(sounds_.back().c_str(), volume);
 }
 
 void WebPlatform::PlayMusic(std::string_view name) {
@@ -323,7 +339,8 @@ void WebPlatform::SetSleepTimeout(int timeout) {
 }
 
 void WebPlatform::OpenURL(std::string_view url) {
-  slidelab_web_open_url(std::string(url).c_str());
+  urls_.emplace_back(url);
+  slidelab_web_open_url(urls_.back().c_str());
 }
 
 void WebPlatform::Quit() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +26,11 @@ class WebPlatform : public engine::Platform {
   WebPlatform& operator=(const WebPlatform&) = delete;
 
   bool quitCalled() const { return quit_; }
+  // For the page's tests: the latest sound effects played (at most kSoundsKept, so that a
+  // long visit does not grow) and every address opened, in order.
+  static constexpr std::size_t kSoundsKept = 1000;
+  const std::vector<std::string>& playedSounds() const { return sounds_; }
+  const std::vector<std::string>& openedUrls() const { return urls_; }
 
   // engine::Platform
   void PollInput(engine::FrameInput& input) override;
@@ -48,23 +54,30 @@ class WebPlatform : public engine::Platform {
  private:
   struct Finger {
     int fingerId = 0;
-    engine::Vec2 position;  // engine pixels, origin bottom-left
+    engine::Vec2 position;  // canvas pixels, origin top-left
     engine::Vec2 reported;  // where the last frame saw it
     bool beganReported = false;
     bool up = false;
     bool cancelled = false;
   };
-  engine::Vec2 ToEngine(float x, float y) const;
+  // Canvas pixels to the engine's (origin bottom-left) on the screen of this frame.
+  engine::Vec2 ToEngine(engine::Vec2 canvas) const;
   int FreeFingerId() const;
-  void ReadScreen();
+  engine::ScreenInfo ReadScreen();
   int SpriteId(const engine::Sprite& sprite);
 
   // By the browser's touch identifier (-1: the mouse), in order of arrival.
   std::map<long, Finger> fingers_;
   std::vector<long> fingerOrder_;
+  // At most this many frames of a new screen size are held back for a finger on the old.
+  static constexpr int kScreenHeldFrames = 8;
   engine::ScreenInfo screen_;
+  int heldFrames_ = 0;
   bool quit_ = false;
   bool textInputOn_ = false;
+
+  std::vector<std::string> sounds_;
+  std::vector<std::string> urls_;
 
   std::unordered_map<const engine::Sprite*, int> spriteIds_;
   std::vector<std::uint32_t> packed_;

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/log.h"
 
 // clang-format off
-// Every stored key of ours with its value as one JSON object, or null when storage is
-// refused. The caller frees the text.
+// What localStorage holds of ours as one JSON object: "values" (each key with its value),
+// "unreadable" (key: {"text", "why"} for values the index does not let the page read) and
+// "rebuilt" (null, or {"index": the damaged index's text, "kinds": the index made anew});
+// null when storage is refused. The caller frees the text.
 EM_JS(char*, slidelab_web_prefs_load, (), {
   const text = SlideLabWeb.prefs.load();
   if (text === null) return 0;
@@ -25,6 +28,36 @@ EM_JS(int, slidelab_web_prefs_apply, (const char* change), {
 // clang-format on
 
 namespace web {
+namespace {
+
+constexpr std::size_t kShownIndexBytes = 80;
+
+// As a JSON string: quoted, with control characters escaped, cut to at most `limit` bytes
+// at a character boundary.
+std::string Quoted(std::string text, std::size_t limit = std::string::npos) {
+  if (text.size() > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut) + "...";
+  }
+  return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string StringField(const nlohmann::json& object, const char* name) {
+  const auto it = object.find(name);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The first few names joined, then how many more: a flood of keys gives one short line.
+std::string Listed(const std::vector<std::string>& names) {
+  constexpr std::size_t kShown = 10;
+  std::string out;
+  for (std::size_t i = 0; i < names.size() && i < kShown; ++i) out += (i ? ", " : "") + names[i];
+  if (names.size() > kShown) out += " and " + std::to_string(names.size() - kShown) + " more";
+  return out;
+}
+
+}  // namespace
 
 LocalStoragePreferenceStore::LocalStoragePreferenceStore(engine::Log& log) : log_(log) {
   char* text = slidelab_web_prefs_load();
@@ -34,10 +67,41 @@ LocalStoragePreferenceStore::LocalStoragePreferenceStore(engine::Log& log) : log
   }
   auto parsed = nlohmann::json::parse(text, nullptr, false);
   std::free(text);
-  if (parsed.is_object()) {
-    values_ = parsed;
-    stored_ = parsed;
+  if (!parsed.is_object()) return;
+  if (const auto values = parsed.find("values"); values != parsed.end() && values->is_object()) {
+    values_ = *values;
+    stored_ = *values;
   }
+  if (const auto rebuilt = parsed.find("rebuilt"); rebuilt != parsed.end() && rebuilt->is_object())
+    SayRebuilt(*rebuilt);
+  if (const auto unreadable = parsed.find("unreadable");
+      unreadable != parsed.end() && unreadable->is_object() && !unreadable->empty())
+    KeepUnreadable(*unreadable);
+}
+
+void LocalStoragePreferenceStore::SayRebuilt(const nlohmann::json& rebuilt) {
+  std::vector<std::string> kinds;
+  if (const auto found = rebuilt.find("kinds"); found != rebuilt.end() && found->is_object()) {
+    for (const auto& [key, kind] : found->items())
+      kinds.push_back(Quoted(key) + " (" + (kind.is_string() ? kind.get<std::string>() : "?") +
+                      ")");
+  }
+  const std::string held = StringField(rebuilt, "index");
+  log_.Warning("Preferences: the index \"slidelab_pref_types\" could not be read (it held " +
+               Quoted(held, kShownIndexBytes) + "); it is rebuilt from the " +
+               std::to_string(kinds.size()) + (kinds.size() == 1 ? " key" : " keys") + " found" +
+               (kinds.empty() ? "" : ": " + Listed(kinds)));
+}
+
+void LocalStoragePreferenceStore::KeepUnreadable(const nlohmann::json& unreadable) {
+  std::vector<std::string> keys;
+  for (const auto& [key, entry] : unreadable.items()) {
+    const std::string why = StringField(entry, "why");
+    SetUnreadable(key, {StringField(entry, "text"), why});
+    keys.push_back(Quoted(key) + " (" + why + ")");
+  }
+  log_.Warning("Preferences: stored values that cannot be read are left as they are: " +
+               Listed(keys));
 }
 
 void LocalStoragePreferenceStore::Changed() {

@@ -15,7 +15,9 @@ namespace web {
 // file), a number as its JSON text, with the number kinds kept under
 // "slidelab_pref_types". Storage that is refused or full leaves the game on preferences
 // in memory, said once; from then on nothing is written, so what is stored is never
-// replaced by less.
+// replaced by less. An index that cannot be read is rebuilt from the keys present, said
+// with what it held; a value the index does not let us read (not listed, or not of the
+// kind listed) is left in storage, said, and handed to readers as unreadable.
 class LocalStoragePreferenceStore : public engine::PreferenceStore {
  public:
   explicit LocalStoragePreferenceStore(engine::Log& log);
@@ -27,6 +29,8 @@ class LocalStoragePreferenceStore : public engine::PreferenceStore {
 
  private:
   void FallBackToMemory(const char* why);
+  void SayRebuilt(const nlohmann::json& rebuilt);
+  void KeepUnreadable(const nlohmann::json& unreadable);
 
   engine::Log& log_;
   nlohmann::json stored_ = nlohmann::json::object();  // what localStorage holds of ours

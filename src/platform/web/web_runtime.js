@@ -790,23 +790,68 @@
   // Preferences in localStorage (see web_preferences.h).
 
   const TYPES_KEY = 'slidelab_pref_types';
-  // Our keys and values as one JSON object, or null when storage is refused.
+  const NUMBER = /^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$/;
+  // The index as stored, or, when it cannot be read, one rebuilt from the keys present
+  // (each kind guessed from its text) together with what was found instead.
+  function readIndex(storage) {
+    const text = storage.getItem(TYPES_KEY);
+    if (text === null) return { types: {}, damaged: null };
+    try {
+      const types = JSON.parse(text);
+      if (types && typeof types === 'object' && !Array.isArray(types) &&
+          Object.values(types).every((kind) => typeof kind === 'string')) {
+        return { types, damaged: null };
+      }
+    } catch (error) {
+      // rebuilt below
+    }
+    const types = {};
+    for (let i = 0; i < storage.length; ++i) {
+      const key = storage.key(i);
+      if (key === null || key === TYPES_KEY) continue;
+      const value = storage.getItem(key);
+      types[key] = !NUMBER.test(value) ? 'string' : /^-?\d+$/.test(value) ? 'int' : 'float';
+    }
+    return { types, damaged: text };
+  }
+  // {values: our keys and values, unreadable: {key: {text, why}} for values the index does
+  // not let us read, rebuilt: null or {index: what the damaged index held, kinds}} as JSON,
+  // or null when storage is refused.
   function readPrefs() {
     try {
       const storage = window.localStorage;
-      const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+      const { types, damaged } = readIndex(storage);
       const values = {};
-      for (const key of Object.keys(types)) {
+      const unreadable = {};
+      for (const [key, kind] of Object.entries(types)) {
         const text = storage.getItem(key);
         if (text === null) continue;
-        if (types[key] === 'string') {
+        if (kind === 'string') {
           values[key] = text;
+          continue;
+        }
+        const number = (kind === 'int' || kind === 'float') && NUMBER.test(text) ? Number(text) : NaN;
+        if (Number.isFinite(number)) {
+          values[key] = kind === 'int' ? Math.trunc(number) : number;
         } else {
-          const number = Number(text);
-          if (Number.isFinite(number)) values[key] = types[key] === 'int' ? Math.trunc(number) : number;
+          unreadable[key] = { text, why: 'the index "' + TYPES_KEY + '" lists it as ' + JSON.stringify(kind.slice(0, 40)) + ', which its text is not' };
         }
       }
-      return JSON.stringify(values);
+      for (let i = 0; i < storage.length; ++i) {
+        const key = storage.key(i);
+        if (key === null || key === TYPES_KEY || Object.prototype.hasOwnProperty.call(types, key)) continue;
+        unreadable[key] = { text: storage.getItem(key), why: 'the index "' + TYPES_KEY + '" does not list it' };
+      }
+      let rebuilt = null;
+      if (damaged !== null) {
+        rebuilt = { index: damaged, kinds: types };
+        try {
+          storage.setItem(TYPES_KEY, JSON.stringify(types));
+        } catch (error) {
+          // The next change tries again, and says so if storage refuses it.
+        }
+      }
+      return JSON.stringify({ values, unreadable, rebuilt });
     } catch (error) {
       return null;
     }
@@ -817,7 +862,7 @@
       try {
         const change = JSON.parse(changeText);
         const storage = window.localStorage;
-        const types = JSON.parse(storage.getItem(TYPES_KEY) || '{}');
+        const { types } = readIndex(storage);
         for (const [key, value] of Object.entries(change.set)) {
           if (key === TYPES_KEY) continue;
           if (typeof value === 'string') {

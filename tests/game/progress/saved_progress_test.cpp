@@ -188,6 +188,22 @@ TEST_F(SavedProgress, AStoredValueThatIsNoTextIsKeptToo) {
   EXPECT_EQ(Lines(engine::LogLevel::Error).size(), 1u);
 }
 
+TEST_F(SavedProgress, AValueTheStoreCouldNotReadIsKeptWithWhy) {
+  const std::string text = R"({"value":[{"move":7,"level":101,"isBestMoved":true}]})";
+  prefs().SetUnreadable(kSave, {text, "listed as an int"});
+  Load();
+  EXPECT_TRUE(Progress().empty());
+  EXPECT_EQ(prefs().GetString(kBackup), text);
+  const auto errors = Lines(engine::LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], ::testing::AllOf(::testing::HasSubstr(std::string("\"") + kSave + "\""),
+                                          ::testing::HasSubstr("listed as an int"),
+                                          ::testing::HasSubstr(kBackup)));
+  // The next win's save replaces it, and nothing is said of it again.
+  Win(102, 3, 3);
+  EXPECT_EQ(prefs().Unreadable(kSave), nullptr);
+}
+
 TEST_F(SavedProgress, AWinBeforeAnyLoadReadsTheStoreFirst) {
   prefs().SetString(kSave, R"({"value":[{"move":7,"level":101,"isBestMoved":true}]})");
   Win(102, 3, 3);
