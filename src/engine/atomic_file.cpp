@@ -20,12 +20,14 @@ std::string ErrnoText() {
   return std::strerror(errno);
 }
 
+constexpr const char* kTempInfix = ".tmp.";
+
 // A name nobody else is likely to hold; O_EXCL settles it when somebody does.
 fs::path TempName(const fs::path& file) {
   static std::atomic<unsigned> counter{0};
   const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
   fs::path temp = file;
-  temp += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
+  temp += kTempInfix + std::to_string(::getpid()) + "." + std::to_string(counter++) + "." +
           std::to_string(ticks % 1000000);
   return temp;
 }
@@ -80,6 +82,18 @@ Status WriteFileAtomically(const fs::path& file, std::string_view text,
   }
   if (options.durable) SyncFolder(file.parent_path());
   return {};
+}
+
+void RemoveLeftoverTemporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + kTempInfix;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (it->path().filename().string().rfind(prefix, 0) == 0) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);  // a link itself, not its target
+    }
+  }
 }
 
 }  // namespace engine

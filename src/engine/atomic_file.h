@@ -23,4 +23,9 @@ struct AtomicWriteOptions {
 Status WriteFileAtomically(const std::filesystem::path& file, std::string_view text,
                            const AtomicWriteOptions& options = {});
 
+// Removes the temporary files that writes of `file` cut short by a crash left beside it (never
+// what a link among them points to). Only for the file's one writer: another's write in
+// progress would be lost.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file);
+
 }  // namespace engine

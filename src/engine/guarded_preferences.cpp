@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/atomic_file.h"
 #include "engine/file_lock.h"
 #include "engine/log.h"
 
@@ -36,7 +37,10 @@ GuardedPreferences OpenGuardedPreferences(const fs::path& file, Log& log) {
   fs::path lockFile = file;
   lockFile += ".lock";
   FileLock lock = FileLock::Take(lockFile);
-  if (lock.held()) return {std::make_unique<LockedPreferenceStore>(std::move(lock), file, log), {}};
+  if (lock.held()) {
+    RemoveLeftoverTemporaries(file);
+    return {std::make_unique<LockedPreferenceStore>(std::move(lock), file, log), {}};
+  }
   GuardedPreferences readOnly;
   readOnly.declined =
       PreferencesInMemoryWarning(folder.empty() ? "." : folder.string(),

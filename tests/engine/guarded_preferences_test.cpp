@@ -52,6 +52,35 @@ class GuardedPreferencesTest : public ::testing::Test {
   fs::path lock_;
 };
 
+// A write cut short by a crash leaves its uniquely named temporary file; the folder's one
+// writer clears them, and a second game, which may not write, leaves them.
+TEST_F(GuardedPreferencesTest, TheWriterClearsTemporaryFilesThatCrashesLeft) {
+  fs::create_directories(file_.parent_path());
+  std::ofstream(folder_ / "victim") << "precious";
+  std::ofstream(file_.string() + ".tmp.41.0.7") << "{\"half";
+  fs::create_symlink(folder_ / "victim", file_.string() + ".tmp.42.1.9");
+  std::ofstream(file_.parent_path() / "prefs.json.lock.tmp") << "not ours";
+  const auto temporaries = [&] {
+    int n = 0;
+    for (const auto& entry : fs::directory_iterator(file_.parent_path())) {
+      n += entry.path().filename().string().rfind("prefs.json.tmp.", 0) == 0;
+    }
+    return n;
+  };
+  {
+    engine::FileLock other = engine::FileLock::Take(lock_);
+    ASSERT_TRUE(other.held());
+    auto second = OpenGuardedPreferences(file_, log_);
+    EXPECT_NE(second.declined, "");
+    EXPECT_EQ(temporaries(), 2);
+  }
+  auto first = OpenGuardedPreferences(file_, log_);
+  EXPECT_EQ(first.declined, "");
+  EXPECT_EQ(temporaries(), 0);
+  EXPECT_EQ(ReadFile(folder_ / "victim"), "precious");
+  EXPECT_TRUE(fs::exists(file_.parent_path() / "prefs.json.lock.tmp"));
+}
+
 TEST_F(GuardedPreferencesTest, ASecondStoreOnTheFileReadsItAndWritesNothingUntilTheFirstGoes) {
   auto first = OpenGuardedPreferences(file_, log_);
   EXPECT_EQ(first.declined, "");
