@@ -23,15 +23,20 @@ void AddQuad(DrawContext& context, const DrawItem& base, const Vec3 (&corners)[4
 void AddShape(DrawContext& context, const DrawItem& base, Rect r, float radius) {
   const Affine& t = context.transform;
   const float x0 = r.x, x1 = r.xMax(), y0 = r.y, y1 = r.yMax();
+  // The pieces overlap by about a pixel: the renderer does not close the seams between
+  // separate triangles.
+  const Vec3 o = t.PointXY(0, 0), u = t.PointXY(1, 0);
+  const float pixel = std::hypot(u.x - o.x, u.y - o.y);
+  const float e = pixel > 0 ? std::min(1.0f / pixel, radius / 2) : 0;
   auto band = [&](float left, float bottom, float right, float top) {
     if (right <= left || top <= bottom) return;
     const Vec3 c[4] = {t.PointXY(left, bottom), t.PointXY(left, top), t.PointXY(right, top),
                        t.PointXY(right, bottom)};
     AddQuad(context, base, c);
   };
-  band(x0, y0 + radius, x1, y1 - radius);
-  band(x0 + radius, y1 - radius, x1 - radius, y1);
-  band(x0 + radius, y0, x1 - radius, y0 + radius);
+  band(x0, y0 + radius - e, x1, y1 - radius + e);
+  band(x0 + radius - e, y1 - radius, x1 - radius + e, y1);
+  band(x0 + radius - e, y0, x1 - radius + e, y0 + radius);
   if (radius <= 0) return;
   const Vec2 centres[4] = {{x1 - radius, y1 - radius},
                            {x0 + radius, y1 - radius},
@@ -42,9 +47,10 @@ void AddShape(DrawContext& context, const DrawItem& base, Rect r, float radius) 
     const Vec2 c = centres[corner];
     const Vec3 centre = t.PointXY(c.x, c.y);
     for (int s = 0; s < kArcSegments; ++s) {
+      const float overlap = e / radius;
       const float a0 =
-          kQuarter * (static_cast<float>(corner) + static_cast<float>(s) / kArcSegments);
-      const float a1 = a0 + kQuarter / kArcSegments;
+          kQuarter * (static_cast<float>(corner) + static_cast<float>(s) / kArcSegments) - overlap;
+      const float a1 = a0 + kQuarter / kArcSegments + 2 * overlap;
       const Vec3 p0 = t.PointXY(c.x + radius * std::cos(a0), c.y + radius * std::sin(a0));
       const Vec3 p1 = t.PointXY(c.x + radius * std::cos(a1), c.y + radius * std::sin(a1));
       // A triangle: the last corner repeats the second.
