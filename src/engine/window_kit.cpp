@@ -202,8 +202,8 @@ WindowCard::Metrics WindowCard::Measure() const {
   const float screenW = static_cast<float>(std::max(screen.width(), 1));
   const float screenH = static_cast<float>(std::max(screen.height(), 1));
   const float height = screenH / scale;
-  m.body = kBodyShare * height;
-  m.title = kTitleShare * height;
+  m.body = std::max(kBodyShare * height, kMinBodyPoints / scale);
+  m.title = std::max(kTitleShare * height, kMinTitlePoints / scale);
   m.grow = m.body / kReferenceBody;
   m.touch = kMinTouchPoints / scale;
   m.pad = 1.1f * m.body;

@@ -27,9 +27,12 @@ inline constexpr Color kInk = Color::FromRGBA8(0x1B, 0x2A, 0x41);
 inline constexpr Color kAccent = Color::FromRGBA8(0xFF, 0xB5, 0x47);
 // In the units of a 1080 x 1920 reference screen.
 inline constexpr float kCardRadius = 32;
-// Shares of the screen's height.
+// Shares of the screen's height, and on a low screen (a phone turned) no smaller than a
+// readable size in screen points.
 inline constexpr float kTitleShare = 0.045f;
 inline constexpr float kBodyShare = 0.026f;
+inline constexpr float kMinTitlePoints = 22;
+inline constexpr float kMinBodyPoints = 14;
 // A touch target's smaller side, in screen points.
 inline constexpr float kMinTouchPoints = 48;
 // The sprites of the buttons, at their native sizes; without them, flat colours.
