@@ -5,6 +5,32 @@
 #include "game/scenes/scenes.h"
 
 namespace slidelab::scenes {
+namespace {
+
+// The mascot stands on the card's top edge, however tall the card grows; on a screen
+// wider than tall, where the card takes the height, it stands beside it.
+class MascotBesideCard : public engine::Behaviour {
+ protected:
+  void Awake() override { Place(); }
+  void Update() override { Place(); }
+
+ private:
+  void Place() {
+    const engine::Screen& screen = engine().screen();
+    auto* rect = GetComponent<engine::RectTransform>();
+    if (screen.width() > screen.height()) {
+      rect->anchorMin = rect->anchorMax = {0, 0.5f};
+      rect->pivot = {1, 0.5f};
+      gameObject().localPosition = {-24, 0, 0};
+    } else {
+      rect->anchorMin = rect->anchorMax = {0.5f, 1};
+      rect->pivot = {0.5f, 0.2f};
+      gameObject().localPosition = {};
+    }
+  }
+};
+
+}  // namespace
 
 void BuildConsentScene(engine::Engine& engine) {
   MakeCamera(engine);
@@ -36,11 +62,8 @@ void BuildConsentScene(engine::Engine& engine) {
   // kept out of sight (and the card keeps no room for it).
   consent->btnClose = &card.CloseButton();
   consent->btnClose->gameObject().SetActive(false);
-  // The mascot stands on the card's top edge, however tall the card grows.
   auto& robot = MakeImage(panel, "Robot", {}, {240, 288}, "mascot-wave").gameObject();
-  auto* robotRect = robot.GetComponent<engine::RectTransform>();
-  robotRect->anchorMin = robotRect->anchorMax = {0.5f, 1};
-  robotRect->pivot = {0.5f, 0.2f};
+  robot.AddComponent<MascotBesideCard>();
   robot.SetActive(false);
   consent->animateTarget = &panel;
   consent->root = &root;
