@@ -8,8 +8,12 @@ namespace slidelab::scenes {
 namespace {
 
 // The mascot stands on the card's top edge, however tall the card grows; on a screen
-// wider than tall, where the card takes the height, it stands beside it.
+// wider than tall, where the card takes the height, it stands beside it. It and the card
+// hang from the same full-screen rectangle.
 class MascotBesideCard : public engine::Behaviour {
+ public:
+  explicit MascotBesideCard(const engine::SceneObject& card) : card_(card) {}
+
  protected:
   void Awake() override { Place(); }
   void Update() override { Place(); }
@@ -17,17 +21,22 @@ class MascotBesideCard : public engine::Behaviour {
  private:
   void Place() {
     const engine::Screen& screen = engine().screen();
-    auto* rect = GetComponent<engine::RectTransform>();
+    const auto* cardRect = card_.GetComponent<engine::RectTransform>();
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const float s = card_.localScale.x;
+    const engine::Vec2 card = cardRect->sizeDelta * s;
+    const engine::Vec2 own = rect->sizeDelta * s;
+    const engine::Vec3 at = card_.localPosition;
     if (screen.width() > screen.height()) {
-      rect->anchorMin = rect->anchorMax = {0, 0.5f};
-      rect->pivot = {1, 0.5f};
-      gameObject().localPosition = {-24, 0, 0};
+      gameObject().localPosition = {at.x - (card.x + own.x) / 2 - 24 * s, at.y, 0};
     } else {
-      rect->anchorMin = rect->anchorMax = {0.5f, 1};
-      rect->pivot = {0.5f, 0.2f};
-      gameObject().localPosition = {};
+      // Its feet a little over the edge.
+      gameObject().localPosition = {at.x, at.y + card.y / 2 + 0.3f * own.y, 0};
     }
+    gameObject().localScale = {s, s, 1};
   }
+
+  const engine::SceneObject& card_;
 };
 
 }  // namespace
@@ -62,8 +71,8 @@ void BuildConsentScene(engine::Engine& engine) {
   // kept out of sight (and the card keeps no room for it).
   consent->btnClose = &card.CloseButton();
   consent->btnClose->gameObject().SetActive(false);
-  auto& robot = MakeImage(panel, "Robot", {}, {240, 288}, "mascot-wave").gameObject();
-  robot.AddComponent<MascotBesideCard>();
+  auto& robot = MakeImage(screen, "Robot", {}, {240, 288}, "mascot-wave").gameObject();
+  robot.AddComponent<MascotBesideCard>(panel);
   robot.SetActive(false);
   consent->animateTarget = &panel;
   consent->root = &root;

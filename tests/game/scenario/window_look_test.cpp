@@ -98,7 +98,7 @@ TEST(WindowLook, EveryWindowIsOneCardThatFitsWhatItHolds) {
       const float screenHeight = static_cast<float>(game.engine().screen().height());
       float lowest = card.yMax();
       for (const engine::SceneObject* child : panel->children()) {
-        if (!child->activeSelf() || child->name == "Robot") continue;  // stands on the card
+        if (!child->activeSelf()) continue;
         const engine::Rect r = OnScreen(*child);
         EXPECT_TRUE(r.x >= card.x - 0.5f && r.xMax() <= card.xMax() + 0.5f &&
                     r.y >= card.y - 0.5f && r.yMax() <= card.yMax() + 0.5f)
