@@ -8,6 +8,7 @@ namespace slidelab {
 
 void PopupBestMove::Start() {
   PopupView::Start();
+  stats.Show(Contexts::sharedInstance());
   if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
 }
 

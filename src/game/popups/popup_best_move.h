@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/popups/popup_view.h"
+#include "game/popups/result_stats.h"
 
 namespace slidelab {
 
@@ -10,6 +11,7 @@ class PopupBestMove : public PopupView {
  public:
   // Set on the template.
   engine::Button* btnRetry = nullptr;
+  ResultStats stats;
 
   // Resets the board, then flags the entity.
   void retry();

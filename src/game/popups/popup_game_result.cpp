@@ -8,6 +8,7 @@ namespace slidelab {
 
 void PopupGameResult::Start() {
   PopupView::Start();
+  stats.Show(Contexts::sharedInstance());
   if (btnContinue) {
     btnContinue->onClick.AddListener([this] {
       resetGame = false;

@@ -5,6 +5,7 @@
 
 #include "engine/animator.h"
 #include "game/popups/popup_view.h"
+#include "game/popups/result_stats.h"
 
 namespace slidelab {
 
@@ -20,6 +21,7 @@ class PopupGameResult : public PopupView {
   // Set on the template.
   engine::Button* btnContinue = nullptr;
   engine::Button* btnTryAgain = nullptr;
+  ResultStats stats;
   engine::Animator* animatorChemical = nullptr;
   // Whether closing restarts the level instead of going on; the close button goes on.
   bool resetGame = false;

@@ -1,9 +1,45 @@
 // The first scene: the question about personalised ads, asked once, then the splash.
 
+#include "engine/window_kit.h"
 #include "game/popups/popup_europe_consent.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab::scenes {
+namespace {
+
+// The mascot stands on the card's top edge, however tall the card grows; on a screen
+// wider than tall, where the card takes the height, it stands beside it. It and the card
+// hang from the same full-screen rectangle.
+class MascotBesideCard : public engine::Behaviour {
+ public:
+  explicit MascotBesideCard(const engine::SceneObject& card) : card_(card) {}
+
+ protected:
+  void Awake() override { Place(); }
+  void Update() override { Place(); }
+
+ private:
+  void Place() {
+    const engine::Screen& screen = engine().screen();
+    const auto* cardRect = card_.GetComponent<engine::RectTransform>();
+    const auto* rect = GetComponent<engine::RectTransform>();
+    const float s = card_.localScale.x;
+    const engine::Vec2 card = cardRect->sizeDelta * s;
+    const engine::Vec2 own = rect->sizeDelta * s;
+    const engine::Vec3 at = card_.localPosition;
+    if (screen.width() > screen.height()) {
+      gameObject().localPosition = {at.x - (card.x + own.x) / 2 - 24 * s, at.y, 0};
+    } else {
+      // Its feet a little over the edge.
+      gameObject().localPosition = {at.x, at.y + card.y / 2 + 0.3f * own.y, 0};
+    }
+    gameObject().localScale = {s, s, 1};
+  }
+
+  const engine::SceneObject& card_;
+};
+
+}  // namespace
 
 void BuildConsentScene(engine::Engine& engine) {
   MakeCamera(engine);
@@ -15,28 +51,29 @@ void BuildConsentScene(engine::Engine& engine) {
   auto* consent = screen.AddComponent<PopupEuropeConsent>();
 
   // Hidden until the screen knows the question has not been answered yet.
-  auto& robot = MakeImage(screen, "Robot", {0, 700, 0}, {300, 360}, "mascot-wave").gameObject();
-  robot.SetActive(false);
   auto& root = MakeStretched(screen, "Root");
   root.SetActive(false);
 
-  auto& panel = MakeRect(root, "Panel", {}, {900, 1000});
-  auto* card = panel.AddComponent<engine::Image>();
-  card->sprite = FindSprite(engine, "window-card");
-  if (!card->sprite) card->color = palette::kCard;
-  MakeImage(panel, "Icon", {0, 340, 0}, {200, 200}, "consent-icon");
-  MakeLabel(panel, "Title", {0, 170, 0}, {780, 110}, "Personal ads?", kTitleOnLight);
-  MakeLabel(panel, "Body", {0, -30, 0}, {780, 260},
+  engine::WindowCard& card = engine::MakeWindowCard(root);
+  auto& panel = card.gameObject();
+  card.Picture("Icon", "consent-icon", {140, 140});
+  card.Text("Title", "Personal ads?", engine::WindowCard::TextRole::Title);
+  card.Text("Body",
             "Ads keep Slide Lab free. May our partners use data from this device to pick ads "
-            "for you?",
-            kBodyOnLight);
-  consent->btnYes = &MakeButton(engine, panel, "BtnYes", {0, -250, 0}, "Yes, please");
-  consent->BtnNo = &MakeSecondaryButton(panel, "BtnNo", {0, -400, 0}, "No, thanks");
-  consent->btnPrivacy = &MakeRoundButton(panel, "BtnPrivacy", {-370, 420, 0}, "icon-privacy");
+            "for you?");
+  consent->btnYes = &card.PrimaryButton("BtnYes", "Yes, please");
+  consent->BtnNo = &card.SecondaryButton("BtnNo", "No, thanks");
+  consent->btnPrivacy = &card.SecondaryButton("BtnPrivacy", "Privacy policy");
+  for (engine::Button* button : {consent->btnYes, consent->BtnNo, consent->btnPrivacy}) {
+    AddClickSfx(*button);
+  }
   // Every window has a close button; here closing would leave an empty screen, so it is
-  // kept out of sight.
-  consent->btnClose = &MakeRoundButton(panel, "BtnClose", {370, 420, 0}, "icon-close");
+  // kept out of sight (and the card keeps no room for it).
+  consent->btnClose = &card.CloseButton();
   consent->btnClose->gameObject().SetActive(false);
+  auto& robot = MakeImage(screen, "Robot", {}, {240, 288}, "mascot-wave").gameObject();
+  robot.AddComponent<MascotBesideCard>(panel);
+  robot.SetActive(false);
   consent->animateTarget = &panel;
   consent->root = &root;
   consent->robot = &robot;

@@ -1,11 +1,12 @@
-// Object templates of the pop-up windows: a full-screen root with the window's behaviour,
-// a white card that slides, its title and close button, and the window's own controls.
+// Object templates of the pop-up windows: a full-screen root with the window's behaviour
+// and the window kit's card that slides, holding its title, close button and controls.
 
 #include <cstddef>
 #include <iterator>
 
 #include "engine/animator.h"
 #include "engine/ui.h"
+#include "engine/window_kit.h"
 #include "game/config/asset_configs.h"
 #include "game/popups/popup_alert_quit.h"
 #include "game/popups/popup_best_move.h"
@@ -20,74 +21,99 @@
 namespace slidelab::scenes {
 namespace {
 
-constexpr engine::Vec2 kCard{900, 1000};
-constexpr engine::Vec2 kTextArea{780, 200};
-// The title's line and the close button keep these distances from the card's top edge.
-constexpr float kTitleBelowTop = 140;
-constexpr float kCloseBelowTop = 80;
+using Card = engine::WindowCard;
+using Slot = engine::WindowCard::Slot;
+using Role = engine::WindowCard::TextRole;
 
-engine::SceneObject& Panel(engine::SceneObject& root, const char* title, engine::Vec2 card) {
+template <class TWindow>
+struct Built {
+  TWindow& window;
+  Card& card;
+};
+
+// A window with the base behaviour: the kit's card as its sliding panel, the title and
+// the close button in the card's corner.
+template <class TWindow>
+Built<TWindow> Window(engine::SceneObject& root, const char* title) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
-  auto& panel = MakeRect(root, "Panel", {}, card);
-  auto* image = panel.AddComponent<engine::Image>();
-  image->sprite = FindSprite(root.engine(), "window-card");
-  if (!image->sprite) image->color = palette::kCard;
-  MakeLabel(panel, "Title", {0, card.y / 2 - kTitleBelowTop, 0}, {700, 120}, title, kTitleOnLight);
-  return panel;
+  Card& card = engine::MakeWindowCard(root);
+  card.Title(title);
+  auto* window = root.AddComponent<TWindow>();
+  window->animateTarget = &card.gameObject();
+  window->btnClose = &card.CloseButton();
+  AddClickSfx(*window->btnClose);
+  return {*window, card};
 }
 
-// A window with the base behaviour and its close button in the card's corner.
-template <class TWindow>
-TWindow& Window(engine::SceneObject& root, const char* title, engine::Vec2 card = kCard) {
-  auto& panel = Panel(root, title, card);
-  auto* window = root.AddComponent<TWindow>();
-  window->animateTarget = &panel;
-  window->btnClose = &MakeRoundButton(
-      panel, "BtnClose", {card.x / 2 - 80, card.y / 2 - kCloseBelowTop, 0}, "icon-close");
-  return *window;
+engine::Button& Primary(Card& card, const char* name, const char* label) {
+  engine::Button& button = card.PrimaryButton(name, label);
+  AddClickSfx(button);
+  return button;
+}
+
+engine::Button& Secondary(Card& card, const char* name, const char* label) {
+  engine::Button& button = card.SecondaryButton(name, label);
+  AddClickSfx(button);
+  return button;
+}
+
+// A labelled button that does what the window's close button does.
+engine::Button& ClosingButton(PopupView& window, engine::Button& button) {
+  button.onClick.AddListener([&window] { window.Close(); });
+  return button;
 }
 
 // The element the result window's animator plays, as the designer's element picture.
-void ChemicalPicture(PopupGameResult& window, engine::SceneObject& panel,
-                     const IElementAssetConfig& elements) {
+void ChemicalPicture(PopupGameResult& window, Card& card, const IElementAssetConfig& elements) {
   constexpr ElementType kByState[] = {ElementType::C, ElementType::H, ElementType::N,
                                       ElementType::O, ElementType::S};
   static_assert(std::size(kByState) == PopupGameResult::kChemicalStates.size());
-  auto& chemical = MakeRect(panel, "Chemical", {0, 60, 0}, {320, 320});
+  constexpr engine::Vec2 kSize{280, 280};
+  auto& chemical = MakeRect(card.gameObject(), "Chemical", {}, kSize);
+  card.Place(chemical, kSize);
   window.animatorChemical = chemical.AddComponent<engine::Animator>();
-  auto& picture = MakeImage(chemical, "Picture", {}, {320, 320}, nullptr);
+  auto& picture = MakeStretched(chemical, "Picture");
+  auto* image = picture.AddComponent<engine::Image>();
+  image->color = engine::Color::Clear();
   auto* clips = chemical.AddComponent<AnimatorSpriteClips>();
   clips->animator = window.animatorChemical;
-  clips->image = &picture;
+  clips->image = image;
   for (std::size_t i = 0; i < std::size(kByState); ++i) {
     clips->clips.emplace_back(PopupGameResult::kChemicalStates[i], elements.GetSprite(kByState[i]));
   }
 }
 
-engine::TextLabel& Body(engine::SceneObject& panel, const char* name, engine::Vec3 position,
-                        const char* text) {
-  return MakeLabel(panel, name, position, kTextArea, text, kBodyOnLight);
+// Moves, target and best side by side, each a name over its figure.
+ResultStats Stats(Card& card) {
+  ResultStats stats;
+  stats.txtMoves = &card.Text("TxtMoves", "");
+  stats.txtTarget = &card.Text("TxtTarget", "", Role::Body, Slot::Beside);
+  stats.txtBest = &card.Text("TxtBest", "", Role::Body, Slot::Beside);
+  return stats;
 }
 
-// The switch row of the pause and settings windows: the label of what a press does, left
-// of the switch. The window mirrors imgToggleMusic and shows one label at a time; each
-// label carries the switch picture of its state, so the switch reads the right way round.
-void MusicRow(MusicSwitchPopup& window, engine::SceneObject& panel, float y) {
-  constexpr float kLabelX = -150;
-  constexpr float kSwitchX = 230;
+// The switch row of the pause and settings windows; one switch sets music and sound
+// effects together. The switch says its state: the label the window shows while music is
+// on (txtMusicOff, named after what a press does) reads "on", and each label carries the
+// switch picture of its state at its right end, under the switch's button. The window
+// mirrors imgToggleMusic, which has no picture of its own.
+void MusicRow(MusicSwitchPopup& window, Card& card) {
   constexpr engine::Vec2 kSwitch{200, 100};
-  auto label = [&](const char* name, const char* text, const char* sprite) {
-    auto& txt = MakeLabel(panel, name, {kLabelX, y, 0}, {440, 100}, text, kBodyOnLight);
-    MakeImage(txt.gameObject(), "Switch", {kSwitchX - kLabelX, 0, 0}, kSwitch, sprite,
-              palette::kAccent);
+  auto label = [&](const char* name, const char* text, const char* sprite, Slot slot) {
+    auto& txt = card.Text(name, text, Role::Body, slot, engine::TextAlignment::MiddleLeft);
+    auto& picture = MakeImage(txt.gameObject(), "Switch", {}, kSwitch, sprite, palette::kAccent);
+    auto* rect = picture.gameObject().GetComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {1, 0.5f};
+    rect->pivot = {1, 0.5f};
     return &txt;
   };
-  window.txtMusicOn = label("TxtMusicOn", "Turn music on", "toggle-off");
-  window.txtMusicOff = label("TxtMusicOff", "Turn music off", "toggle-on");
-  auto& toggle = MakeRect(panel, "BtnToggleMusic", {kSwitchX, y, 0}, kSwitch);
+  window.txtMusicOn = label("TxtMusicOn", "Sound: off", "toggle-off", Slot::NewRow);
+  window.txtMusicOff = label("TxtMusicOff", "Sound: on", "toggle-on", Slot::Over);
+  auto& toggle = MakeRect(card.gameObject(), "BtnToggleMusic", {}, kSwitch);
+  card.Place(toggle, kSwitch, Slot::Over, true);
   window.btnToggleMusic = toggle.AddComponent<engine::Button>();
   AddClickSfx(*window.btnToggleMusic);
   window.imgToggleMusic = &MakeImage(toggle, "ImgToggleMusic", {}, kSwitch, nullptr);
@@ -98,48 +124,46 @@ void MusicRow(MusicSwitchPopup& window, engine::SceneObject& panel, float y) {
 void RegisterPopupTemplates(engine::Engine& engine, const IElementAssetConfig& elements) {
   auto& resources = engine.resources();
   resources.RegisterTemplate("Popups/PopupResult", [&elements](engine::SceneObject& root) {
-    auto& window = Window<PopupGameResult>(root, "Level complete");
-    auto& panel = *window.animateTarget;
-    ChemicalPicture(window, panel, elements);
-    window.btnContinue = &MakeButton(root.engine(), panel, "BtnContinue", {0, -230, 0}, "Next");
-    window.btnTryAgain = &MakeSecondaryButton(panel, "BtnTryAgain", {0, -390, 0}, "Retry");
+    auto [window, card] = Window<PopupGameResult>(root, "Level complete");
+    ChemicalPicture(window, card, elements);
+    window.stats = Stats(card);
+    window.btnContinue = &Primary(card, "BtnContinue", "Next level");
+    window.btnTryAgain = &Secondary(card, "BtnTryAgain", "Retry");
   });
-  // A question and one button: a smaller card (the card picture keeps its shape), so that
-  // nothing floats in empty space.
+  // The same card as the result's: the figures, and a labelled way on besides the retry.
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
-    auto& window = Window<PopupBestMove>(root, "Solved!", {720, 800});
-    auto& panel = *window.animateTarget;
-    MakeLabel(panel, "TxtBody", {0, 70, 0}, {620, 180}, "Can you do it in fewer moves?",
-              kBodyOnLight);
-    window.btnRetry = &MakeButton(root.engine(), panel, "BtnRetry", {0, -210, 0}, "Retry");
+    auto [window, card] = Window<PopupBestMove>(root, "Solved!");
+    card.Text("TxtBody", "Can you do it in fewer moves?");
+    window.stats = Stats(card);
+    window.btnRetry = &Primary(card, "BtnRetry", "Retry");
+    ClosingButton(window, Secondary(card, "BtnNext", "Next level"));
   });
   resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
-    auto& window = Window<PopupTipsBuy>(root, "Hint");
-    window.textHint =
-        &MakeLabel(*window.animateTarget, "TextHint", {0, -40, 0}, {780, 500}, "", kBodyOnLight);
+    auto [window, card] = Window<PopupTipsBuy>(root, "Hint");
+    window.textHint = &card.Text("TextHint", "");
+    ClosingButton(window, Primary(card, "BtnOk", "Got it"));
   });
   resources.RegisterTemplate("Popups/PopupPause", [](engine::SceneObject& root) {
-    auto& window = Window<PopupPause>(root, "Paused");
-    auto& panel = *window.animateTarget;
-    window.txtTaskName = &MakeLabel(panel, "TxtTaskName", {0, 230, 0}, {600, 100}, "",
-                                    LabelStyle{kBodySize, palette::kTextOnLight, true});
-    MusicRow(window, panel, 60);
-    window.btnMenu = &MakeButton(root.engine(), panel, "BtnMenu", {0, -180, 0}, "Menu");
-    window.btnFeedback = &MakeRoundButton(panel, "BtnFeedback", {0, -370, 0}, "icon-feedback");
+    auto [window, card] = Window<PopupPause>(root, "Paused");
+    window.txtTaskName = &card.Text("TxtTaskName", "", Role::Emphasis);
+    MusicRow(window, card);
+    ClosingButton(window, Primary(card, "BtnResume", "Resume"));
+    window.btnMenu = &Secondary(card, "BtnMenu", "Main menu");
+    window.btnFeedback = &Secondary(card, "BtnFeedback", "Send feedback");
   });
   resources.RegisterTemplate("Popups/PopupSetting", [](engine::SceneObject& root) {
-    auto& window = Window<Features::Popup::PopupGameSetting>(root, "Settings");
-    auto& panel = *window.animateTarget;
-    MusicRow(window, panel, 150);
-    window.btnRateGame = &MakeRoundButton(panel, "BtnRateGame", {-120, -200, 0}, "icon-rate");
-    window.btnFeedback = &MakeRoundButton(panel, "BtnFeedback", {120, -200, 0}, "icon-feedback");
+    auto [window, card] = Window<Features::Popup::PopupGameSetting>(root, "Settings");
+    MusicRow(window, card);
+    window.btnRateGame = &Secondary(card, "BtnRateGame", "Rate Slide Lab");
+    window.btnFeedback = &Secondary(card, "BtnFeedback", "Send feedback");
+    ClosingButton(window, Primary(card, "BtnDone", "Done"));
   });
   resources.RegisterTemplate("Popups/PopupAlertAppQuit", [](engine::SceneObject& root) {
-    auto& window = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
-    Body(*window.animateTarget, "TxtBody", {0, 200, 0}, "Your progress is saved.");
-    MakeImage(*window.animateTarget, "Mascot", {0, -40, 0}, {200, 240}, "mascot-idle");
-    window.btnQuit =
-        &MakeButton(root.engine(), *window.animateTarget, "BtnQuit", {0, -320, 0}, "Quit");
+    auto [window, card] = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
+    card.Text("TxtBody", "Your progress is saved.");
+    card.Picture("Mascot", "mascot-idle", {200, 240});
+    window.btnQuit = &Primary(card, "BtnQuit", "Quit");
+    ClosingButton(window, Secondary(card, "BtnStay", "Stay"));
   });
   // Windows that no scene of the game opens keep the base behaviour.
   const std::pair<const char*, const char*> plain[] = {

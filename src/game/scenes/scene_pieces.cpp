@@ -38,15 +38,6 @@ engine::Button& WideButton(engine::SceneObject& parent, const char* name, engine
 
 }  // namespace
 
-const engine::Sprite* FindSprite(engine::Engine& engine, std::string_view name) {
-  auto sprite = engine.resources().LoadSprite(name);
-  if (sprite) return (*sprite)->name.empty() ? nullptr : *sprite;
-  engine.log().Error("Missing sprite: " + std::string(name));
-  // Remembered as a sprite without a name, so that the next look-up is quiet.
-  engine.resources().RegisterSprite(name, engine::Sprite{});
-  return nullptr;
-}
-
 std::string Phrase(engine::Engine& engine, std::string_view key) {
   return engine.localization().Lookup(key, engine.log());
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/engine.h"
+#include "engine/sprite_lookup.h"
 #include "engine/ui.h"
 
 namespace slidelab::scenes {
@@ -38,9 +39,8 @@ inline constexpr LabelStyle kBodyOnDark{kBodySize, palette::kTextOnDark, false};
 inline constexpr LabelStyle kTitleOnLight{kTitleSize, palette::kTextOnLight, true};
 inline constexpr LabelStyle kBodyOnLight{kBodySize, palette::kTextOnLight, false};
 
-// The sprite by name, or null: a name without a sprite is logged once as an error
-// ("Missing sprite: NAME") and the caller goes on without the picture.
-const engine::Sprite* FindSprite(engine::Engine& engine, std::string_view name);
+// The sprite by name, or null; a missing one is logged once.
+using engine::FindSprite;
 // The phrase of a localisation key; a key without a phrase is logged once as a warning
 // ("Missing text: KEY") and shows as the key.
 std::string Phrase(engine::Engine& engine, std::string_view key);

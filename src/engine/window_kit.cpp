@@ -1,0 +1,388 @@
+#include "engine/window_kit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/rounded_rect.h"
+#include "engine/sprite_lookup.h"
+
+namespace engine {
+namespace {
+
+using namespace window_look;
+
+// Text sizes on the reference screen, where the buttons and pictures have their sizes.
+constexpr float kReferenceHeight = 1920;
+constexpr float kReferenceBody = kBodyShare * kReferenceHeight;
+// Line height as a share of the font size, with room for the renderer's own.
+constexpr float kLineHeight = 1.25f;
+
+// Advance widths as shares of the font size, rounded up from DejaVu Sans's.
+float GlyphWidth(unsigned char c, bool bold) {
+  if (c >= 0x80 && c < 0xC0) return 0;  // a UTF-8 continuation byte
+  if (c == ' ') return bold ? 0.35f : 0.32f;
+  if (c >= 'a' && c <= 'z') return bold ? 0.69f : 0.61f;
+  if (c >= 'A' && c <= 'Z') return bold ? 0.80f : 0.74f;
+  if (c >= '0' && c <= '9') return bold ? 0.70f : 0.64f;
+  if (c >= 0xC0) return bold ? 0.80f : 0.74f;
+  return bold ? 0.55f : 0.48f;
+}
+
+TextLabel& AddLabel(SceneObject& object, std::string text, bool bold, TextAlignment alignment) {
+  auto* label = object.AddComponent<TextLabel>();
+  label->text = std::move(text);
+  label->color = kInk;
+  label->bold = bold;
+  label->alignment = alignment;
+  label->fontSize = kReferenceBody;
+  return *label;
+}
+
+SceneObject& MakeChild(SceneObject& parent, const char* name, Vec2 size) {
+  auto* object = parent.engine().CreateObject(name, &parent);
+  object->AddComponent<RectTransform>()->sizeDelta = size;
+  return *object;
+}
+
+Image& AddSpriteImage(SceneObject& object, const char* sprite, Color fallback) {
+  auto* image = object.AddComponent<Image>();
+  image->sprite = FindSprite(object.engine(), sprite);
+  if (!image->sprite) image->color = fallback;
+  return *image;
+}
+
+}  // namespace
+
+float EstimateTextWidth(std::string_view line, float fontSize, bool bold) {
+  float width = 0;
+  for (const char c : line) width += GlyphWidth(static_cast<unsigned char>(c), bold);
+  return width * fontSize;
+}
+
+int EstimateTextLines(std::string_view text, float fontSize, bool bold, float width) {
+  int lines = 0;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view paragraph = text.substr(start, end - start);
+    // Greedy, as the renderer wraps: words while they fit, a word alone when it does not.
+    ++lines;
+    float used = 0;
+    std::size_t at = 0;
+    while (at < paragraph.size()) {
+      std::size_t next = paragraph.find(' ', at);
+      if (next == std::string_view::npos) next = paragraph.size();
+      const float word = EstimateTextWidth(paragraph.substr(at, next - at), fontSize, bold);
+      const float space = used > 0 ? EstimateTextWidth(" ", fontSize, bold) : 0;
+      if (used > 0 && used + space + word > width) {
+        ++lines;
+        used = word;
+      } else {
+        used += space + word;
+      }
+      at = next + 1;
+    }
+    start = end + 1;
+  }
+  return std::max(lines, 1);
+}
+
+float LongestWordWidth(std::string_view text, float fontSize, bool bold) {
+  float longest = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t next = text.find_first_of(" \n", at);
+    if (next == std::string_view::npos) next = text.size();
+    longest = std::max(longest, EstimateTextWidth(text.substr(at, next - at), fontSize, bold));
+    at = next + 1;
+  }
+  return longest;
+}
+
+namespace {
+
+// The renderer cuts a word too long for its line: such a text is set smaller instead.
+float FittingSize(std::string_view text, float fontSize, bool bold, float width) {
+  const float longest = LongestWordWidth(text, fontSize, bold);
+  return longest > width && longest > 0 ? fontSize * width / longest : fontSize;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Building
+
+TextLabel& WindowCard::Title(std::string text, const char* name) {
+  auto& object = MakeChild(gameObject(), name, {700, 120});
+  title_ = &AddLabel(object, std::move(text), true, TextAlignment::MiddleCenter);
+  return *title_;
+}
+
+Button& WindowCard::CloseButton(const char* name) {
+  auto& object = MakeChild(gameObject(), name, kRoundButton);
+  AddSpriteImage(object, kRoundSprite, kAccent);
+  auto& icon = MakeChild(object, "Icon", {96, 96});
+  AddSpriteImage(icon, kCloseIcon, kInk);
+  close_ = &object;
+  return *object.AddComponent<Button>();
+}
+
+TextLabel& WindowCard::Text(const char* name, std::string text, TextRole role, Slot slot,
+                            TextAlignment alignment, float width) {
+  auto& object = MakeChild(gameObject(), name, {width, 100});
+  items_.push_back({&object, Kind::Text, {width, 0}, role, slot, false});
+  return AddLabel(object, std::move(text), role != TextRole::Body, alignment);
+}
+
+Button& WindowCard::WideButton(const char* name, std::string label, const char* sprite,
+                               Color fallback, Slot slot) {
+  auto& object = MakeChild(gameObject(), name, kWideButton);
+  AddSpriteImage(object, sprite, fallback);
+  auto& text = MakeChild(object, "Label", kWideButton);
+  AddLabel(text, std::move(label), true, TextAlignment::MiddleCenter);
+  items_.push_back({&object, Kind::Button, kWideButton, TextRole::Body, slot, true});
+  return *object.AddComponent<Button>();
+}
+
+Button& WindowCard::PrimaryButton(const char* name, std::string label, Slot slot) {
+  return WideButton(name, std::move(label), kPrimarySprite, kAccent, slot);
+}
+
+Button& WindowCard::SecondaryButton(const char* name, std::string label, Slot slot) {
+  return WideButton(name, std::move(label), kSecondarySprite, kCard, slot);
+}
+
+Image& WindowCard::Picture(const char* name, const char* sprite, Vec2 size, Slot slot) {
+  auto& object = MakeChild(gameObject(), name, size);
+  auto* image = object.AddComponent<Image>();
+  image->sprite = sprite ? FindSprite(engine(), sprite) : nullptr;
+  if (!image->sprite) image->color = Color::Clear();
+  items_.push_back({&object, Kind::Fixed, size, TextRole::Body, slot, false});
+  return *image;
+}
+
+void WindowCard::Place(SceneObject& object, Vec2 size, Slot slot, bool touch) {
+  if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>();
+  items_.push_back({&object, Kind::Fixed, size, TextRole::Body, slot, touch});
+}
+
+WindowCard& MakeWindowCard(SceneObject& parent, const char* name) {
+  auto& card = MakeChild(parent, name, {900, 900});
+  auto* shape = card.AddComponent<RoundedRect>();
+  shape->color = kCard;
+  shape->radius = kCardRadius;
+  shape->shadeDepth = 10;
+  shape->shadeColor = kCardShade;
+  return *card.AddComponent<WindowCard>();
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout, in the canvas's units
+
+struct WindowCard::Metrics {
+  float body = kReferenceBody;
+  float title = kTitleShare * kReferenceHeight;
+  // Pictures and buttons grow with the body text.
+  float grow = 1;
+  float touch = 0;
+  float pad = 0;
+  float gap = 0;     // between rows
+  float column = 0;  // between the items of a row
+  float width = 900;
+  float inner = 0;
+  float maxHeight = 0;
+};
+
+WindowCard::Metrics WindowCard::Measure() const {
+  Metrics m;
+  const Canvas* canvas = gameObject().GetComponentInParent<Canvas>();
+  const Screen& screen = const_cast<WindowCard*>(this)->engine().screen();
+  const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+  const float screenW = static_cast<float>(std::max(screen.width(), 1));
+  const float screenH = static_cast<float>(std::max(screen.height(), 1));
+  const float height = screenH / scale;
+  m.body = std::max(kBodyShare * height, kMinBodyPoints / scale);
+  m.title = std::max(kTitleShare * height, kMinTitlePoints / scale);
+  m.grow = m.body / kReferenceBody;
+  m.touch = kMinTouchPoints / scale;
+  m.pad = 1.1f * m.body;
+  m.gap = 0.8f * m.body;
+  m.column = 0.3f * m.body;
+  // Centred on the screen, the card stays inside the safe area with a margin.
+  Rect safe = screen.safeArea();
+  if (safe.width <= 0 || safe.height <= 0) safe = {0, 0, screenW, screenH};
+  const float halfW = std::min(screenW / 2 - safe.x, safe.xMax() - screenW / 2) / scale;
+  const float halfH = std::min(screenH / 2 - safe.y, safe.yMax() - screenH / 2) / scale;
+  const float margin = 1.5f * m.body;
+  m.width = std::max(std::min(18 * m.body, 2 * (halfW - margin)), 8 * m.body);
+  m.inner = m.width - 2 * m.pad;
+  m.maxHeight = 2 * (halfH - margin);
+  return m;
+}
+
+float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m) {
+  float fixed = 0;
+  int flexible = 0;
+  int columns = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    const Item& item = items_[i];
+    Vec2 size = item.size * m.grow;
+    if (item.kind == Kind::Button) {
+      // Wide buttons keep their shape and grow to a finger's size, never wider than the card.
+      const float h =
+          std::min(std::max(size.y, item.touch ? m.touch : 0), m.inner * item.size.y / item.size.x);
+      size = {item.size.x * h / item.size.y, h};
+    } else if (item.touch) {
+      size = {std::max(size.x, m.touch), std::max(size.y, m.touch)};
+    }
+    sizes_[i] = size;
+    if (item.slot == Slot::Over) continue;
+    ++columns;
+    if (item.kind == Kind::Text && item.size.x <= 0) {
+      ++flexible;
+    } else {
+      fixed += size.x;
+    }
+  }
+  const float spare = m.inner - fixed - m.column * static_cast<float>(std::max(columns - 1, 0));
+  const float share = flexible > 0 ? std::max(spare, m.body) / static_cast<float>(flexible) : 0;
+  float height = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    const Item& item = items_[i];
+    if (item.kind == Kind::Text) {
+      const float width = item.slot == Slot::Over && i > first ? sizes_[i - 1].x
+                          : item.size.x > 0                    ? sizes_[i].x
+                                                               : share;
+      auto* label = item.object->GetComponent<TextLabel>();
+      float size = item.role == TextRole::Title ? m.title : m.body;
+      int lines = 1;
+      if (label) {
+        size = FittingSize(label->text, size, label->bold, width);
+        lines = EstimateTextLines(label->text, size, label->bold, width);
+        label->fontSize = size;
+      }
+      sizes_[i] = {width, static_cast<float>(lines) * size * kLineHeight};
+    }
+    height = std::max(height, sizes_[i].y);
+  }
+  return height;
+}
+
+void WindowCard::PlaceRow(std::size_t first, std::size_t last, float centreY, const Metrics& m) {
+  float total = 0;
+  int columns = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    if (items_[i].slot == Slot::Over) continue;
+    total += sizes_[i].x;
+    ++columns;
+  }
+  total += m.column * static_cast<float>(std::max(columns - 1, 0));
+  float x = -total / 2;
+  float previousRight = x;
+  for (std::size_t i = first; i < last; ++i) {
+    const Item& item = items_[i];
+    const Vec2 size = sizes_[i];
+    float centreX;
+    if (item.slot == Slot::Over) {
+      centreX = previousRight - size.x / 2;
+    } else {
+      if (i > first) x += m.column;
+      centreX = x + size.x / 2;
+      x += size.x;
+      previousRight = x;
+    }
+    SceneObject& object = *item.object;
+    object.localPosition = {centreX, centreY, object.localPosition.z};
+    auto* rect = object.GetComponent<RectTransform>();
+    if (item.kind == Kind::Button) {
+      // Scaled whole, so that its picture and label keep their proportions.
+      const float s = size.y / item.size.y;
+      object.localScale = {s, s, 1};
+      rect->sizeDelta = item.size;
+    } else {
+      rect->sizeDelta = size;
+    }
+  }
+}
+
+void WindowCard::Layout() {
+  const Metrics m = Measure();
+  sizes_.resize(items_.size());
+  // The title zone: the close button in the corner, the title centred in the width the
+  // button leaves on both sides, so that it never runs under it.
+  const bool close = close_ && close_->activeSelf();
+  const float closeSize = std::max(kRoundButton.y * m.grow, m.touch);
+  const float inset = 0.5f * m.body;
+  const float top = m.pad;
+  if (close) {
+    const float s = closeSize / kRoundButton.y;
+    close_->localScale = {s, s, 1};
+    if (auto* rect = close_->GetComponent<RectTransform>()) rect->sizeDelta = kRoundButton;
+  }
+  float titleHeight = 0;
+  float titleWidth = m.inner;
+  // Centred, the title keeps the button's width free on both sides; a word too long for
+  // that takes the whole width left of the button.
+  float titleShift = 0;
+  if (title_ && title_->gameObject().activeSelf()) {
+    const std::string_view text = title_->text;
+    if (close) {
+      const float beside = inset + closeSize + 0.5f * m.gap;
+      titleWidth = std::min(m.inner, m.width - 2 * beside);
+      if (LongestWordWidth(text, m.title, true) > titleWidth) {
+        const float left = m.width - m.pad - beside;
+        titleShift = (m.pad - beside) / 2;
+        titleWidth = left;
+      }
+    }
+    title_->fontSize = FittingSize(text, m.title, true, titleWidth);
+    const int lines = EstimateTextLines(text, title_->fontSize, true, titleWidth);
+    titleHeight = static_cast<float>(lines) * title_->fontSize * kLineHeight;
+  }
+  const bool hasZone = titleHeight > 0 || close;
+  const float zone = std::max(top + titleHeight, close ? inset + closeSize : 0);
+  // Rows below the zone.
+  std::vector<std::pair<std::size_t, float>>& rows = rows_;
+  rows.clear();
+  float body = 0;
+  for (std::size_t first = 0; first < items_.size();) {
+    std::size_t last = first + 1;
+    while (last < items_.size() && items_[last].slot != Slot::NewRow) ++last;
+    const float h = SizeRow(first, last, m);
+    body += (rows.empty() ? 0 : m.gap) + h;
+    rows.emplace_back(first, h);
+    first = last;
+  }
+  const float height = (hasZone ? zone + m.gap : top) + body + m.pad;
+  auto* rect = GetComponent<RectTransform>();
+  if (rect) rect->sizeDelta = {m.width, height};
+  // A window too tall for the screen shrinks whole rather than running off it.
+  const float fit = m.maxHeight > 0 && height > m.maxHeight ? m.maxHeight / height : 1;
+  gameObject().localScale = {fit, fit, 1};
+
+  const float half = height / 2;
+  if (close) {
+    close_->localPosition = {m.width / 2 - inset - closeSize / 2, half - inset - closeSize / 2,
+                             close_->localPosition.z};
+  }
+  if (title_ && title_->gameObject().activeSelf()) {
+    // A title of one line sits level with the close button; a longer one starts at the top.
+    float centre = half - top - titleHeight / 2;
+    if (close && titleHeight < closeSize) centre = half - inset - closeSize / 2;
+    SceneObject& object = title_->gameObject();
+    object.localPosition = {titleShift, centre, object.localPosition.z};
+    if (auto* titleRect = object.GetComponent<RectTransform>()) {
+      titleRect->sizeDelta = {titleWidth, titleHeight};
+    }
+  }
+  float y = half - (hasZone ? zone + m.gap : top);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const std::size_t first = rows[r].first;
+    const std::size_t last = r + 1 < rows.size() ? rows[r + 1].first : items_.size();
+    PlaceRow(first, last, y - rows[r].second / 2, m);
+    y -= rows[r].second + m.gap;
+  }
+}
+
+}  // namespace engine
