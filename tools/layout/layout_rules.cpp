@@ -54,6 +54,7 @@ void CheckText(const Survey& survey, const SurveyText& text, std::size_t index,
   if (text.contrast < least) {
     fault("low-contrast", Figures("%.2f:1, needs %.1f:1", text.contrast, least));
   }
+  if (!text.coveredBy.empty()) fault("covered-by " + text.coveredBy, "");
   // Each pair once, at the later of the two.
   for (std::size_t j = 0; j < index; ++j) {
     const SurveyText& other = survey.texts[j];

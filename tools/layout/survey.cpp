@@ -82,10 +82,29 @@ bool HiddenBehind(const std::vector<Drawn>& drawn, std::size_t order, const Box&
     const Drawn& d = drawn[i];
     if (!d.opaque || !Contains(d.box, box, 0)) continue;
     auto it = objects.find(d.objectId);
-    if (it == objects.end() || IsIn(Lineage(*it->second), parent)) continue;
+    if (it == objects.end()) continue;
+    const auto cover = Lineage(*it->second);
+    // Under the item's own parent (a veil), or on another root (a guide over the board,
+    // which is a fault, not a stack of cards).
+    if (IsIn(cover, parent) || cover.back() != lineage.back()) continue;
     return true;
   }
   return false;
+}
+
+// The path of the first opaque piece of another root drawn after `order` over the box.
+std::string CoveredBy(
+    const std::vector<Drawn>& drawn, std::size_t order, const Box& box,
+    const engine::SceneObject& object,
+    const std::unordered_map<std::uint64_t, const engine::SceneObject*>& objects) {
+  const engine::SceneObject& root = const_cast<engine::SceneObject&>(object).root();
+  for (std::size_t i = order + 1; i < drawn.size(); ++i) {
+    if (!drawn[i].opaque || !Overlaps(drawn[i].box, box)) continue;
+    auto it = objects.find(drawn[i].objectId);
+    if (it == objects.end()) continue;
+    if (&const_cast<engine::SceneObject*>(it->second)->root() != &root) return it->second->path();
+  }
+  return {};
 }
 
 void Collect(const engine::SceneObject& object,
@@ -182,6 +201,7 @@ Survey TakeSurvey(engine::Engine& engine, const engine::DrawList& list, float pi
     text.extent = measure(item.text, static_cast<int>(text.pixelSize), item.bold, wrap);
     text.drawn = text.extent ? PlaceText(text.box, *text.extent, item.alignment) : text.box;
     text.hidden = HiddenBehind(drawn, i, text.drawn, text.lineage, objects);
+    text.coveredBy = CoveredBy(drawn, i, text.drawn, object, objects);
     if (frames) {
       text.contrast = TextContrast(frames->withTexts, frames->withoutTexts,
                                    Intersection(text.drawn, survey.screen));

@@ -33,6 +33,9 @@ struct SurveyText {
   bool bold = false;
   // Drawn over by an opaque piece of another object (the level book's back card).
   bool hidden = false;
+  // The first opaque piece of another root drawn over part of it (a guide's box over the
+  // move counter); empty for none.
+  std::string coveredBy;
   // Against what is drawn under it; 21 when no picture of the screen was given.
   float contrast = 21;
   // Its object and its ancestors, nearest first.

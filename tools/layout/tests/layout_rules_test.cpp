@@ -78,6 +78,7 @@ TEST(LayoutRules, TextsAreCheckedForFitPlaceSizeAndContrast) {
   small.pixelSize = 16;  // 2.6 % of 800 is 20.8
   SurveyText& pale = f.Text("Pause/Pale", {100, 520, 300, 560});
   pale.contrast = 2.9f;  // large and bold: 3:1 will do, this is less
+  f.Text("Pause/Under", {100, 340, 300, 380}).coveredBy = "Guide/Box";
   SurveyText& greyBody = f.Text("Pause/Grey", {100, 560, 300, 590});
   greyBody.role = TextRole::Body;
   greyBody.pixelSize = 21;
@@ -91,6 +92,7 @@ TEST(LayoutRules, TextsAreCheckedForFitPlaceSizeAndContrast) {
                            "Pause/Gone: outside-card",
                            "Pause/Small: small-text",
                            "Pause/Pale: low-contrast",
+                           "Pause/Under: covered-by Guide/Box",
                            "Pause/Grey: low-contrast",
                        }));
 }
