@@ -71,4 +71,29 @@ std::optional<TextCache::Texture> TextCache::Get(std::string_view text, int pixe
   return made;
 }
 
+std::optional<TextCache::Extent> TextCache::Measure(std::string_view text, int pixelSize, bool bold,
+                                                    int wrapWidth) {
+  if (text.empty() || pixelSize <= 0) return std::nullopt;
+  TTF_Font* font = Font(std::min(pixelSize, kMaxPixelSize), bold);
+  if (!font) return std::nullopt;
+  const std::string whole(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+      font, whole.c_str(), SDL_Color{}, static_cast<Uint32>(std::max(wrapWidth, 0)));
+  if (!surface) return std::nullopt;
+  Extent extent{surface->w, surface->h, 0};
+  SDL_FreeSurface(surface);
+  std::size_t start = 0;
+  while (start < whole.size()) {
+    const std::size_t end = std::min(whole.find_first_of(" \n", start), whole.size());
+    if (end > start) {
+      int w = 0, h = 0;
+      if (TTF_SizeUTF8(font, whole.substr(start, end - start).c_str(), &w, &h) == 0) {
+        extent.widestWord = std::max(extent.widestWord, w);
+      }
+    }
+    start = end + 1;
+  }
+  return extent;
+}
+
 }  // namespace sdl

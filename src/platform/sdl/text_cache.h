@@ -24,6 +24,12 @@ class TextCache {
     int width = 0;
     int height = 0;
   };
+  struct Extent {
+    int width = 0;
+    int height = 0;
+    // The widest single word: a wrap narrower than this breaks the word.
+    int widestWord = 0;
+  };
 
   TextCache(SDL_Renderer* renderer, AssetFiles& files) : renderer_(renderer), files_(files) {}
   ~TextCache();
@@ -35,6 +41,9 @@ class TextCache {
   // the font is missing (logged once) or the text is empty.
   std::optional<Texture> Get(std::string_view text, int pixelSize, bool bold, int wrapWidth,
                              Align align);
+  // The size of the texture Get would make, without making one (no renderer needed), for
+  // tools that check where texts fall.
+  std::optional<Extent> Measure(std::string_view text, int pixelSize, bool bold, int wrapWidth);
 
  private:
   struct Key {
