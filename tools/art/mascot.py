@@ -110,7 +110,8 @@ def logo_body():
         # at the badge's left end, clear of the title, which the menu sets right of it
         flask(LOGO_FLASK_X, 232, 150, GREEN),
         bubbles([(122, 62, 8), (138, 44, 5), (104, 48, 4)], "#BFF0D4", 0.9, 4),
-        bubbles([(690, 190, 22), (728, 136, 14), (700, 92, 9), (662, 120, 6)], WHITE, 0.5, 5),
+        # past the title's end
+        bubbles([(750, 194, 12), (760, 156, 8), (746, 124, 5)], WHITE, 0.5, 4),
     )
 
 

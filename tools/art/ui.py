@@ -47,7 +47,8 @@ def board_band():
     the backdrop, so that they draw no line however far the band is stretched."""
     w, h = 64, 64
     defs = Defs()
-    fill = defs.linear([(0, BAND, 0), (0.05, BAND, 1), (0.95, BAND, 1), (1, BAND, 0)])
+    # long fades: the drawn gradient has a few hundred steps, each of them too small to see
+    fill = defs.linear([(0, BAND, 0), (0.15, BAND, 1), (0.85, BAND, 1), (1, BAND, 0)])
     return document(w, h, rect(0, 0, w, h, fill=fill), defs, stretch=True)
 
 

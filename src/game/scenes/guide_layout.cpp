@@ -29,6 +29,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kMinLineChars = 10;
 constexpr float kMaxLineChars = 42;
 constexpr float kSmallestFont = 8;
+constexpr float kReadableFont = 12;
 constexpr int kGridColumns = 9;
 constexpr int kGridRows = 16;
 
@@ -36,7 +37,6 @@ struct Box {
   float x0, y0, x1, y1;
   float width() const { return x1 - x0; }
   float height() const { return y1 - y0; }
-  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
 Box ScreenBox(const engine::RectTransform& rect) {
@@ -179,8 +179,9 @@ void GuideLayout::Refresh() {
   if (key_.safeArea.width > 0 && key_.safeArea.height > 0) {
     safe = {key_.safeArea.x, key_.safeArea.y, key_.safeArea.xMax(), key_.safeArea.yMax()};
   }
-  // Body text of the interface, scaled as its canvases are.
-  const float font = kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f);
+  // Body text of the interface, scaled as its canvases are, and never too small to read.
+  const float font =
+      std::max(kReadableFont, kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f));
   const float margin = std::max(font * 0.6f, 0.012f * std::min(key_.width, key_.height));
 
   std::vector<std::string_view> texts;

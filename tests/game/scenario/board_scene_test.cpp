@@ -90,6 +90,19 @@ TEST(BoardScene, NarrowScreensShrinkTheBoard) {
   }
 }
 
+// The cells of the largest boards stay big enough to aim at on a 320 x 568 phone.
+TEST(BoardScene, SmallPhonesGetCellsOfTwentyEightPixels) {
+  LevelFolder folder;  // empty: the game's own levels
+  BoardScenario board(folder, 805, 320, 568);
+  board.Play("frames 2");
+  auto origin = board.game().CellCenter(0, 0);
+  auto right = board.game().CellCenter(1, 0);
+  auto up = board.game().CellCenter(0, 1);
+  ASSERT_TRUE(origin.ok() && right.ok() && up.ok());
+  EXPECT_GE(right->x - origin->x, 28);
+  EXPECT_GE(up->y - origin->y, 28);
+}
+
 TEST(BoardScene, AMalformedLevelFileIsLoggedAndTheGameRuns) {
   LevelFolder folder;
   SimpleLevel(folder);
