@@ -221,13 +221,20 @@ void GuideLayout::Refresh() {
     const float x1 = grid->x0 - margin;
     card = {x1 - side->width, grid->y1 - cardHeight(side->width), x1, grid->y1};
   } else {
-    // Across the top, under the move count; the board makes room below it.
+    // Across the top: above the move count on a phone tall enough to leave room there, else
+    // under it, and the board makes room below.
     const auto across = FitTexts(texts, safe.width() - 2 * margin, huge, font);
     const float width = across ? across->width : safe.width() - 2 * margin;
-    const float top = (counter ? counter->y0 : safe.y1) - margin;
+    const float height = cardHeight(width);
     const float cx = (safe.x0 + safe.x1) / 2;
-    card = {cx - width / 2, top - cardHeight(width), cx + width / 2, top};
-    moveBoard = grid.has_value();
+    if (counter && counter->y1 + height + 2 * margin <= safe.y1) {
+      const float top = safe.y1 - margin;
+      card = {cx - width / 2, top - height, cx + width / 2, top};
+    } else {
+      const float top = (counter ? counter->y0 : safe.y1) - margin;
+      card = {cx - width / 2, top - height, cx + width / 2, top};
+      moveBoard = grid.has_value();
+    }
   }
 
   if (moveBoard) {
