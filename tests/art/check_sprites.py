@@ -70,6 +70,40 @@ def check_file(path, width, height, faults):
                     faults.append(f"{name}: refers to missing #{ref}")
 
 
+def _luminance(colour):
+    def channel(v):
+        c = int(v, 16) / 255
+        return c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(colour[i:i + 2]) for i in (1, 3, 5))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((_luminance(a), _luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+# The floor tile's top; a character's contour must set it off from there (3:1, as for any
+# graphic that must be seen), the white H atom's above all.
+FLOOR = "#E8EEF4"
+CHARACTERS = ("player-c", "player-h", "player-n", "player-o", "player-s")
+
+
+def check_character_contours(sprites, faults):
+    for name in CHARACTERS:
+        svg = ET.parse(os.path.join(sprites, f"{name}.svg")).getroot()
+        rings = [e for e in svg.iter(f"{NS}circle")
+                 if e.get("fill") == "none" and e.get("stroke", "").startswith("#")]
+        if not rings:
+            faults.append(f"{name}: has no contour")
+            continue
+        outer = max(rings, key=lambda e: float(e.get("r")))
+        ratio = contrast(outer.get("stroke"), FLOOR)
+        if ratio < 3:
+            faults.append(f"{name}: its contour {outer.get('stroke')} has a contrast of "
+                          f"{ratio:.2f}:1 on the floor tile, less than 3:1")
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
     sprites = os.path.join(root, "assets", "sprites")
@@ -81,6 +115,7 @@ def main():
             faults.append(f"{name}: named by the sprite table but has no file")
         else:
             check_file(path, width, height, faults)
+    check_character_contours(sprites, faults)
     total = sum(os.path.getsize(os.path.join(sprites, f)) for f in os.listdir(sprites))
     if total > BUDGET_BYTES:
         faults.append(f"the sprites take {total} bytes, more than {BUDGET_BYTES}")

@@ -97,15 +97,21 @@ def splash():
     ), defs)
 
 
+# The middle of the logo's flask.
+LOGO_FLASK_X = 112
+
+
 def logo_body():
     return g(
         rect(12, 32, 776, 256, 128, fill="#000000", fill_opacity=0.2),
         rect(12, 20, 776, 256, 128, fill=BAND, stroke=AMBER, stroke_width=10),
         rect(40, 44, 720, 208, 104, fill="none", stroke=WHITE, stroke_opacity=0.08,
              stroke_width=4),
-        flask(150, 236, 170, GREEN),
-        bubbles([(166, 40, 9), (186, 18, 6), (140, 24, 5)], "#BFF0D4", 0.9, 4),
-        bubbles([(690, 190, 22), (728, 136, 14), (700, 92, 9), (662, 120, 6)], WHITE, 0.5, 5),
+        # at the badge's left end, clear of the title, which the menu sets right of it
+        flask(LOGO_FLASK_X, 232, 150, GREEN),
+        bubbles([(122, 62, 8), (138, 44, 5), (104, 48, 4)], "#BFF0D4", 0.9, 4),
+        # past the title's end
+        bubbles([(750, 194, 12), (760, 156, 8), (746, 124, 5)], WHITE, 0.5, 4),
     )
 
 

@@ -32,7 +32,8 @@ Element = namedtuple("Element", "letter body shade outline ink socket")
 
 ELEMENTS = {
     "c": Element("C", "#3A3A3A", "#2A2A2A", "#1E1E1E", "#F5F5F5", "#3A3A3A"),
-    "h": Element("H", "#FFFFFF", "#E3E9F0", "#B8C4D0", "#2B2B2B", "#7D8DA3"),
+    # the white atom's outline is dark enough to read on the white floor tile
+    "h": Element("H", "#FFFFFF", "#E3E9F0", "#6B7C93", "#2B2B2B", "#7D8DA3"),
     "n": Element("N", "#3563E9", "#2A4FC0", "#1F3C96", "#FFFFFF", "#3563E9"),
     "o": Element("O", "#E5383B", "#C12A2D", "#951F22", "#FFFFFF", "#E5383B"),
     "s": Element("S", "#F2C94C", "#D9AD2C", "#A9831C", "#2B2B2B", "#C9A12A"),

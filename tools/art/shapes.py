@@ -31,8 +31,10 @@ def ball(cx, cy, r, element, outline=True):
     parts = [circle(cx, cy, r, fill=e.shade),
              circle(cx - k, cy - k, r - k * 1.4, fill=e.body)]
     if outline:
+        # the white atom's contour is what sets it off from the floor tile
+        width = r * (0.12 if element == "h" else 0.08)
         parts.append(circle(cx, cy, r, fill="none", stroke=e.outline,
-                            stroke_width=max(r * 0.08, 1.5)))
+                            stroke_width=max(width, 1.5)))
     if element != "h":
         parts.append(highlight(cx - k, cy - k, r, gloss))
     return g(*parts)

@@ -5,8 +5,8 @@ from palette import (AMBER, AMBER_DARK, AMBER_PRESSED, BAND, BG, ELEMENTS, GRAPH
                      GREEN_DARK, GREY, GREY_DARK, PAPER, PAPER_LINE, TEXT_DARK, TILE,
                      TILE_SHADE, WHITE)
 from shapes import (ball, bubbles, check_data, flask_outline, padlock, raised, shadow,
-                    shield_data)
-from svg import Defs, circle, document, g, num, path, rect, stroke
+                    shield_data, star_points)
+from svg import Defs, circle, document, g, num, path, polygon, rect, stroke
 
 
 def _bench_pattern(w, h, step, colour, opacity):
@@ -30,14 +30,26 @@ def _lab_marks(opacity):
 def background(band):
     w, h = 1080, 1920
     defs = Defs()
-    glow = defs.radial([(0, "#2A4470", 1), (1, BG, 1)], cx=0.5, cy=0.35, r=0.75)
-    parts = [rect(0, 0, w, h, fill=glow), _bench_pattern(w, h, 120, WHITE, 0.035)]
     if band:
-        parts += [rect(0, 300, w, 1320, fill=BAND, fill_opacity=0.9),
-                  rect(0, 300, w, 6, fill=WHITE, fill_opacity=0.06),
-                  rect(0, 1614, w, 6, fill="#000000", fill_opacity=0.12)]
-    parts.append(_lab_marks(0.05))
+        # The board's backdrop: one smooth glow, so that no seam or mark of it shows between
+        # the board's columns or is cut at an edge, whatever part of it a screen shows. The
+        # lighter band is drawn behind the board itself, in step with it.
+        glow = defs.radial([(0, "#223658", 1), (1, BG, 1)], cx=0.5, cy=0.5, r=0.75)
+        return document(w, h, rect(0, 0, w, h, fill=glow), defs)
+    glow = defs.radial([(0, "#2A4470", 1), (1, BG, 1)], cx=0.5, cy=0.35, r=0.75)
+    parts = [rect(0, 0, w, h, fill=glow), _bench_pattern(w, h, 120, WHITE, 0.035),
+             _lab_marks(0.05)]
     return document(w, h, g(*parts), defs)
+
+
+def board_band():
+    """The lighter band behind the board, stretched to the board's rows; its ends fade into
+    the backdrop, so that they draw no line however far the band is stretched."""
+    w, h = 64, 64
+    defs = Defs()
+    # long fades: the drawn gradient has a few hundred steps, each of them too small to see
+    fill = defs.linear([(0, BAND, 0), (0.15, BAND, 1), (0.85, BAND, 1), (1, BAND, 0)])
+    return document(w, h, rect(0, 0, w, h, fill=fill), defs, stretch=True)
 
 
 def button(fill, lip, pressed=False):
@@ -91,19 +103,33 @@ def _paper_shape(w, h):
     return rect(0, 0, w, h - 14, 36, fill=PAPER)
 
 
+# The paper card's header, from its top edge: the binder holes sit above it and the ruled
+# lines and the margin start below it, so that neither crosses the experiment's texts.
+PAPER_HOLES_Y = 34
+PAPER_HEADER_BOTTOM = 360
+
+
 def paper_card():
     w, h = 900, 1300
-    lines = "".join(f"M60 {y} H840" for y in range(260, 1240, 60))
-    holes = g(*[g(circle(x, 60, 16, fill="#C9BFA8"), circle(x, 62, 12, fill=BG, fill_opacity=0.6))
+    top = PAPER_HEADER_BOTTOM + 20
+    lines = "".join(f"M60 {y} H840" for y in range(top, 1240, 60))
+    holes = g(*[g(circle(x, PAPER_HOLES_Y, 13, fill="#C9BFA8"),
+                  circle(x, PAPER_HOLES_Y + 2, 9, fill=BG, fill_opacity=0.6))
                 for x in (300, 450, 600)])
     return document(w, h, g(
         rect(0, 0, w, h, 36, fill="#D8CCB2"),
         _paper_shape(w, h),
         path(lines, fill="none", stroke=PAPER_LINE, stroke_width=3),
-        path("M110 230 V1240", fill="none", stroke="#F1A7A0", stroke_width=3,
-             stroke_opacity=0.7),
+        path(f"M110 {PAPER_HEADER_BOTTOM} V1240", fill="none", stroke="#F1A7A0",
+             stroke_width=3, stroke_opacity=0.7),
         holes,
         path("M790 1286 L890 1186 V1250 Q890 1286 854 1286 Z", fill="#E9DFC9")))
+
+
+def dot():
+    """A white disc: the corners of a rounded card of any size, which is built of rectangles
+    and four of these, so that its corners stay round however it is stretched."""
+    return document(64, 64, circle(32, 32, 32, fill=WHITE))
 
 
 def paper_card_overlay():
@@ -134,6 +160,17 @@ def row_play(finished):
     return document(s, s, g(disc, tri, mark))
 
 
+def row_best_mark():
+    """The badge of a level solved within its target: a star, so that the state differs from
+    the amber new-level button by shape as well as by the row's tint."""
+    s = 64
+    return document(s, s, g(
+        circle(32, 34, 29, fill=GREEN_DARK), circle(32, 32, 29, fill=GREEN),
+        circle(32, 32, 29, fill="none", stroke=WHITE, stroke_width=4),
+        polygon(star_points(32, 33, 19, 8.5), fill=WHITE, stroke=WHITE, stroke_width=2,
+                stroke_linejoin="round")))
+
+
 def element_icon(element):
     e = ELEMENTS[element]
     return document(96, 96, g(ball(48, 48, 42, element),
@@ -155,10 +192,12 @@ def monster_frame():
 
 
 def monster_lock():
+    # The picture window of the card only, in pale grey: the card's number and name stay
+    # readable on a locked card.
     w, h = 300, 380
     return document(w, h, g(
-        rect(0, 0, w, h, 28, fill=GRAPHITE, fill_opacity=0.72),
-        padlock(150, 180, 96, "#C9D4E0", "#C9D4E0", GRAPHITE)))
+        rect(18, 18, 264, 254, 22, fill=TILE_SHADE),
+        padlock(150, 150, 92, GREY_DARK, GREY_DARK, TILE_SHADE)))
 
 
 def monster_remark():
@@ -193,6 +232,9 @@ def sprites():
         "level-row": level_row(),
         "row-play-new": row_play(False),
         "row-play-finish": row_play(True),
+        "row-best-mark": row_best_mark(),
+        "board-band": board_band(),
+        "ui-dot": dot(),
         "monster-card": monster_card(),
         "monster-frame": monster_frame(),
         "monster-lock": monster_lock(),

@@ -17,8 +17,11 @@ void CameraBackdrop::Update() {
   }
   const engine::Sprite& sprite = *renderer->sprite;
   const engine::Vec2 view = camera->visibleSize();
-  const float scale = std::max(view.x * sprite.pixelsPerUnit / static_cast<float>(sprite.width),
-                               view.y * sprite.pixelsPerUnit / static_cast<float>(sprite.height));
+  // A little over the view, so that rounding never leaves a screen edge's pixels uncovered.
+  constexpr float kOverscan = 1.02f;
+  const float scale =
+      kOverscan * std::max(view.x * sprite.pixelsPerUnit / static_cast<float>(sprite.width),
+                           view.y * sprite.pixelsPerUnit / static_cast<float>(sprite.height));
   const engine::Vec3 at = camera->gameObject().position();
   gameObject().localPosition = {at.x, at.y, 0};
   gameObject().localScale = {scale, scale, 1};

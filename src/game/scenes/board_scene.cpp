@@ -9,6 +9,7 @@
 #include "game/board/views/screen_size_change_view.h"
 #include "game/controllers/game_controller.h"
 #include "game/game.h"
+#include "game/presentation/board_band.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/remote_config_manager.h"
@@ -16,8 +17,18 @@
 
 namespace slidelab::scenes {
 
+namespace {
+
+// The world's half-height: the 16 rows of the grid, the move count above and the buttons
+// below just fit, and a 320 x 568 phone gets cells of 28 pixels.
+constexpr float kBoardCameraSize = 6.3f;
+// Behind the board's pieces, in front of the backdrop.
+constexpr int kBandSortingOrder = -900;
+
+}  // namespace
+
 void BuildBoardScene(engine::Engine& engine, Game& game) {
-  MakeCamera(engine);
+  MakeCamera(engine, kBoardCameraSize);
   MakeWorldBackground(engine, "bg-board");
 
   auto* controller = engine.CreateObject("GameController");
@@ -33,6 +44,11 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   auto* views = engine.CreateObject("Views");
   views->tag = "Views";
   views->AddComponent<ScreenSizeChangeView>();
+  auto* band = engine.CreateObject("BoardBand", views);
+  auto* bandRenderer = band->AddComponent<engine::SpriteRenderer>();
+  bandRenderer->sprite = FindSprite(engine, "board-band");
+  bandRenderer->sortingOrder = kBandSortingOrder;
+  band->AddComponent<BoardBand>();
 
   auto* overlay = engine.CreateObject("OverlayGradient");
   overlay->localPosition = {0, 0, -5};

@@ -11,8 +11,11 @@
 #include "game/board/game_ui_view.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/text_view_score_step.h"
+#include "game/board/views/add_view_system.h"
+#include "game/board/views/board_screen_alignment_system.h"
 #include "game/board/views/screen_size_change_view.h"
 #include "game/config/scriptable_game_config.h"
+#include "game/scenes/rounded_card.h"
 #include "game/scenes/scene_pieces.h"
 
 namespace slidelab::scenes {
@@ -26,6 +29,7 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kMinLineChars = 10;
 constexpr float kMaxLineChars = 42;
 constexpr float kSmallestFont = 8;
+constexpr float kReadableFont = 12;
 constexpr int kGridColumns = 9;
 constexpr int kGridRows = 16;
 
@@ -33,7 +37,6 @@ struct Box {
   float x0, y0, x1, y1;
   float width() const { return x1 - x0; }
   float height() const { return y1 - y0; }
-  bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
 };
 
 Box ScreenBox(const engine::RectTransform& rect) {
@@ -43,35 +46,40 @@ Box ScreenBox(const engine::RectTransform& rect) {
           std::max(c[0].y, c[2].y)};
 }
 
-// A box of grid cells on the screen, from the board object that holds the pieces.
-std::optional<Box> CellsOnScreen(engine::Engine& engine, float x0, float y0, float x1, float y1) {
+engine::SceneObject* ViewsObject(engine::Engine& engine) {
   auto* views = engine.FindObjectOfType<ScreenSizeChangeView>();
-  engine::SceneObject* board = views ? views->gameObject().FindChild("Board") : nullptr;
+  return views ? &views->gameObject() : nullptr;
+}
+
+// The board's whole grid on the screen, with "Board" where the board puts it.
+std::optional<Box> DefaultGrid(engine::Engine& engine) {
+  engine::SceneObject* views = ViewsObject(engine);
   const engine::Camera* camera = engine::Camera::Main(engine);
-  if (!board || !camera) return std::nullopt;
+  if (!views || !camera) return std::nullopt;
   constexpr float w = ScriptableGameConfig::kTileWidth;
-  const engine::Vec3 a = camera->WorldToScreenPoint(board->TransformPoint({x0 * w, y0 * w, 0}));
-  const engine::Vec3 b = camera->WorldToScreenPoint(board->TransformPoint({x1 * w, y1 * w, 0}));
+  const engine::Vec3 at = AddViewSystem::kBoardPosition;
+  const engine::Vec3 a =
+      camera->WorldToScreenPoint(views->TransformPoint({at.x - w / 2, at.y - w / 2, 0}));
+  const engine::Vec3 b = camera->WorldToScreenPoint(
+      views->TransformPoint({at.x + (kGridColumns - 0.5f) * w, at.y + (kGridRows - 0.5f) * w, 0}));
   return Box{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-std::optional<Box> Grid(engine::Engine& engine) {
-  return CellsOnScreen(engine, -0.5f, -0.5f, kGridColumns - 0.5f, kGridRows - 0.5f);
+// Puts "Board" at the scale and place given under "Views"; the pieces' world positions,
+// which touches are matched against, follow.
+void PlaceBoard(engine::Engine& engine, float scale, engine::Vec3 at) {
+  engine::SceneObject* views = ViewsObject(engine);
+  engine::SceneObject* board = views ? views->FindChild("Board") : nullptr;
+  if (!board) return;
+  const engine::Vec3 size{scale, scale, 1};
+  if (board->localScale == size && board->localPosition == at) return;
+  board->localScale = size;
+  board->localPosition = at;
+  BoardScreenAlignmentSystem::RefreshPiecePositions(Contexts::sharedInstance().game);
 }
 
-// The parts of the box outside the keep-out: above, below, left and right of it.
-void Split(const Box& box, const Box& keepOut, std::vector<Box>& out) {
-  if (!box.Overlaps(keepOut)) {
-    out.push_back(box);
-    return;
-  }
-  const Box parts[] = {{box.x0, keepOut.y1, box.x1, box.y1},
-                       {box.x0, box.y0, box.x1, keepOut.y0},
-                       {box.x0, box.y0, keepOut.x0, box.y1},
-                       {keepOut.x1, box.y0, box.x1, box.y1}};
-  for (const Box& p : parts) {
-    if (p.width() > 0 && p.height() > 0) out.push_back(p);
-  }
+void PlaceBoardAtHome(engine::Engine& engine) {
+  PlaceBoard(engine, 1, AddViewSystem::kBoardPosition);
 }
 
 float Padding(float font) {
@@ -142,15 +150,22 @@ GuideLayout::Key GuideLayout::CurrentKey() const {
     key.scale = scaler->ScaleFactorFor(e.screen().width(), e.screen().height());
   }
   key.safeArea = e.screen().safeArea();
-  if (auto grid = Grid(e)) {
-    key.gridMin = {grid->x0, grid->y0, 0};
-    key.gridMax = {grid->x1, grid->y1, 0};
+  if (engine::SceneObject* views = ViewsObject(e)) {
+    key.viewsOrigin = views->TransformPoint({0, 0, 0});
+    key.viewsUnit = views->TransformPoint({1, 1, 0});
   }
   return key;
 }
 
 void GuideLayout::Update() {
   if (!(CurrentKey() == key_)) Refresh();
+}
+
+void GuideLayout::OnDestroy() {
+  for (GuideLayout* other : engine().FindObjectsOfType<GuideLayout>()) {
+    if (other != this) return;
+  }
+  PlaceBoardAtHome(engine());
 }
 
 void GuideLayout::Refresh() {
@@ -164,45 +179,10 @@ void GuideLayout::Refresh() {
   if (key_.safeArea.width > 0 && key_.safeArea.height > 0) {
     safe = {key_.safeArea.x, key_.safeArea.y, key_.safeArea.xMax(), key_.safeArea.yMax()};
   }
-  // Body text of the interface at the reference screen, scaled as its canvases are.
-  const float largest = kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f);
-  const float margin = 0.012f * std::min(key_.width, key_.height);
-
-  std::vector<Box> areas;
-  if (auto grid = Grid(e)) {
-    areas.push_back({safe.x0, grid->y1, safe.x1, safe.y1});
-    areas.push_back({safe.x0, safe.y0, safe.x1, grid->y0});
-    // Beside the board, level with it.
-    areas.push_back({safe.x0, grid->y0, grid->x0, grid->y1});
-    areas.push_back({grid->x1, grid->y0, safe.x1, grid->y1});
-    for (const CellBlock& b : emptyCells) {
-      if (auto cells =
-              CellsOnScreen(e, static_cast<float>(b.x0) - 0.5f, static_cast<float>(b.y0) - 0.5f,
-                            static_cast<float>(b.x1) + 0.5f, static_cast<float>(b.y1) + 0.5f)) {
-        areas.push_back(*cells);
-      }
-    }
-  } else {
-    areas.push_back(safe);
-  }
-  // The move count and the board's buttons stay in sight.
-  std::vector<Box> keepOut;
-  if (auto* score = e.FindObjectOfType<TextViewScoreStep>()) {
-    if (auto* rect = score->GetComponent<engine::RectTransform>())
-      keepOut.push_back(ScreenBox(*rect));
-  }
-  if (auto* ui = e.FindObjectOfType<GameUiView>()) {
-    for (engine::Button* button : {ui->btnMenu, ui->btnReset, ui->btnNext}) {
-      auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
-      if (rect) keepOut.push_back(ScreenBox(*rect));
-    }
-  }
-  for (const Box& k : keepOut) {
-    std::vector<Box> split;
-    for (const Box& a : areas)
-      Split(a, {k.x0 - margin, k.y0 - margin, k.x1 + margin, k.y1 + margin}, split);
-    areas.swap(split);
-  }
+  // Body text of the interface, scaled as its canvases are, and never too small to read.
+  const float font =
+      std::max(kReadableFont, kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f));
+  const float margin = std::max(font * 0.6f, 0.012f * std::min(key_.width, key_.height));
 
   std::vector<std::string_view> texts;
   std::vector<engine::TextLabel*> labels;
@@ -211,44 +191,93 @@ void GuideLayout::Refresh() {
     labels.push_back(label);
     if (label) texts.emplace_back(label->text);
   }
+  auto cardHeight = [&](float width) {
+    float height = 0;
+    for (std::string_view text : texts) height = std::max(height, TextHeight(text, font, width));
+    return height;
+  };
 
-  // The area that takes the largest text; of equals, the roomiest.
-  std::optional<Box> best;
-  TextFit bestFit;
-  for (const Box& raw : areas) {
-    const Box area{raw.x0 + margin, raw.y0 + margin, raw.x1 - margin, raw.y1 - margin};
-    if (area.width() <= 0 || area.height() <= 0) continue;
-    const auto fit = FitTexts(texts, area.width(), area.height(), largest);
-    if (!fit) continue;
-    const bool better = !best || fit->font > bestFit.font + 0.01f ||
-                        (fit->font > bestFit.font - 0.01f &&
-                         area.width() * area.height() > best->width() * best->height());
-    if (better) {
-      best = area;
-      bestFit = *fit;
+  std::optional<Box> counter;
+  if (auto* score = e.FindObjectOfType<TextViewScoreStep>()) {
+    if (auto* rect = score->GetComponent<engine::RectTransform>()) counter = ScreenBox(*rect);
+  }
+  float buttonsTop = safe.y0;
+  if (auto* ui = e.FindObjectOfType<GameUiView>()) {
+    for (engine::Button* button : {ui->btnMenu, ui->btnReset, ui->btnNext}) {
+      auto* rect = button ? button->GetComponent<engine::RectTransform>() : nullptr;
+      if (rect) buttonsTop = std::max(buttonsTop, ScreenBox(*rect).y1);
     }
   }
-  if (!best) {
-    // Nowhere free: a strip along the top, as small as it may be and still be read.
-    best = Box{safe.x0 + margin, safe.y1 - safe.height() / 4, safe.x1 - margin, safe.y1 - margin};
-    bestFit = {kSmallestFont, best->width()};
+  const std::optional<Box> grid = DefaultGrid(e);
+  const float huge = 4 * key_.height;
+
+  Box card{};
+  bool moveBoard = false;
+  // Beside the board, level with its top row, when the side leaves room for lines of a
+  // fair length.
+  const auto side =
+      grid ? FitTexts(texts, grid->x0 - margin - (safe.x0 + margin), huge, font) : std::nullopt;
+  if (side && side->font >= font - 0.01f && cardHeight(side->width) <= grid->height()) {
+    const float x1 = grid->x0 - margin;
+    card = {x1 - side->width, grid->y1 - cardHeight(side->width), x1, grid->y1};
+  } else {
+    // Across the top: above the move count on a phone tall enough to leave room there, else
+    // under it, and the board makes room below.
+    const auto across = FitTexts(texts, safe.width() - 2 * margin, huge, font);
+    const float width = across ? across->width : safe.width() - 2 * margin;
+    const float height = cardHeight(width);
+    const float cx = (safe.x0 + safe.x1) / 2;
+    if (counter && counter->y1 + height + 2 * margin <= safe.y1) {
+      const float top = safe.y1 - margin;
+      card = {cx - width / 2, top - height, cx + width / 2, top};
+    } else {
+      const float top = (counter ? counter->y0 : safe.y1) - margin;
+      card = {cx - width / 2, top - height, cx + width / 2, top};
+      moveBoard = grid.has_value();
+    }
   }
 
-  const float font = bestFit.font;
+  if (moveBoard) {
+    const float roomTop = card.y0 - margin;
+    const float roomBottom = buttonsTop + margin;
+    if (grid->y1 <= roomTop && grid->y0 >= roomBottom) {
+      PlaceBoardAtHome(e);
+    } else {
+      const float scale = std::clamp((roomTop - roomBottom) / grid->height(), 0.1f, 1.0f);
+      const float centre = scale < 1 ? (roomTop + roomBottom) / 2 : roomTop - grid->height() / 2;
+      engine::SceneObject* views = ViewsObject(e);
+      const engine::Camera* camera = engine::Camera::Main(e);
+      if (views && camera) {
+        const float cx = (grid->x0 + grid->x1) / 2;
+        const engine::Vec3 local =
+            views->InverseTransformPoint(camera->ScreenToWorldPoint({cx, centre, 0}));
+        constexpr float w = ScriptableGameConfig::kTileWidth;
+        const engine::Vec3 home = AddViewSystem::kBoardPosition;
+        // The grid's middle, from the board's origin.
+        const float mx = (kGridColumns - 1) * w / 2, my = (kGridRows - 1) * w / 2;
+        PlaceBoard(e, scale, {home.x + mx - scale * mx, local.y - scale * my, home.z});
+      }
+    }
+  } else {
+    PlaceBoardAtHome(e);
+  }
+
   const float pad = Padding(font);
   for (std::size_t i = 0; i < guide->steps.size(); ++i) {
     engine::SceneObject* step = guide->steps[i];
     engine::TextLabel* label = labels[i];
     auto* rect = step ? step->GetComponent<engine::RectTransform>() : nullptr;
     if (!rect || !label) continue;
-    const float needed = TextHeight(label->text, font, bestFit.width);
-    const float height = needed > 0 ? std::min(needed, best->height()) : best->height();
-    const float cx = (best->x0 + best->x1) / 2;
-    const float cy = best->y1 - height / 2;
+    const float cx = (card.x0 + card.x1) / 2;
+    const float cy = (card.y0 + card.y1) / 2;
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->pivot = {0.5f, 0.5f};
-    rect->sizeDelta = {bestFit.width / f, height / f};
+    rect->sizeDelta = {card.width() / f, card.height() / f};
     step->localPosition = {(cx - key_.width / 2) / f, (cy - key_.height / 2) / f, 0};
+    if (engine::SceneObject* panel = step->FindChild("Card")) {
+      FitRoundedCard(*panel, {card.width() / f, card.height() / f}, font * 0.9f / f,
+                     font * 0.15f / f);
+    }
     if (auto* textRect = label->GetComponent<engine::RectTransform>()) {
       textRect->anchorMin = {0, 0};
       textRect->anchorMax = {1, 1};

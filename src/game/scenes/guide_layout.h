@@ -1,8 +1,9 @@
 #pragma once
 
-// Places an onboarding guide's steps where they hide nothing the player needs: in a free
-// area of the screen beside, above or below the board, or in a part of the board's grid
-// that the level leaves empty; never over the move count, a board cell or a button.
+// Places an onboarding guide's steps on the game's card, in a band of their own: beside the
+// board when the screen leaves room there, else between the move count and the board, which
+// then moves down and shrinks as far as the card needs. The card never covers the move
+// count, a cell of the board's grid or a button, and its text is body size.
 
 #include <optional>
 #include <string_view>
@@ -12,12 +13,6 @@
 #include "engine/math.h"
 
 namespace slidelab::scenes {
-
-// A block of grid cells, from (x0, y0) to (x1, y1) inclusive; rows below 0 lie under the
-// grid.
-struct CellBlock {
-  int x0, y0, x1, y1;
-};
 
 // How many lines the text takes, wrapped at the width, with glyphs about `advance` font
 // sizes wide; 0 when a word is wider than the line.
@@ -36,22 +31,21 @@ std::optional<TextFit> FitTexts(const std::vector<std::string_view>& texts, floa
 
 class GuideLayout : public engine::Behaviour {
  public:
-  // Set on the template: blocks of the level's grid that hold no piece.
-  std::vector<CellBlock> emptyCells;
-
   // Lays the steps out again now (the frame does it whenever the screen or the board moved).
   void Refresh();
 
  protected:
   void Awake() override { Refresh(); }
   void Update() override;
+  // The board goes back to its own place, unless another guide already holds it.
+  void OnDestroy() override;
 
  private:
   // What the layout was made for; a change asks for a new one.
   struct Key {
     float width = 0, height = 0, scale = 0;
     engine::Rect safeArea;
-    engine::Vec3 gridMin, gridMax;
+    engine::Vec3 viewsOrigin, viewsUnit;
     bool operator==(const Key&) const = default;
   };
   Key CurrentKey() const;

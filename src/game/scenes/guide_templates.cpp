@@ -1,6 +1,6 @@
 // Object templates of the onboarding guides: a canvas over the board whose steps are shown
 // one at a time, each finished by a slide that ends on a cell of the level's optimal
-// solution, and laid out where they hide neither the board nor its controls.
+// solution, each on a card in a band of its own beside or above the board.
 
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/views/board_screen_alignment_system.h"
 #include "game/scenes/guide_layout.h"
+#include "game/scenes/rounded_card.h"
+#include "game/scenes/scene_pieces.h"
 #include "game/scenes/scenes.h"
 
 namespace slidelab::scenes {
@@ -24,27 +26,28 @@ struct GuideStep {
 
 // Above the board's canvas, below the pop-up windows.
 constexpr int kGuideSortingOrder = 5;
+// The card's lip, the tile shade of the game's windows.
+constexpr engine::Color kCardShade = engine::Color::FromRGBA8(0xC9, 0xD4, 0xE0);
 
-// A step: a tinted box with the step's text on it; GuideLayout places and sizes it.
+// A step: the game's white card with the step's text on it; GuideLayout places and sizes it.
 engine::SceneObject& MakeStep(engine::SceneObject& root, int index, const std::string& text) {
   auto& engine = root.engine();
   auto* step = engine.CreateObject("Step" + std::to_string(index), &root);
   step->AddComponent<engine::RectTransform>();
-  step->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(20, 40, 70, 220);
+  MakeRoundedCard(*step, "Card", palette::kCard, kCardShade);
   auto* label = engine.CreateObject("Text", step);
   auto* labelRect = label->AddComponent<engine::RectTransform>();
   labelRect->anchorMin = {0, 0};
   labelRect->anchorMax = {1, 1};
   auto* textLabel = label->AddComponent<engine::TextLabel>();
   textLabel->text = text;
-  textLabel->fontSize = 30;
-  textLabel->color = engine::Color::White();
+  textLabel->fontSize = kBodySize;
+  textLabel->color = palette::kTextOnLight;
   textLabel->alignment = engine::TextAlignment::MiddleCenter;
   return *step;
 }
 
-void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps,
-                std::vector<CellBlock> emptyCells) {
+void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
@@ -67,32 +70,27 @@ void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps,
     if (s.finishedAt) view->matchesInTile.push_back(*s.finishedAt);
   }
   // Added last: it lays out the steps made above.
-  root.AddComponent<GuideLayout>()->emptyCells = std::move(emptyCells);
+  root.AddComponent<GuideLayout>();
 }
 
 }  // namespace
 
 void RegisterGuideTemplates(engine::Engine& engine) {
   auto& resources = engine.resources();
-  // Level 1-1: O (5,6) left -> (3,6), then O (3,11) down -> (3,7). The flask's neck leaves
-  // the top corners of the grid free.
+  // Level 1-1: O (5,6) left -> (3,6), then O (3,11) down -> (3,7).
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_1, [](engine::SceneObject& root) {
     BuildGuide(
-        root,
-        {{"Swipe the right O to the left. The block stops it on a goal.", CellPair{3, 6}},
-         {"Now swipe the top O down. The other O stops it on the last goal.", CellPair{3, 7}},
-         {"Well done! Two O atoms make O2.", std::nullopt}},
-        {{0, 12, 2, 15}, {6, 12, 8, 15}});
+        root, {{"Swipe the right O to the left. The block stops it on a goal.", CellPair{3, 6}},
+               {"Now swipe the top O down. The other O stops it on the last goal.", CellPair{3, 7}},
+               {"Well done! Two O atoms make O2.", std::nullopt}});
   });
   // Level 2-1: H (8,3) up -> (8,14) into the corner, H (7,12) right -> (8,12), then
-  // H (8,12) up -> (8,13). The legs of the H leave the bottom middle free.
+  // H (8,12) up -> (8,13).
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_2, [](engine::SceneObject& root) {
-    BuildGuide(root,
-               {{"Swipe the lower H up. The corner piece catches it.", CellPair{8, 14}},
-                {"Swipe the other H to the right, to the edge.", CellPair{8, 12}},
-                {"Now swipe it up. The first H stops it on the last goal.", CellPair{8, 13}},
-                {"Well done! Two H atoms make H2.", std::nullopt}},
-               {{2, -1, 6, 1}});
+    BuildGuide(root, {{"Swipe the lower H up. The corner piece catches it.", CellPair{8, 14}},
+                      {"Swipe the other H to the right, to the edge.", CellPair{8, 12}},
+                      {"Now swipe it up. The first H stops it on the last goal.", CellPair{8, 13}},
+                      {"Well done! Two H atoms make H2.", std::nullopt}});
   });
 }
 

@@ -31,22 +31,23 @@ void BuildMonsterCard(engine::SceneObject& root, const IMonsterAssetConfig& pict
   view->monsterAssetConfig = &pictures;
   view->button = root.AddComponent<engine::Button>();
 
-  auto* number = engine.CreateObject("MonsterDexNumber", &root);
-  PlaceRect(*number, {0, 1}, {90, 60}, {55, -38, 0});
-  view->monsterDexNumber = &Label(*number, kCardLabel);
-
   auto* chemical = engine.CreateObject("Chemical", &root);
   PlaceRect(*chemical, {0.5f, 0.5f}, {150, 150}, {0, 8, 0});
   view->chemical = &SpriteImage(*chemical, "monster-unknown");
 
-  auto* name = engine.CreateObject("MonsterName", &root);
-  PlaceRect(*name, {0.5f, 0}, {200, 60}, {0, 38, 0});
-  view->monsterName = &Label(*name, kCardLabel);
-
+  // The lock veils the picture only: drawn before the labels, it leaves them readable.
   auto* locker = engine.CreateObject("Locker", &root);
   StretchRect(*locker);
   SpriteImage(*locker, "monster-lock");
   view->locker = locker;
+
+  auto* number = engine.CreateObject("MonsterDexNumber", &root);
+  PlaceRect(*number, {0, 1}, {90, 60}, {55, -38, 0});
+  view->monsterDexNumber = &Label(*number, kCardLabel);
+
+  auto* name = engine.CreateObject("MonsterName", &root);
+  PlaceRect(*name, {0.5f, 0}, {200, 60}, {0, 38, 0});
+  view->monsterName = &Label(*name, kCardLabel);
 
   auto* frame = engine.CreateObject("Frame", &root);
   StretchRect(*frame);

@@ -57,6 +57,13 @@ void BuildRow(engine::SceneObject& container, int index, const IElementAssetConf
   view->spriteNewPlay = SpriteImage(*start, "row-play-new").sprite;
   view->spriteFinishPlay = FindSprite(engine, "row-play-finish");
   view->btnStart = start->AddComponent<engine::Button>();
+  // A star on the button of a level solved within its target, where a solved level has its
+  // tick: the state reads by shape, not by the row's tint alone.
+  auto* best = engine.CreateObject("BestMark", start);
+  PlaceRect(*best, {1, 1}, {64, 64}, {-22, -20, 0});
+  SpriteImage(*best, "row-best-mark");
+  best->SetActive(false);
+  view->bestMark = best;
 }
 
 void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
@@ -72,16 +79,17 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
   SpriteImage(*card, "paper-card");
   view->mainObj = card;
 
+  // The header lies between the binder holes and the first ruled line of the paper.
   auto* experiment = engine.CreateObject("TvExperimentName", card);
-  PlaceRect(*experiment, {0.5f, 1}, {760, 56}, {0, -100, 0});
+  PlaceRect(*experiment, {0.5f, 1}, {760, 56}, {0, -92, 0});
   view->tvExperimentName =
       &Label(*experiment, LabelStyle{kExperimentSize, palette::kTextOnLight, true});
   auto* chemical = engine.CreateObject("TvChemicalName", card);
-  PlaceRect(*chemical, {0.5f, 1}, {760, 76}, {0, -156, 0});
+  PlaceRect(*chemical, {0.5f, 1}, {760, 76}, {0, -160, 0});
   view->tvChemicalName =
       &Label(*chemical, LabelStyle{kChemicalNameSize, palette::kTextOnLight, true});
   auto* description = engine.CreateObject("TvChemicalShortDescription", card);
-  PlaceRect(*description, {0.5f, 1}, {760, 104}, {0, -238, 0});
+  PlaceRect(*description, {0.5f, 1}, {760, 104}, {0, -252, 0});
   view->tvChemicalShortDescription =
       &Label(*description, LabelStyle{kDescriptionSize, palette::kTextOnLight, false});
 

@@ -20,7 +20,8 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   MakeBackground(canvas, "bg-lab");
   auto& safe = SafeArea(canvas);
   MakeImage(safe, "Logo", {0, 560, 0}, {800, 300}, "logo");
-  MakeLabel(safe, "Title", {0, 560, 0}, {760, 140}, "Slide Lab", kTitleOnDark);
+  // Right of the badge's flask, which stands at its left end.
+  MakeLabel(safe, "Title", {82, 560, 0}, {560, 140}, "Slide Lab", kTitleOnDark);
   MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home", kBodyOnDark);
   MakeMascot(safe, {0, 60, 0}, "mascot-wave");
 

@@ -42,12 +42,12 @@ std::string Phrase(engine::Engine& engine, std::string_view key) {
   return engine.localization().Lookup(key, engine.log());
 }
 
-engine::SceneObject& MakeCamera(engine::Engine& engine) {
+engine::SceneObject& MakeCamera(engine::Engine& engine, float orthographicSize) {
   auto* object = engine.CreateObject("Main Camera");
   object->tag = engine::Camera::kMainCameraTag;
   object->localPosition = {0, 0, -10};
   auto* camera = object->AddComponent<engine::Camera>();
-  camera->orthographicSize = 6.4f;
+  camera->orthographicSize = orthographicSize;
   camera->backgroundColor = palette::kLabBlue;
   return *object;
 }

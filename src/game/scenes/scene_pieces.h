@@ -45,9 +45,9 @@ using engine::FindSprite;
 // ("Missing text: KEY") and shows as the key.
 std::string Phrase(engine::Engine& engine, std::string_view key);
 
-// The orthographic main camera of the board's world (half-height 6.4 units), clearing to
-// the lab blue.
-engine::SceneObject& MakeCamera(engine::Engine& engine);
+// The orthographic main camera of the world (half-height 6.4 units unless given), clearing
+// to the lab blue.
+engine::SceneObject& MakeCamera(engine::Engine& engine, float orthographicSize = 6.4f);
 // A picture behind the world that always covers the camera's view: the background of a
 // scene that draws in the world (the board), which an overlay canvas would hide.
 engine::SceneObject& MakeWorldBackground(engine::Engine& engine, const char* sprite);

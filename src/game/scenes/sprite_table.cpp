@@ -30,6 +30,7 @@ constexpr SpriteEntry kBoardSprites[] = {
     {"end-c", 64, 64},           {"end-h", 64, 64},
     {"end-n", 64, 64},           {"end-o", 64, 64},
     {"end-s", 64, 64},           {"overlay-gradient", 64, 64},
+    {"board-band", 64, 64},
 };
 
 constexpr SpriteEntry kUiSprites[] = {
@@ -67,6 +68,8 @@ constexpr SpriteEntry kUiSprites[] = {
     {"level-row", 820, 180},
     {"row-play-new", 160, 160},
     {"row-play-finish", 160, 160},
+    {"row-best-mark", 64, 64},
+    {"ui-dot", 64, 64},
     {"element-c", 96, 96},
     {"element-h", 96, 96},
     {"element-n", 96, 96},

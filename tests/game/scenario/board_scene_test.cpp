@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board_scenario.h"
 
 namespace slidelab::scenario {
 namespace {
 
-void SimpleLevel(LevelFolder& folder) {
+// Level 102 has no guide, which would make room for itself by moving the board.
+void SimpleLevel(LevelFolder& folder, int level = 101) {
+  const std::string name = std::to_string(level);
   folder.Write("Map/M1", Grid({{5, "1 1 1 1 1 1 1 1 1"}, {7, "1 1 1 1 1 1 1 1 1"}}))
       .Write("Block/B1", Grid({{7, Row({{4, 9}})}}))
-      .Write("Setup/101", Grid({{5, Row({{2, 4}, {8, -4}})}, {7, Row({{3, 1}})}}))
-      .Write("Default/Score", "101=1\n");
+      .Write("Setup/" + name, Grid({{5, Row({{2, 4}, {8, -4}})}, {7, Row({{3, 1}})}}))
+      .Write("Default/Score", name + "=1\n");
 }
 
 TEST(BoardScene, TileThenPositionThenGlobalPositionOneFrameApart) {
   LevelFolder folder;
-  SimpleLevel(folder);
-  BoardScenario board(folder, 101);
+  SimpleLevel(folder, 102);
+  BoardScenario board(folder, 102);
   board.Play("frames 2");
   GameEntity* o = board.CharacterAt({2, 5});
   const Float3 before = o->globalPosition().value;
@@ -44,8 +48,8 @@ TEST(BoardScene, ATouchInTheFirstFrameDoesNotSolveTheLevel) {
 
 TEST(BoardScene, PiecesStandAtTheirCellsInTheirContainers) {
   LevelFolder folder;
-  SimpleLevel(folder);
-  BoardScenario board(folder, 101);
+  SimpleLevel(folder, 102);
+  BoardScenario board(folder, 102);
   board.Play("frames 2");
   auto& engine = board.game().engine();
   struct Case {
@@ -84,6 +88,19 @@ TEST(BoardScene, NarrowScreensShrinkTheBoard) {
     board.Play("swipe 2 5 right\nframes 1");
     EXPECT_EQ(board.Status(), BoardStatus::State::COMPLETED) << c.width << "x" << c.height;
   }
+}
+
+// The cells of the largest boards stay big enough to aim at on a 320 x 568 phone.
+TEST(BoardScene, SmallPhonesGetCellsOfTwentyEightPixels) {
+  LevelFolder folder;  // empty: the game's own levels
+  BoardScenario board(folder, 805, 320, 568);
+  board.Play("frames 2");
+  auto origin = board.game().CellCenter(0, 0);
+  auto right = board.game().CellCenter(1, 0);
+  auto up = board.game().CellCenter(0, 1);
+  ASSERT_TRUE(origin.ok() && right.ok() && up.ok());
+  EXPECT_GE(right->x - origin->x, 28);
+  EXPECT_GE(up->y - origin->y, 28);
 }
 
 TEST(BoardScene, AMalformedLevelFileIsLoggedAndTheGameRuns) {

@@ -130,17 +130,22 @@ TEST(LevelBook, RowsShowTheCompletionStateOfTheirLevel) {
     int row;
     const char* sprite;
     engine::Color color;
+    bool star;  // the state reads by shape too: a star only within the target
   };
   const Case cases[] = {
-      {1, "row-play-finish", engine::Color::FromRGBA8(255, 233, 0, 255)},
-      {2, "row-play-finish", engine::Color::White()},
-      {3, "row-play-new", engine::Color::White()},
+      {1, "row-play-finish", engine::Color::FromRGBA8(255, 233, 0, 255), true},
+      {2, "row-play-finish", engine::Color::White(), false},
+      {3, "row-play-new", engine::Color::White(), false},
   };
   for (const Case& c : cases) {
     auto& image = book.Get<engine::Image>(CardRow(kFront, c.row) + "/BtnStart");
     ASSERT_NE(image.sprite, nullptr);
     EXPECT_EQ(image.sprite->name, c.sprite) << "row " << c.row;
     EXPECT_EQ(image.color, c.color) << "row " << c.row;
+    engine::SceneObject* star =
+        book.Object(CardRow(kFront, c.row) + "/BtnStart").FindChild("BestMark");
+    ASSERT_NE(star, nullptr) << "row " << c.row;
+    EXPECT_EQ(star->activeSelf(), c.star) << "row " << c.row;
   }
   // Level 1-1's grid holds end cells of one kind: one icon, the others hidden.
   EXPECT_TRUE(book.Object(CardRow(kFront, 1) + "/Monster1").activeSelf());

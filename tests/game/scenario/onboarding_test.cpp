@@ -13,6 +13,8 @@
 #include "game/board/game_ui_view.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/text_view_score_step.h"
+#include "game/frame/views/view.h"
+#include "game/scenes/scene_pieces.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -214,8 +216,9 @@ TEST(OnboardingGuide, NoStepHidesTheMoveCountACellOrAButtonOnAnyScreenShape) {
   struct Shape {
     int width, height;
   };
-  const Shape shapes[] = {{540, 960},  {1080, 2400}, {1536, 2048},
-                          {1280, 800}, {390, 844},   {2400, 1080}};
+  const Shape shapes[] = {{540, 960},  {1080, 2400}, {1536, 2048}, {1280, 800},
+                          {390, 844},  {2400, 1080}, {320, 568},   {844, 390},
+                          {768, 1024}, {1170, 2532}, {1080, 1920}};
   for (int level : {101, 201}) {
     for (const Shape& shape : shapes) {
       SCOPED_TRACE(std::to_string(level) + " at " + std::to_string(shape.width) + "x" +
@@ -249,6 +252,9 @@ TEST(OnboardingGuide, NoStepHidesTheMoveCountACellOrAButtonOnAnyScreenShape) {
 
       const TipsGuideStepView& guide = *Guides(board).front();
       const float scale = guide.GetComponent<engine::Canvas>()->scaleFactor();
+      // The interface's body text, on the canvas that fits 1080 x 1920 into the screen.
+      const float bodyPixels =
+          scenes::kBodySize * std::min(shape.width / 1080.0f, shape.height / 1920.0f);
       for (const engine::SceneObject* step : guide.steps) {
         const PixelBox box = BoxOf(*step);
         EXPECT_GE(box.x0, 0) << step->name;
@@ -258,10 +264,26 @@ TEST(OnboardingGuide, NoStepHidesTheMoveCountACellOrAButtonOnAnyScreenShape) {
         for (const auto& [what, other] : keepClear) {
           EXPECT_FALSE(box.Overlaps(other)) << step->name << " covers " << what;
         }
-        const float pixels =
-            step->GetComponentInChildren<engine::TextLabel>(true)->fontSize * scale;
+        const auto* text = step->GetComponentInChildren<engine::TextLabel>(true);
+        const float pixels = text->fontSize * scale;
         EXPECT_GE(pixels, 12) << step->name << " is too small to read";
+        EXPECT_GE(pixels, bodyPixels - 0.5f) << step->name << " is smaller than body text";
         EXPECT_LE(pixels, shape.height / 25.0f) << step->name << " is too large";
+        // Dark text on the game's white card, which spans the whole step.
+        EXPECT_EQ(text->color, scenes::palette::kTextOnLight) << step->name;
+        const engine::SceneObject* card = step->FindChild("Card/Fill/Wide");
+        ASSERT_NE(card, nullptr) << step->name;
+        EXPECT_EQ(card->GetComponent<engine::Image>()->color, scenes::palette::kCard);
+        EXPECT_NEAR(BoxOf(*card).x0, box.x0, 0.5f) << step->name;
+        EXPECT_NEAR(BoxOf(*card).x1, box.x1, 0.5f) << step->name;
+      }
+      // Wherever the board stands to make room, touches find the pieces where they are drawn.
+      for (GameEntity* e : board.contexts().game.GetEntities()) {
+        auto* view = e->hasView() ? dynamic_cast<View*>(e->view().value) : nullptr;
+        if (!view || !e->hasGlobalPosition()) continue;
+        const engine::Vec3 drawn = view->gameObject().position();
+        EXPECT_NEAR(e->globalPosition().value.x, drawn.x, 1e-3f);
+        EXPECT_NEAR(e->globalPosition().value.y, drawn.y, 1e-3f);
       }
     }
   }

@@ -20,7 +20,7 @@ AddViewSystem::AddViewSystem(Contexts& contexts, engine::Engine& engine)
       _engine(engine),
       _views(&RequireViews(engine)),
       _parent(engine.CreateObject("Board", _views)) {
-  _parent->localPosition = {-2.49f, -4.7f, -2.0f};
+  _parent->localPosition = kBoardPosition;
 }
 
 void AddViewSystem::Execute(std::vector<GameEntity*>& entities) {

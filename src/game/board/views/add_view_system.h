@@ -12,6 +12,9 @@ namespace slidelab {
 // in its piece container under the "Board" object, linked to the entity.
 class AddViewSystem : public ecs::ReactiveSystem<GameEntity> {
  public:
+  // Where "Board" stands under "Views".
+  static constexpr engine::Vec3 kBoardPosition{-2.49f, -4.7f, -2.0f};
+
   // The scene must hold an object tagged "Views"; "Board" is made under it.
   AddViewSystem(Contexts& contexts, engine::Engine& engine);
 

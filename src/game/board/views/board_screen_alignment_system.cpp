@@ -27,9 +27,7 @@ BoardScreenAlignmentSystem::BoardScreenAlignmentSystem(Contexts& contexts, engin
       _contexts(contexts),
       _engine(engine),
       _transform(FittingTarget(engine)),
-      _overlayGradient(engine.FindObjectsOfType<OverlayView>()),
-      _viewed(contexts.game.GetGroup(GameMatcher::AllOf(
-          {GameMatcher::View(), GameMatcher::Position(), GameMatcher::GlobalPosition()}))) {}
+      _overlayGradient(engine.FindObjectsOfType<OverlayView>()) {}
 
 void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
   for (GameEntity* entity : entities) {
@@ -50,8 +48,15 @@ void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
 }
 
 void BoardScreenAlignmentSystem::RefreshPiecePositions() {
-  _viewed.CopyTo(_buffer);
-  for (GameEntity* entity : _buffer) {
+  RefreshPiecePositions(_contexts.game);
+}
+
+void BoardScreenAlignmentSystem::RefreshPiecePositions(GameContext& game) {
+  std::vector<GameEntity*> viewed;
+  game.GetGroup(GameMatcher::AllOf(
+                    {GameMatcher::View(), GameMatcher::Position(), GameMatcher::GlobalPosition()}))
+      .CopyTo(viewed);
+  for (GameEntity* entity : viewed) {
     if (auto* view = dynamic_cast<View*>(entity->view().value))
       view->RefreshGlobalPosition(*entity);
   }

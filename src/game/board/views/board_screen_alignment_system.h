@@ -31,6 +31,9 @@ class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
   // `size` is the screen in pixels.
   void UpdateCanvasTipsGuideScaleRatio(CellPair size);
   void RefreshPiecePositions();
+  // The world positions of every viewed piece, from where its object now stands: after the
+  // board was moved or scaled by anything.
+  static void RefreshPiecePositions(GameContext& game);
 
  protected:
   bool Filter(GameEntity& entity) override { return entity.hasScreenSizeChange(); }
@@ -41,8 +44,6 @@ class BoardScreenAlignmentSystem : public ecs::ReactiveSystem<GameEntity> {
   engine::Engine& _engine;
   engine::SceneObject* _transform;
   std::vector<OverlayView*> _overlayGradient;
-  ecs::TypedGroup<GameEntity>& _viewed;
-  std::vector<GameEntity*> _buffer;
 };
 
 }  // namespace slidelab

@@ -45,6 +45,7 @@ void LevelCardRowView::setButtonState(LevelCompletionState state) {
       image->color = kBestMoveTint;
       break;
   }
+  if (bestMark) bestMark->SetActive(state == LevelCompletionState::BEST);
 }
 
 void LevelCardRowView::setupPlay(GameLevel level) {

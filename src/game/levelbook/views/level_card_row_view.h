@@ -25,6 +25,8 @@ class LevelCardRowView : public BaseView {
   const engine::Sprite* spriteFinishPlay = nullptr;
   engine::TextLabel* experimentName = nullptr;
   engine::Button* btnStart = nullptr;
+  // Shown only on a level solved within its target; optional.
+  engine::SceneObject* bestMark = nullptr;
 
   // One to three elements, else "Out of index exception" and nothing further is bound.
   // The name reads chapter-row ("8-1" for the first row of 801 .. 805).
