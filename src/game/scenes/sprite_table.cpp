@@ -30,6 +30,8 @@ constexpr SpriteEntry kBoardSprites[] = {
     {"end-c", 64, 64},           {"end-h", 64, 64},
     {"end-n", 64, 64},           {"end-o", 64, 64},
     {"end-s", 64, 64},           {"overlay-gradient", 64, 64},
+    {"hint-ring", 64, 64},       {"hint-stop", 64, 64},
+    {"hint-arrow-head", 64, 64}, {"hint-arrow-shaft", 64, 64},
 };
 
 constexpr SpriteEntry kUiSprites[] = {
