@@ -57,7 +57,7 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<BoardSystem>(contexts, engine);
   Add<BoardScreenAlignmentSystem>(contexts, engine);
   Add<BoardCleanupSystem>(contexts);
-  Add<HintMarkSystem>(contexts);
+  Add<HintMarkSystem>(contexts, engine);
   Add<AddViewSystem>(contexts, engine);
   Add<PopupManagerSystems>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);

@@ -10,7 +10,7 @@
 
 #include "game/board/board_system_extensions.h"
 #include "game/board/game_contexts_extension.h"
-#include "game/board/views/hint_mark_system.h"
+#include "game/board/views/hint_mark_view.h"
 #include "game/frame/scene/scene_extensions.h"
 #include "game/levelbook/game_level_contexts_extension.h"
 #include "levels/board.h"
@@ -126,7 +126,7 @@ void PopupTipsBuy::Start() {
   Contexts& contexts = Contexts::sharedInstance();
   const Hint hint = HintFor(contexts, engine());
   if (textHint) textHint->text = hint.text;
-  if (hint.move) HintMarkSystem::Raise(contexts.game, hint.move->from, hint.move->to);
+  if (hint.move) HintMarkView::Raise(engine(), hint.move->from, hint.move->to);
 }
 
 PopupTipsBuy::Hint PopupTipsBuy::HintFor(Contexts& contexts, engine::Engine& engine) {

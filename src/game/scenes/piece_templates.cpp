@@ -1,7 +1,6 @@
 // Object templates of the board pieces: a sprite and the view that follows the entity.
 
 #include "engine/sprite_renderer.h"
-#include "game/board/views/hint_mark_system.h"
 #include "game/board/views/hint_mark_view.h"
 #include "game/board/views/obstacle_view.h"
 #include "game/board/views/piece_view.h"
@@ -71,7 +70,7 @@ void RegisterPieceTemplates(engine::Engine& engine) {
       root.AddComponent<PlayerEndView>();
     });
   }
-  resources.RegisterTemplate(HintMarkSystem::kTemplate, HintMarkTemplate);
+  resources.RegisterTemplate(HintMarkView::kTemplate, HintMarkTemplate);
 }
 
 }  // namespace slidelab::scenes

@@ -110,8 +110,6 @@ TEST(TipsHint, TheMarkStaysUntilTheNextMoveAResetOrAnotherLevel) {
     c.after(board);
     EXPECT_EQ(MarksShown(board), c.stays ? 1 : 0);
     EXPECT_EQ(!board.game().Dump()["hint"].is_null(), c.stays);
-    // Nothing is left behind in the board's entities either.
-    EXPECT_EQ(board.contexts().game.GetGroup(GameMatcher::HintMark()).count(), c.stays ? 1 : 0);
   }
 }
 

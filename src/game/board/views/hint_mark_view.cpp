@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/engine.h"
 #include "game/config/scriptable_game_config.h"
+#include "game/frame/contexts/contexts.h"
 
 namespace slidelab {
 namespace {
+
+// The board object that the view-creation system makes for the pieces.
+constexpr const char* kBoardObject = "Board";
 
 // In front of the end cells (which stand 1.2 in front of the board) and, by their sorting
 // order, under the characters, so that the arrow starts beneath the one that moves.
@@ -38,16 +41,27 @@ float DegreesFor(CellPair step) {
 
 }  // namespace
 
-void HintMarkView::Link(ecs::Entity& entity) {
-  EntityLink::Link(gameObject(), entity);
-  auto* game = dynamic_cast<GameEntity*>(&entity);
-  if (!game) return;
-  game->AddGameDestroyedListener(this);
-  if (game->hasHintMark()) Show(game->hintMark().from, game->hintMark().to);
+void HintMarkView::Raise(engine::Engine& engine, CellPair from, CellPair to) {
+  Clear(engine);
+  engine::SceneObject* board = engine.Find(kBoardObject);
+  if (!board) {
+    engine.log().Warning("The hint's move is not marked: there is no board on the screen");
+    return;
+  }
+  auto instance = engine.resources().Instantiate(kTemplate, board);
+  HintMarkView* view = instance ? (*instance)->GetComponent<HintMarkView>() : nullptr;
+  if (!view) {
+    if (instance) (*instance)->Destroy();
+    engine.log().Error(std::string(kTemplate) + " cannot be found.");
+    return;
+  }
+  view->Show(from, to);
 }
 
-void HintMarkView::OnDestroyed(GameEntity&) {
-  gameObject().Destroy();
+void HintMarkView::Clear(engine::Engine& engine) {
+  for (HintMarkView* mark : engine.FindObjectsOfType<HintMarkView>(true)) {
+    mark->gameObject().Destroy();
+  }
 }
 
 void HintMarkView::Show(CellPair from, CellPair to) {
@@ -58,8 +72,9 @@ void HintMarkView::Show(CellPair from, CellPair to) {
   const CellPair step{to.x - from.x, to.y - from.y};
   const float distance = w * static_cast<float>(std::abs(step.x) + std::abs(step.y));
 
-  if (stop)
+  if (stop) {
     stop->localPosition = {w * static_cast<float>(step.x), w * static_cast<float>(step.y), 0};
+  }
   if (arrow) arrow->localEulerAngles = {0, 0, DegreesFor(step)};
   const float tip = distance - kTipShortOfStop * unit;
   if (head) head->localPosition = {0, tip - kHeadTip * unit, 0};

@@ -83,11 +83,6 @@ struct BoardStatus {
 struct GlobalPositionComponent {
   Float3 value;
 };
-// A hint's next move, shown on the board: the character on `from` slides to `to`.
-struct HintMarkComponent {
-  CellPair from;
-  CellPair to;
-};
 struct InteractiveComponent {};
 struct LevelComponent {
   GameLevel value = GameLevel::LEVEL_1_1;

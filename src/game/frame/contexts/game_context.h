@@ -15,7 +15,6 @@ namespace slidelab {
   X(LISTENER, GameDestroyedListener,    gameDestroyedListener,    GameDestroyedListenerComponent)    \
   X(DATA,     GlobalPosition,           globalPosition,           GlobalPositionComponent)           \
   X(LISTENER, GlobalPositionListener,   globalPositionListener,   GlobalPositionListenerComponent)   \
-  X(DATA,     HintMark,                 hintMark,                 HintMarkComponent)                 \
   X(FLAG,     Interactive,              interactive,              InteractiveComponent)              \
   X(UNIQUE,   Level,                    level,                    LevelComponent)                    \
   X(FLAG,     Movable,                  movable,                  MovableComponent)                  \
