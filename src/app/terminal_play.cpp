@@ -60,6 +60,10 @@ void DrawBoard(slidelab::Contexts& contexts, std::ostream& out) {
   }
 }
 
+std::string Cell(const nlohmann::ordered_json& cell) {
+  return "(" + cell[0].dump() + "," + cell[1].dump() + ")";
+}
+
 void DrawStatus(replay::Replay& game, std::ostream& out) {
   const auto dump = game.Dump();
   out << "scene " << dump["scene"] << "  music " << dump["audio"]["music"];
@@ -68,6 +72,13 @@ void DrawStatus(replay::Replay& game, std::ostream& out) {
         << dump["boardStatus"];
   }
   out << "\n";
+  // The board's text has no room for the hint's mark: it is told in words.
+  if (const auto& hint = dump["hint"]; hint.is_object()) {
+    const std::string asset = hint["character"].is_string() ? hint["character"] : "";
+    out << "  hint: slide the " << (asset.empty() ? '?' : asset.back()) << " on "
+        << Cell(hint["cell"]) << " " << hint["direction"].get<std::string>() << ", to "
+        << Cell(hint["to"]) << "\n";
+  }
   // What the scene says and which buttons `click` can press; a button's own label is
   // printed with it.
   std::set<std::string> buttons;

@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/ui.h"
+#include "game/board/views/hint_mark_view.h"
 #include "game/config/scriptable_game_config.h"
 
 namespace replay {
@@ -45,6 +46,46 @@ const char* WindowName(slidelab::PopupWindowComponent::Window window) {
                                 "BUY_TIPS",       "USE_TIPS", "BEST_MOVE", "ALERT_QUIT"};
   const auto v = static_cast<int>(window);
   return v >= 0 && v < 9 ? names[v] : nullptr;
+}
+
+// The board cell under a drawn object, from where it stands on the screen.
+slidelab::CellPair CellUnder(const engine::SceneObject& board, const engine::SceneObject& object) {
+  const float w = slidelab::ScriptableGameConfig::kTileWidth;
+  const engine::Vec3 local = board.InverseTransformPoint(object.position());
+  return {static_cast<int>(std::lround(local.x / w)), static_cast<int>(std::lround(local.y / w))};
+}
+
+// Which way the arrow points on the board, from its head to the ring it starts in.
+const char* Pointing(const engine::SceneObject& board, const engine::SceneObject& ring,
+                     const engine::SceneObject& head) {
+  const engine::Vec3 from = board.InverseTransformPoint(ring.position());
+  const engine::Vec3 to = board.InverseTransformPoint(head.position());
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  if (std::abs(dx) > std::abs(dy)) return dx > 0 ? "right" : "left";
+  return dy > 0 ? "up" : "down";
+}
+
+// The hint's mark as it is drawn: the character in its ring, the cell of its stop and the
+// way the arrow points; null when no mark shows.
+nlohmann::ordered_json HintState(engine::Engine& engine, slidelab::Contexts& c) {
+  const engine::SceneObject* board = engine.Find("Board");
+  for (const auto* mark : engine.FindObjectsOfType<slidelab::HintMarkView>()) {
+    if (!board || !mark->ring || !mark->stop || !mark->head) continue;
+    const slidelab::CellPair cell = CellUnder(*board, *mark->ring);
+    nlohmann::ordered_json character = nullptr;
+    for (slidelab::GameEntity* e : c.game.GetEntities()) {
+      if (e->hasPlayer() && e->hasTile() && e->tile().value == cell && e->hasAsset()) {
+        character = e->asset().value;
+      }
+    }
+    const slidelab::CellPair to = CellUnder(*board, *mark->stop);
+    return {{"character", character},
+            {"cell", {cell.x, cell.y}},
+            {"to", {to.x, to.y}},
+            {"direction", Pointing(*board, *mark->ring, *mark->head)}};
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -109,6 +150,7 @@ nlohmann::ordered_json GameState(engine::Engine& engine, slidelab::Contexts& c) 
     pieces.push_back(piece);
   }
   out["pieces"] = pieces;
+  out["hint"] = HintState(engine, c);
 
   ordered_json popups = ordered_json::array();
   for (slidelab::PopupEntity* e : c.popup.GetEntities()) {

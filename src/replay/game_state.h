@@ -12,7 +12,7 @@
 namespace replay {
 
 // The game as the replay's dump shows it, less the log and the events: `scene`, `frame`,
-// `time`, `level`, `boardStatus`, `score`, `pieces`, `popups` and `prefs`.
+// `time`, `level`, `boardStatus`, `score`, `pieces`, `hint`, `popups` and `prefs`.
 nlohmann::ordered_json GameState(engine::Engine& engine, slidelab::Contexts& contexts);
 
 // Every active button and text label of the scene in drawing order, with its path (as

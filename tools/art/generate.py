@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True  # keep the source folder clean when tests run th
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board  # noqa: E402
+import hint  # noqa: E402
 import icons  # noqa: E402
 import mascot  # noqa: E402
 import monsters  # noqa: E402
@@ -21,7 +22,7 @@ import ui  # noqa: E402
 
 def all_sprites():
     out = {}
-    for module in (board, ui, icons, mascot, monsters, promo):
+    for module in (board, hint, ui, icons, mascot, monsters, promo):
         for name, svg in module.sprites().items():
             if name in out:
                 raise SystemExit(f"sprite {name} is drawn twice")

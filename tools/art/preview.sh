@@ -12,7 +12,7 @@ cd "$sprites"
 "$bin" board "$out/board-64.png" 64 .
 "$bin" board "$out/board-128.png" 128 .
 "$bin" sheet "$out/board-sprites.png" 128 decocube-*.svg obstacle-*.svg player-*.svg end-*.svg \
-  overlay-gradient.svg
+  overlay-gradient.svg hint-*.svg
 "$bin" sheet "$out/interface.png" 160 btn-*.svg icon-*.svg toggle-*.svg element-*.svg row-*.svg \
   consent-icon.svg logo.svg level-row.svg window-card.svg paper-card*.svg monster-card.svg \
   monster-frame.svg monster-lock.svg monster-remark.svg

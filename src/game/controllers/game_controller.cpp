@@ -11,6 +11,7 @@
 #include "game/board/views/add_view_system.h"
 #include "game/board/views/board_cleanup_system.h"
 #include "game/board/views/board_screen_alignment_system.h"
+#include "game/board/views/hint_mark_system.h"
 #include "game/board/views/screen_size_change_system.h"
 #include "game/frame/cleanup/cleanup_systems.h"
 #include "game/frame/events/event_groups.h"
@@ -56,6 +57,7 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<BoardSystem>(contexts, engine);
   Add<BoardScreenAlignmentSystem>(contexts, engine);
   Add<BoardCleanupSystem>(contexts);
+  Add<HintMarkSystem>(contexts, engine);
   Add<AddViewSystem>(contexts, engine);
   Add<PopupManagerSystems>(contexts, engine);
   Add<ScreenSizeChangeSystem>(contexts, engine);

@@ -10,6 +10,7 @@
 
 #include "game/board/board_system_extensions.h"
 #include "game/board/game_contexts_extension.h"
+#include "game/board/views/hint_mark_view.h"
 #include "game/frame/scene/scene_extensions.h"
 #include "game/levelbook/game_level_contexts_extension.h"
 #include "levels/board.h"
@@ -103,47 +104,50 @@ HintStep<levels::State> CurrentPosition(const levels::Board& model, GameContext&
   return state;
 }
 
-std::string Cell(levels::Cell c) {
-  return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")";
+CellPair ToCellPair(levels::Cell c) {
+  return CellPair{c.x, c.y};
 }
 
-// The first move of an optimal solution of `movesLeft` moves.
-std::string MoveText(const levels::Move& move, int movesLeft) {
+// The first move of an optimal solution of `movesLeft` moves, which the board marks.
+PopupTipsBuy::Hint MoveHint(const levels::Move& move, int movesLeft) {
   const auto element = levels::ElementOfCode(move.code);
   const std::string letter(1, element ? levels::ElementLetter(*element) : '?');
-  std::string text = "Swipe the " + letter + " at " + Cell(move.from) + " " +
-                     std::string(levels::DirectionName(move.direction)) + ", to " + Cell(move.to) +
-                     ".";
-  if (movesLeft == 1) return text + " That solves the level.";
-  return text + " " + std::to_string(movesLeft) + " moves solve the level from here.";
+  std::string text = "Slide the marked " + letter + " " +
+                     std::string(levels::DirectionName(move.direction)) + ". ";
+  text +=
+      movesLeft == 1 ? "That solves it." : std::to_string(movesLeft) + " moves solve it from here.";
+  return {text, PopupTipsBuy::Move{ToCellPair(move.from), ToCellPair(move.to)}};
 }
 
 }  // namespace
 
 void PopupTipsBuy::Start() {
   PopupView::Start();
-  if (textHint) textHint->text = HintText(Contexts::sharedInstance(), engine());
+  Contexts& contexts = Contexts::sharedInstance();
+  const Hint hint = HintFor(contexts, engine());
+  if (textHint) textHint->text = hint.text;
+  if (hint.move) HintMarkView::Raise(engine(), hint.move->from, hint.move->to);
 }
 
-std::string PopupTipsBuy::HintText(Contexts& contexts, engine::Engine& engine) {
+PopupTipsBuy::Hint PopupTipsBuy::HintFor(Contexts& contexts, engine::Engine& engine) {
   if (!SceneContextsExtension::CheckIfCurrentSceneMatched(contexts.scene, SceneType::GAME) ||
       !contexts.game.hasLevel()) {
-    return "Hints are given while you play a level.";
+    return {"Hints are given while you play a level."};
   }
   const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
   auto model = LevelModel(contexts, engine, level);
   if (auto* fault = std::get_if<NoHint>(&model)) {
     engine.log().Error(fault->logged);
-    return fault->shown;
+    return {fault->shown};
   }
   const auto& board = std::get<levels::Board>(model);
   auto position = CurrentPosition(board, contexts.game);
   if (auto* fault = std::get_if<NoHint>(&position)) {
     engine.log().Error(fault->logged);
-    return fault->shown;
+    return {fault->shown};
   }
   const levels::State& state = std::get<levels::State>(position);
-  if (board.IsSolved(state)) return "The level is already solved.";
+  if (board.IsSolved(state)) return {"The level is already solved."};
 
   // Solve with a bound rather than Hint, so that a position with a huge search space gives up
   // instead of holding the frame.
@@ -152,10 +156,10 @@ std::string PopupTipsBuy::HintText(Contexts& contexts, engine::Engine& engine) {
   if (solution.limit_reached) {
     engine.log().Warning("The hint's search stopped after " +
                          std::to_string(solution.states_explored) + " positions");
-    return "No hint this time: the position is too tangled. A reset may help.";
+    return {"No hint this time: the position is too tangled. A reset may help."};
   }
-  if (!solution.solvable) return "The level cannot be solved from here. Reset it to try again.";
-  return MoveText(solution.moves.front(), solution.length());
+  if (!solution.solvable) return {"The level cannot be solved from here. Reset it to try again."};
+  return MoveHint(solution.moves.front(), solution.length());
 }
 
 }  // namespace slidelab

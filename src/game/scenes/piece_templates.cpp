@@ -1,6 +1,7 @@
 // Object templates of the board pieces: a sprite and the view that follows the entity.
 
 #include "engine/sprite_renderer.h"
+#include "game/board/views/hint_mark_view.h"
 #include "game/board/views/obstacle_view.h"
 #include "game/board/views/piece_view.h"
 #include "game/board/views/player_end_view.h"
@@ -15,6 +16,24 @@ engine::SpriteRenderer& Sprite(engine::SceneObject& root, const char* sprite, in
   if (auto found = root.engine().resources().LoadSprite(sprite)) renderer->sprite = *found;
   renderer->sortingOrder = order;
   return *renderer;
+}
+
+// A hint's mark: the ring over the character, the arrow and the stop under the characters
+// but over the end cells they pass.
+void HintMarkTemplate(engine::SceneObject& root) {
+  constexpr int kUnderCharacters = 2;
+  constexpr int kOverCharacters = 4;
+  auto& engine = root.engine();
+  auto* view = root.AddComponent<HintMarkView>();
+  view->stop = engine.CreateObject("Stop", &root);
+  Sprite(*view->stop, "hint-stop", kUnderCharacters);
+  view->arrow = engine.CreateObject("Arrow", &root);
+  view->shaft = engine.CreateObject("Shaft", view->arrow);
+  Sprite(*view->shaft, "hint-arrow-shaft", kUnderCharacters);
+  view->head = engine.CreateObject("Head", view->arrow);
+  Sprite(*view->head, "hint-arrow-head", kUnderCharacters);
+  view->ring = engine.CreateObject("Ring", &root);
+  Sprite(*view->ring, "hint-ring", kOverCharacters);
 }
 
 }  // namespace
@@ -51,6 +70,7 @@ void RegisterPieceTemplates(engine::Engine& engine) {
       root.AddComponent<PlayerEndView>();
     });
   }
+  resources.RegisterTemplate(HintMarkView::kTemplate, HintMarkTemplate);
 }
 
 }  // namespace slidelab::scenes

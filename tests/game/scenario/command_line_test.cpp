@@ -122,5 +122,21 @@ TEST(Terminal, AStartAfterConsentPlaysTheSplashOutAndFlipTurnsTheBook) {
                                     "on the screen\n"));
 }
 
+TEST(Terminal, TellsTheHintsMarkInWordsUntilTheNextMove) {
+  const std::string hint = "  hint: slide the O on (5,6) left, to (3,6)\n";
+  const auto answers =
+      PlayInTerminal("--level 101",
+                     "click Canvas/SafeArea/GameUiView/BtnTips\nwait 0.5\n"
+                     "click PopupCanvas/PopupMain/PopupTipsBuy/Panel/BtnClose\nwait 0.5\n"
+                     "swipe 5 6 left\n");
+  // What it printed first, an answer to each line, and the prompt that meets the end.
+  ASSERT_EQ(answers.size(), 7u);
+  EXPECT_THAT(answers[0], ::testing::Not(HasSubstr("hint:")));
+  EXPECT_THAT(answers[2], HasSubstr("TextHint: Slide the marked O left."));
+  EXPECT_THAT(answers[4], HasSubstr(hint));
+  EXPECT_THAT(answers[4], ::testing::Not(HasSubstr("TextHint")));
+  EXPECT_THAT(answers[5], ::testing::Not(HasSubstr("hint:")));
+}
+
 }  // namespace
 }  // namespace slidelab::scenario
