@@ -43,16 +43,18 @@ fail() {
 }
 
 # A work folder ($work, removed at the end) and an X server of its own on a free display,
-# chosen by the server itself.
+# chosen by the server itself. Without -noreset the server starts afresh whenever its last
+# client goes (a window search before the game connects), closing its sockets for a moment:
+# a game that connects then finds no display, and another test's server may take the number.
 start_xvfb() {
   work=$(mktemp -d)
   trap cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 \
-    </dev/null &
+  Xvfb -displayfd 3 -noreset -screen 0 800x1000x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 </dev/null &
   xvfb_pid=$!
   # The number is complete at its newline: "1" may yet become "12", another test's display.
   local deadline=$((SECONDS + 60))
-  until [ "$(wc -l <"$work/display")" -ge 1 ]; do
+  until [ -s "$work/display" ] && [ "$(wc -l <"$work/display")" -ge 1 ]; do
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb gave no display: $(cat "$work/xvfb.log")"
     sleep 0.1
