@@ -67,8 +67,11 @@ start_xvfb() {
 # the state it writes when asked in $work/NAME-state.json; the data folder is $work/data.
 start_game() {  # NAME
   # Xvfb has no graphics card: the software renderer draws, as it does on such a machine.
-  SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy "$slidelab" --scene 4 --level 101 \
-    --screen 360x640 --assets "$assets" --data-dir "$work/data" \
+  # SDL shows its frames through Mesa's llvmpipe, whose thirty-odd threads are not the
+  # game's and run until the process ends, where the sanitizers' leak check must stop every
+  # one of them: llvmpipe rasterises on the calling thread instead.
+  LP_NUM_THREADS=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+    "$slidelab" --scene 4 --level 101 --screen 360x640 --assets "$assets" --data-dir "$work/data" \
     --state-file "$work/$1-state.json" >"$work/$1.log" 2>&1 </dev/null &
   game_pids[$1]=$!
   game_names+=("$1")
