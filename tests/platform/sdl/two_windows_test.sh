@@ -18,9 +18,8 @@ printf '%s' '{"pref_game_save":"{\"value\":[{\"move\":9,\"level\":101,\"isBestMo
 cp "$work/data/prefs.json" "$work/saved.json"
 
 start_game first
+# Its frames run, so it holds the data folder.
 find_window first
-# A game that answers has run a frame, so holds the data folder: its window shows before.
-game_state first
 start_game second
 find_window second
 

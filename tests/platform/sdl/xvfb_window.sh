@@ -81,16 +81,28 @@ alive() {  # NAME
   kill -0 "${game_pids[$1]}" 2>/dev/null || fail "the game $1 ended"
 }
 
-# Sets `window` to the id of the window of the game NAME: its pid and its title (without --all
-# xdotool takes either, and another game's window would do). Searched again until found: a
-# search that walks the windows while one goes (a start on a loaded machine) ends in an X error.
+# The id of the window of the game NAME (its pid and its title: without --all xdotool takes
+# either, and another game's window would do), or nothing. A search that walks the windows
+# while one goes (a start on a loaded machine) ends in an X error: the caller searches again.
+search_window() {  # NAME
+  xdotool search --all --pid "${game_pids[$1]}" --name '^Slide Lab$' 2>/dev/null | head -1 ||
+    true
+}
+
+# Sets `window` to the id of the window of the game NAME once its frames run: SDL may make
+# the window again for its renderer, so the first one found may go. The state is asked for
+# only once a window shows, as the game takes the request from then, not from its start.
 find_window() {  # NAME
   local deadline=$((SECONDS + 60))
-  for (( ; ; )); do
-    window=$(xdotool search --all --pid "${game_pids[$1]}" --name '^Slide Lab$' 2>/dev/null |
-      head -1) || true
-    [ -n "$window" ] && return
+  until [ -n "$(search_window "$1")" ]; do
     alive "$1"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window titled 'Slide Lab' for the game $1"
+    sleep 0.1
+  done
+  game_state "$1"
+  for (( ; ; )); do
+    window=$(search_window "$1")
+    [ -n "$window" ] && return
     [ "$SECONDS" -lt "$deadline" ] || fail "no window titled 'Slide Lab' for the game $1"
     sleep 0.1
   done
