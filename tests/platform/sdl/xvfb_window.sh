@@ -78,7 +78,10 @@ start_game() {  # NAME
 }
 
 alive() {  # NAME
-  kill -0 "${game_pids[$1]}" 2>/dev/null || fail "the game $1 ended"
+  kill -0 "${game_pids[$1]}" 2>/dev/null && return
+  # Its pid may soon be another process's: the clean-up does not signal it.
+  game_pids[$1]=
+  fail "the game $1 ended"
 }
 
 # The id of the window of the game NAME (its pid and its title: without --all xdotool takes
