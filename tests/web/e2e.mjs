@@ -202,8 +202,8 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
 
   await t.test('the page\'s state is the replay\'s dump less its log', async () => {
     const s = await state(page);
-    assert.deepEqual(Object.keys(s), ['scene', 'frame', 'time', 'level', 'boardStatus', 'score', 'pieces', 'popups',
-      'prefs', 'events', 'urls', 'ui', 'audio', 'sceneName', 'screen']);
+    assert.deepEqual(Object.keys(s), ['scene', 'frame', 'time', 'level', 'boardStatus', 'score', 'pieces', 'hint',
+      'popups', 'prefs', 'events', 'urls', 'ui', 'audio', 'sceneName', 'screen']);
     assert.ok(s.events.includes('score'), 'the win was reported: ' + s.events.join(', '));
     assert.deepEqual(s.urls, []);
     assert.ok(s.ui.some((u) => u.path.endsWith('/BtnPause') && u.button), 'the board\'s buttons are listed');
