@@ -1,0 +1,55 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/screen.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace slidelab {
+
+// Lays a canvas out for the screen's shape. On a screen wider than tall the canvas scales
+// from a landscape reference, so that its texts and buttons keep the size they have on a
+// phone held upright instead of shrinking into a narrow column, and every object given a
+// wide placement takes it; on a taller screen everything stands as the scene built it.
+class WideLayout : public engine::Behaviour {
+ public:
+  static constexpr engine::Vec2 kTallReference{1080, 1920};
+  static constexpr engine::Vec2 kWideReference{1920, 1080};
+
+  static bool IsWide(int width, int height) { return width > height && height > 0; }
+  static bool IsWide(const engine::Screen& screen) {
+    return IsWide(screen.width(), screen.height());
+  }
+
+  // Where an object stands on a wide screen: its pivot at `position` from the anchor point
+  // of its parent's rectangle, at that size (or its own) and scale. Call once the object is
+  // built: its placement then is the one for a tall screen.
+  void Place(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
+             std::optional<engine::Vec2> size = std::nullopt, float scale = 1);
+
+ protected:
+  void Awake() override { Apply(); }
+  void Update() override { Apply(); }
+
+ private:
+  struct Stand {
+    engine::Vec2 anchorMin, anchorMax, size;
+    engine::Vec3 position, scale;
+  };
+  struct Entry {
+    engine::SceneObject* object;
+    Stand tall, wide;
+  };
+  void Apply();
+
+  std::vector<Entry> entries_;
+  std::optional<bool> wide_;
+};
+
+}  // namespace slidelab
