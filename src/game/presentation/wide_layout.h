@@ -32,6 +32,9 @@ class WideLayout : public engine::Behaviour {
   // built: its placement then is the one for a tall screen.
   void Place(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
              std::optional<engine::Vec2> size = std::nullopt, float scale = 1);
+  // As Place, scaled so that its height is that share of the safe area's height.
+  void PlaceFillingHeight(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
+                          float share);
 
  protected:
   void Awake() override { Apply(); }
@@ -45,11 +48,13 @@ class WideLayout : public engine::Behaviour {
   struct Entry {
     engine::SceneObject* object;
     Stand tall, wide;
+    float fillHeight = 0;
   };
   void Apply();
 
   std::vector<Entry> entries_;
-  std::optional<bool> wide_;
+  // The screen the layout was made for.
+  std::optional<engine::ScreenInfo> screen_;
 };
 
 }  // namespace slidelab
