@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,9 +33,15 @@ class WideLayout : public engine::Behaviour {
   // built: its placement then is the one for a tall screen.
   void Place(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
              std::optional<engine::Vec2> size = std::nullopt, float scale = 1);
-  // As Place, scaled so that its height is that share of the safe area's height.
-  void PlaceFillingHeight(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
-                          float share);
+  // As Place, scaled so that its height (or width) is that share of the safe area's, about
+  // the pivot given (or its own).
+  enum class Fill { Height, Width };
+  void PlaceFilling(engine::SceneObject& object, engine::Vec2 anchor, engine::Vec3 position,
+                    Fill fill, float share, std::optional<engine::Vec2> size = std::nullopt,
+                    std::optional<engine::Vec2> pivot = std::nullopt);
+  // Told whether the screen is wide whenever its shape changes, after the placements: for
+  // what a placement cannot say, such as a grid's number of columns.
+  std::function<void(bool wide)> onShape;
 
  protected:
   void Awake() override { Apply(); }
@@ -42,13 +49,14 @@ class WideLayout : public engine::Behaviour {
 
  private:
   struct Stand {
-    engine::Vec2 anchorMin, anchorMax, size;
+    engine::Vec2 anchorMin, anchorMax, pivot, size;
     engine::Vec3 position, scale;
   };
   struct Entry {
     engine::SceneObject* object;
     Stand tall, wide;
-    float fillHeight = 0;
+    Fill fill = Fill::Height;
+    float share = 0;
   };
   void Apply();
 

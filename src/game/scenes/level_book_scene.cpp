@@ -132,7 +132,7 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
 
   // On a wide screen the card takes the height in the middle, the buttons the top corners.
   auto* wide = canvas.AddComponent<WideLayout>();
-  wide->PlaceFillingHeight(*book, {0.5f, 0.5f}, {0, 0, 0}, kWideCardShare);
+  wide->PlaceFilling(*book, {0.5f, 0.5f}, {0, 0, 0}, WideLayout::Fill::Height, kWideCardShare);
   wide->Place(uiView->btnBack->gameObject(), {0, 1}, {kWideCornerInset, -kWideCornerInset, 0});
   wide->Place(uiView->btnSetting->gameObject(), {1, 1}, {-kWideCornerInset, -kWideCornerInset, 0});
 

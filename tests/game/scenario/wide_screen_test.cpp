@@ -9,6 +9,7 @@
 
 #include "board_scenario.h"
 #include "engine/ui.h"
+#include "scene_scenario.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -109,6 +110,49 @@ TEST(WideScreens, TurningBackRestoresTheUprightBoard) {
   ASSERT_EQ(back.size(), upright.size());
   for (std::size_t i = 0; i < back.size(); ++i) EXPECT_NEAR(back[i], upright[i], 0.01f) << i;
   EXPECT_TRUE(engine.FindByPath("OverlayGradient") != nullptr);
+}
+
+// The menu, the book and the lab on a phone turned on its side: their parts side by side,
+// clear of each other, inside the safe area and large enough to press.
+TEST(WideScreens, MenuBookAndLabUseTheWidth) {
+  struct Case {
+    int scene;
+    std::vector<std::string> buttons, others;
+  };
+  const std::vector<Case> cases = {
+      {1,
+       {"Canvas/SafeArea/UiView/BtnPlay", "Canvas/SafeArea/UiView/BtnGoLabs"},
+       {"Canvas/SafeArea/Logo", "Canvas/SafeArea/Subtitle", "Canvas/SafeArea/Mascot"}},
+      {kLevelBookScene,
+       {"Canvas/SafeArea/GameLevelUiView/BtnBack", "Canvas/SafeArea/GameLevelUiView/BtnSetting"},
+       {"Canvas/SafeArea/LevelBookView"}},
+      {kLabScene,
+       {"Canvas/SafeArea/GoLabUiView/BtnBack", "Canvas/SafeArea/GoLabUiView/BtnSetting",
+        "Canvas/SafeArea/GoLabAssistant/BtnNext"},
+       {"Canvas/SafeArea/MonsterDexScrollView"}},
+  };
+  const WideScreen& s = kWideScreens[0];
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "scene " << c.scene);
+    SceneScenario scene(c.scene);
+    scene.Play("screen " + std::to_string(s.width) + " " + std::to_string(s.height));
+    scene.game().platform().SetSafeArea(s.safe);
+    scene.Play("frames 40");
+    std::vector<engine::Rect> taken;
+    auto check = [&](const std::string& path, bool button) {
+      SCOPED_TRACE(path);
+      const engine::Rect box = Box(scene.engine(), path);
+      if (button) {
+        EXPECT_GE(std::min(box.width, box.height), kMinTouch);
+      }
+      EXPECT_TRUE(Inside(box, s.safe))
+          << box.x << " " << box.y << " " << box.xMax() << " " << box.yMax();
+      for (const engine::Rect& other : taken) EXPECT_FALSE(Overlap(box, other));
+      taken.push_back(box);
+    };
+    for (const std::string& path : c.buttons) check(path, true);
+    for (const std::string& path : c.others) check(path, false);
+  }
 }
 
 }  // namespace
