@@ -23,9 +23,8 @@ class WideLayout : public engine::Behaviour {
   static constexpr engine::Vec2 kTallReference{1080, 1920};
   static constexpr engine::Vec2 kWideReference{1920, 1080};
 
-  static bool IsWide(int width, int height) { return width > height && height > 0; }
   static bool IsWide(const engine::Screen& screen) {
-    return IsWide(screen.width(), screen.height());
+    return engine::IsWideScreen(screen.width(), screen.height());
   }
 
   // Where an object stands on a wide screen: its pivot at `position` from the anchor point

@@ -1,5 +1,6 @@
 #include "game/board/views/board_screen_alignment_system.h"
 
+#include "engine/screen.h"
 #include "engine/ui.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/views/add_view_system.h"
@@ -7,7 +8,6 @@
 #include "game/board/views/screen_size_change_view.h"
 #include "game/config/scriptable_game_config.h"
 #include "game/frame/views/view.h"
-#include "game/presentation/wide_layout.h"
 
 namespace slidelab {
 
@@ -37,7 +37,7 @@ void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
     if (entity->hasScreenSizeChange()) {
       const ScreenSizeChangeComponent notice = entity->screenSizeChange();
       const CellPair pixels = notice.value;
-      const bool wide = WideLayout::IsWide(pixels.x, pixels.y);
+      const bool wide = engine::IsWideScreen(pixels.x, pixels.y);
       // The shade under the button bar would dim the grid's bottom row on a wide screen,
       // where the buttons stand beside the grid.
       for (OverlayView* overlay : _overlayGradient) overlay->gameObject().SetActive(!wide);
