@@ -18,6 +18,11 @@ struct ScreenInfo {
   friend bool operator==(const ScreenInfo&, const ScreenInfo&) = default;
 };
 
+// Wider than tall: a phone turned on its side, a tablet held so, most desktop windows.
+inline bool IsWideScreen(int width, int height) {
+  return width > height && height > 0;
+}
+
 class Screen {
  public:
   static constexpr int NeverSleep = -1;

@@ -23,6 +23,9 @@ engine::Vec2 Resolution(const engine::Screen& screen) {
 }  // namespace
 
 void CanvasHelper::Awake() {
+  // The first live helper watches a screen nobody watched since the last one went (another
+  // game of the same process, say): what that one saw last is no guide to a change.
+  if (_helpers.empty()) _screenChangeVarsInitialized = false;
   if (std::find(_helpers.begin(), _helpers.end(), this) == _helpers.end()) {
     _helpers.push_back(this);
   }

@@ -10,6 +10,7 @@
 #include "game/controllers/game_controller.h"
 #include "game/game.h"
 #include "game/presentation/board_band.h"
+#include "game/presentation/wide_layout.h"
 #include "game/scenes/scenes.h"
 #include "game/services/ads_manager.h"
 #include "game/services/remote_config_manager.h"
@@ -24,6 +25,9 @@ namespace {
 constexpr float kBoardCameraSize = 6.3f;
 // Behind the board's pieces, in front of the backdrop.
 constexpr int kBandSortingOrder = -900;
+// On a wide screen, the buttons' column from the safe area's right edge: clear of the grid
+// even on a screen barely wider than tall.
+constexpr float kSideColumn = 300;
 
 }  // namespace
 
@@ -75,6 +79,15 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
   uiView->btnMenu = &MakeRoundButton(ui, "BtnTips", {-380, -860, 0}, "icon-tips");
   uiView->btnReset = &MakeRoundButton(ui, "BtnReset", {0, -860, 0}, "icon-reset");
   uiView->btnNext = &MakeRoundButton(ui, "BtnPause", {380, -860, 0}, "icon-pause");
+
+  // On a wide screen the grid fills the height in the middle; the move count and the
+  // buttons stand in a column on its right, the other side left to the guides.
+  auto* wide = canvas.AddComponent<WideLayout>();
+  constexpr engine::Vec2 kRight{1, 0.5f};
+  wide->Place(score, kRight, {-kSideColumn, 330, 0}, engine::Vec2{360, 100});
+  wide->Place(uiView->btnMenu->gameObject(), kRight, {-kSideColumn, 110, 0});
+  wide->Place(uiView->btnReset->gameObject(), kRight, {-kSideColumn, -100, 0});
+  wide->Place(uiView->btnNext->gameObject(), kRight, {-kSideColumn, -310, 0});
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);

@@ -9,6 +9,7 @@
 #include "game/lab/views/go_lab_ui_view.h"
 #include "game/lab/views/monster_card_view.h"
 #include "game/lab/views/monster_dex_scroll_view.h"
+#include "game/presentation/wide_layout.h"
 #include "game/scenes/layout_pieces.h"
 #include "game/scenes/scenes.h"
 
@@ -20,6 +21,12 @@ constexpr engine::Vec2 kCardSize{216, 274};
 constexpr engine::Vec2 kCardSpacing{16, 14};
 constexpr int kColumns = 4;
 constexpr int kRows = 5;
+// On a wide screen: ten cards to a row, the rows' share of the safe area's width, the
+// buttons' centres from its top corners and the assistant's middle from its bottom.
+constexpr int kWideColumns = 10;
+constexpr float kWideDexShare = 0.95f;
+constexpr float kWideCornerInset = 110;
+constexpr float kWideAssistantY = 130;
 // A little under body size, so that "H2SO4" fits a card.
 constexpr LabelStyle kCardLabel{kBodySize * 0.8f, palette::kTextOnLight, true};
 
@@ -93,6 +100,19 @@ void BuildLabScene(engine::Engine& engine) {
   MakeMascot(assistant, {-330, 0, 0}).localScale = {0.6f, 0.6f, 1};
   assistant.AddComponent<GoLabAssistant>()->btnNext =
       &MakeButton(engine, assistant, "BtnNext", {180, 0, 0}, "Next");
+
+  // On a wide screen the cards lie in two long rows across the width, the buttons in the
+  // top corners and the assistant below.
+  auto* wide = canvas.AddComponent<WideLayout>();
+  wide->Place(uiView->btnBack->gameObject(), {0, 1}, {kWideCornerInset, -kWideCornerInset, 0});
+  wide->Place(uiView->btnSetting->gameObject(), {1, 1}, {-kWideCornerInset, -kWideCornerInset, 0});
+  const float wideRows = (kColumns * kRows + kWideColumns - 1) / kWideColumns;
+  wide->PlaceFilling(*dex, {0.5f, 0.5f}, {0, 0, 0}, WideLayout::Fill::Width, kWideDexShare,
+                     engine::Vec2{kWideColumns * kCardSize.x + (kWideColumns - 1) * kCardSpacing.x,
+                                  wideRows * kCardSize.y + (wideRows - 1) * kCardSpacing.y},
+                     engine::Vec2{0.5f, 0.5f});
+  wide->Place(assistant, {0.5f, 0}, {0, kWideAssistantY, 0});
+  wide->onShape = [grid](bool isWide) { grid->columns = isWide ? kWideColumns : kColumns; };
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);

@@ -10,6 +10,7 @@
 #include "game/levelbook/views/level_book_view.h"
 #include "game/levelbook/views/level_card_row_view.h"
 #include "game/levelbook/views/paper_card_view.h"
+#include "game/presentation/wide_layout.h"
 #include "game/scenes/layout_pieces.h"
 #include "game/scenes/scenes.h"
 #include "game/services/stomt_manager.h"
@@ -28,6 +29,10 @@ constexpr float kRowsTop = -350;
 constexpr float kExperimentSize = 40;
 constexpr float kChemicalNameSize = 56;
 constexpr float kDescriptionSize = 40;
+// On a wide screen: the card's share of the safe area's height, and the buttons' centres
+// from its corners.
+constexpr float kWideCardShare = 0.96f;
+constexpr float kWideCornerInset = 110;
 
 engine::Image& RowIcon(engine::SceneObject& row, const char* name, float x) {
   auto* icon = row.engine().CreateObject(name, &row);
@@ -124,6 +129,12 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
   auto* book = engine.CreateObject("LevelBookView", &safeArea);
   PlaceRect(*book, {0.5f, 0.5f}, kCardSize, {0, -70, 0});
   book->AddComponent<LevelBookView>();
+
+  // On a wide screen the card takes the height in the middle, the buttons the top corners.
+  auto* wide = canvas.AddComponent<WideLayout>();
+  wide->PlaceFilling(*book, {0.5f, 0.5f}, {0, 0, 0}, WideLayout::Fill::Height, kWideCardShare);
+  wide->Place(uiView->btnBack->gameObject(), {0, 1}, {kWideCornerInset, -kWideCornerInset, 0});
+  wide->Place(uiView->btnSetting->gameObject(), {1, 1}, {-kWideCornerInset, -kWideCornerInset, 0});
 
   // The feedback widget that the settings window opens.
   StomtManager::AddToScene(engine);

@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/menu/ui_view.h"
 #include "game/presentation/color_tween.h"
+#include "game/presentation/wide_layout.h"
 #include "game/scenes/scenes.h"
 #include "game/services/remote_config_manager.h"
 
@@ -19,11 +20,14 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto& canvas = MakeCanvas(engine, "Canvas");
   MakeBackground(canvas, "bg-lab");
   auto& safe = SafeArea(canvas);
-  MakeImage(safe, "Logo", {0, 560, 0}, {800, 300}, "logo");
+  auto& logo = MakeImage(safe, "Logo", {0, 560, 0}, {800, 300}, "logo").gameObject();
   // Right of the badge's flask, which stands at its left end.
-  MakeLabel(safe, "Title", {82, 560, 0}, {560, 140}, "Slide Lab", kTitleOnDark);
-  MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home", kBodyOnDark);
-  MakeMascot(safe, {0, 60, 0}, "mascot-wave");
+  auto& title =
+      MakeLabel(safe, "Title", {82, 560, 0}, {560, 140}, "Slide Lab", kTitleOnDark).gameObject();
+  auto& subtitle =
+      MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home", kBodyOnDark)
+          .gameObject();
+  auto& mascot = MakeMascot(safe, {0, 60, 0}, "mascot-wave");
 
   auto& ui = MakeStretched(safe, "UiView");
   ui.AddComponent<MainMenuViewType>();
@@ -31,6 +35,18 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, "Play");
   view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, "Monster lab");
   view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject()};
+
+  // On a wide screen the title, its line and the mascot stand on the left, the buttons on
+  // the right.
+  auto* wide = canvas.AddComponent<WideLayout>();
+  constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
+  constexpr float kLeft = -440, kRight = 460;
+  wide->Place(logo, kMiddle, {kLeft, 260, 0});
+  wide->Place(title, kMiddle, {kLeft + 82, 260, 0});
+  wide->Place(subtitle, kMiddle, {kLeft, 40, 0});
+  wide->Place(mascot, kMiddle, {kLeft, -230, 0});
+  wide->Place(view->btnPlay->gameObject(), kMiddle, {kRight, 100, 0});
+  wide->Place(view->btnGoLabs->gameObject(), kMiddle, {kRight, -100, 0});
   // The play button breathes, so the eye finds it first.
   auto* pulse = view->btnPlay->gameObject().AddComponent<ColorTween>();
   pulse->toColor = engine::Color{0.86f, 0.86f, 0.86f, 1};

@@ -116,10 +116,16 @@ TEST(BoardScreenshot, CellsShowTheFloorCharactersAndEndCellsWhereTheFittingPutsT
   }
 }
 
-// The bottom overlay is stretched across the whole width, in portrait and in landscape: its
-// picture fills the box it is drawn in rather than keeping its square shape.
+// The bottom overlay is stretched across the whole width: its picture fills the box it is
+// drawn in rather than keeping its square shape. On a wide screen, where the buttons stand
+// beside the grid, it is gone, so as not to dim the grid's bottom row.
 TEST(BoardScreenshot, BottomOverlaySpansTheScreen) {
-  for (auto [w, h] : {std::pair{540, 960}, std::pair{960, 540}, std::pair{1266, 585}}) {
+  for (auto [w, h] : {std::pair{960, 540}, std::pair{1266, 585}}) {
+    OffscreenGame g(Options(4, w, h));
+    g.Play("frames 3\n");
+    EXPECT_EQ(g.game.engine().Find("OverlayGradient"), nullptr) << w << "x" << h;
+  }
+  for (auto [w, h] : {std::pair{540, 960}, std::pair{540, 1200}}) {
     OffscreenGame g(Options(4, w, h));
     g.Play("frames 3\n");
     const sdl::Frame with = g.Draw();

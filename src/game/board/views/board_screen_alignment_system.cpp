@@ -1,9 +1,12 @@
 #include "game/board/views/board_screen_alignment_system.h"
 
+#include "engine/screen.h"
 #include "engine/ui.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
+#include "game/board/views/add_view_system.h"
 #include "game/board/views/overlay_view.h"
 #include "game/board/views/screen_size_change_view.h"
+#include "game/config/scriptable_game_config.h"
 #include "game/frame/views/view.h"
 
 namespace slidelab {
@@ -34,10 +37,19 @@ void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
     if (entity->hasScreenSizeChange()) {
       const ScreenSizeChangeComponent notice = entity->screenSizeChange();
       const CellPair pixels = notice.value;
+      const bool wide = engine::IsWideScreen(pixels.x, pixels.y);
+      // The shade under the button bar would dim the grid's bottom row on a wide screen,
+      // where the buttons stand beside the grid.
+      for (OverlayView* overlay : _overlayGradient) overlay->gameObject().SetActive(!wide);
       if (_transform && pixels.y > 0) {
-        const float ratio = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
-        const float scale = ratio < kReferenceRatio ? ratio / kReferenceRatio : 1.0f;
-        _transform->localScale = {scale, scale, 1};
+        if (wide) {
+          FitWide(pixels, notice.size);
+        } else {
+          const float ratio = static_cast<float>(pixels.x) / static_cast<float>(pixels.y);
+          const float scale = ratio < kReferenceRatio ? ratio / kReferenceRatio : 1.0f;
+          _transform->localScale = {scale, scale, 1};
+          _transform->localPosition = {};
+        }
         RefreshPiecePositions();
       }
       AlignCameraBottom(notice.size);
@@ -45,6 +57,26 @@ void BoardScreenAlignmentSystem::Execute(std::vector<GameEntity*>& entities) {
     }
     entity->isDestroyed(true);
   }
+}
+
+void BoardScreenAlignmentSystem::FitWide(CellPair pixels, Float2 size) {
+  engine::Rect safe = _engine.screen().safeArea();
+  if (safe.width <= 0 || safe.height <= 0) {
+    safe = {0, 0, static_cast<float>(pixels.x), static_cast<float>(pixels.y)};
+  }
+  // World units per pixel, and the safe area's middle from the camera's (the screen's).
+  const float unit = size.y / static_cast<float>(pixels.y);
+  const float midX = (safe.x + safe.width / 2 - pixels.x / 2.0f) * unit;
+  const float midY = (safe.y + safe.height / 2 - pixels.y / 2.0f) * unit;
+  constexpr float w = ScriptableGameConfig::kTileWidth;
+  const engine::Vec3 at = AddViewSystem::kBoardPosition;
+  // The grid's middle and its height with a margin above and below, unscaled.
+  const float gridX = at.x + (kGridColumns - 1) * w / 2;
+  const float gridY = at.y + (kGridRows - 1) * w / 2;
+  const float height = kGridRows * w + 2 * kWideMargin;
+  const float scale = safe.height * unit / height;
+  _transform->localScale = {scale, scale, 1};
+  _transform->localPosition = {midX - scale * gridX, midY - scale * gridY, 0};
 }
 
 void BoardScreenAlignmentSystem::RefreshPiecePositions() {
