@@ -32,10 +32,10 @@ def _mini_board(x, y, cell):
 
 
 # The house advertisement is laid out by the game for the screen's shape, from these
-# pieces: a backdrop that covers any screen, the logo's badge (its lettering is the game's
+# pieces: a backdrop that covers any screen (a plain glow, as it is cut at the edges), the logo's badge (its lettering is the game's
 # own text, set over the part right of the flask), the little board and the play slab.
 AD_LOGO = (800, 300)
-AD_BOARD = (840, 660)
+AD_BOARD = (1000, 800)
 AD_PLAY = (440, 150)
 
 
@@ -45,9 +45,6 @@ def house_ad():
     glow = defs.radial([(0, "#33507E", 1), (1, BG, 1)], cy=0.4, r=0.7)
     return document(w, h, g(
         rect(0, 0, w, h, fill=glow),
-        sparkle(640, 1300, 36, AMBER), sparkle(930, 1400, 24, WHITE, 0.7),
-        sparkle(110, 500, 22, WHITE, 0.5), sparkle(980, 480, 30, AMBER),
-        sparkle(150, 1650, 26, AMBER), sparkle(900, 260, 20, WHITE, 0.6),
     ), defs)
 
 
@@ -71,6 +68,9 @@ def house_ad_board():
     return document(w, h, g(
         rect(bx - 30, by - 30, 4 * cell + 60, 3 * cell + 60, 48, fill=BAND),
         _mini_board(bx, by, cell),
+        # the twinkles stay with the board, never cut at a screen's edge
+        sparkle(44, 70, 30, AMBER), sparkle(960, 120, 22, WHITE, 0.6),
+        sparkle(962, 700, 26, AMBER), sparkle(34, 560, 18, WHITE, 0.5),
     ))
 
 

@@ -100,7 +100,7 @@ constexpr SpriteEntry kUiSprites[] = {
     {"consent-icon", 200, 200},
     {"house-ad", 1080, 1920},
     {"house-ad-logo", 800, 300},
-    {"house-ad-board", 840, 660},
+    {"house-ad-board", 1000, 800},
     {"house-ad-play", 440, 150},
     {"icon-app", 512, 512},
 };

@@ -37,7 +37,7 @@ constexpr engine::Vec2 kAcrossStage{1920, 1080};
 // over the board on the left and the mascot pointing at the slab on the right.
 constexpr std::array<Piece, 4> kPieces = {{
     {"Logo", "house-ad-logo", {{0, 660}, {800, 300}}, {{0, 370}, {800, 300}}},
-    {"Board", "house-ad-board", {{0, 70}, {840, 660}}, {{-440, -140}, {840, 660}}},
+    {"Board", "house-ad-board", {{0, 70}, {1080, 864}}, {{-440, -140}, {1000, 800}}},
     {"Mascot", "mascot-wave", {{-245, -576}, {510, 612}}, {{220, -160}, {425, 510}}},
     {"Play", "house-ad-play", {{240, -675}, {440, 150}}, {{690, -240}, {440, 150}}},
 }};
