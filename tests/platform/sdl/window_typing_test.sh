@@ -89,13 +89,13 @@ press() {
 
 press Canvas/SafeArea/GameUiView/BtnPause
 press PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback
-wait_for '"path":"FeedbackWidget/BtnSend"'
+wait_for '"path":"FeedbackWidget/BtnClose"'
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool type --delay 30 'Lovely levels, more pleasd'
 xdotool key BackSpace
 xdotool type --delay 30 'e! Thanks'
 xdotool key Return
-wait_for ! '"path":"FeedbackWidget/BtnSend"'
+wait_for '"path":"FeedbackWidget/BtnDone"'
 
 kill -TERM "$game_pid"
 status=0
