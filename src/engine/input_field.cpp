@@ -1,6 +1,7 @@
 #include "engine/input_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/text_fit.h"
@@ -50,25 +51,31 @@ void InputField::Type(std::string_view typed) {
 void InputField::Update() {
   const Input& input = engine().input();
   if (!input.inputString().empty()) Type(input.inputString());
-  ShowText(input.compositionString());
+  const float now = engine().time().unscaledTime();
+  if (text != shownText_ || input.compositionString() != shownComposition_) changedAt_ = now;
+  // Half a second on, half off.
+  const bool caretOn = !caret.empty() && std::fmod(now - changedAt_, 1.0f) < 0.5f;
+  ShowText(input.compositionString(), caretOn);
   const SceneObject& area = textComponent ? textComponent->gameObject() : gameObject();
   engine().HoldTextInput(ScreenArea(area), text);
 }
 
-void InputField::ShowText(std::string_view composition) {
+void InputField::ShowText(std::string_view composition, bool caretOn) {
   if (!textComponent) return;
   const auto* rect = textComponent->GetComponent<RectTransform>();
   const Vec2 box = rect ? rect->size() : Vec2{};
   if (text == shownText_ && composition == shownComposition_ && box == shownBox_ &&
-      textComponent->fontSize == shownFontSize_) {
+      textComponent->fontSize == shownFontSize_ && caretOn == shownCaret_) {
     return;
   }
   shownText_ = text;
   shownComposition_ = composition;
   shownBox_ = box;
   shownFontSize_ = textComponent->fontSize;
+  shownCaret_ = caretOn;
   std::string all = text;
   all += composition;
+  if (caretOn) all += caret;
   textComponent->text = rect ? FitTail(all, textComponent->fontSize, box) : all;
 }
 

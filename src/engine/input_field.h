@@ -23,6 +23,9 @@ class InputField : public Behaviour {
   // In bytes of UTF-8; further typing is ignored.
   std::size_t characterLimit = 1000;
   TextLabel* textComponent = nullptr;
+  // Shown on the label after the text, blinking, steady for a moment after each change;
+  // empty for none.
+  std::string caret;
   // Enter was pressed in the field.
   ClickEvent onSubmit;
 
@@ -33,13 +36,16 @@ class InputField : public Behaviour {
   void Update() override;
 
  private:
-  void ShowText(std::string_view composition);
+  void ShowText(std::string_view composition, bool caretOn);
 
   // What the label was last made from.
   std::string shownText_;
   std::string shownComposition_;
   Vec2 shownBox_;
   float shownFontSize_ = 0;
+  bool shownCaret_ = false;
+  // When the text or the composition last changed, in unscaled seconds.
+  float changedAt_ = 0;
 };
 
 }  // namespace engine

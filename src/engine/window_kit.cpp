@@ -114,30 +114,35 @@ float FittingSize(std::string_view text, float fontSize, bool bold, float width)
 // Building
 
 TextLabel& WindowCard::Title(std::string text, const char* name) {
-  auto& object = MakeChild(gameObject(), name, {700, 120});
+  auto& object = MakeChild(Holder(), name, {700, 120});
   title_ = &AddLabel(object, std::move(text), true, TextAlignment::MiddleCenter);
   return *title_;
 }
 
-Button& WindowCard::CloseButton(const char* name) {
-  auto& object = MakeChild(gameObject(), name, kRoundButton);
+Button& MakeCloseButton(SceneObject& parent, const char* name) {
+  auto& object = MakeChild(parent, name, kRoundButton);
   AddSpriteImage(object, kRoundSprite, kAccent);
   auto& icon = MakeChild(object, "Icon", {96, 96});
   AddSpriteImage(icon, kCloseIcon, kInk);
-  close_ = &object;
   return *object.AddComponent<Button>();
+}
+
+Button& WindowCard::CloseButton(const char* name) {
+  Button& button = MakeCloseButton(Holder(), name);
+  close_ = &button.gameObject();
+  return button;
 }
 
 TextLabel& WindowCard::Text(const char* name, std::string text, TextRole role, Slot slot,
                             TextAlignment alignment, float width) {
-  auto& object = MakeChild(gameObject(), name, {width, 100});
+  auto& object = MakeChild(Holder(), name, {width, 100});
   items_.push_back({&object, Kind::Text, {width, 0}, role, slot, false});
   return AddLabel(object, std::move(text), role != TextRole::Body, alignment);
 }
 
 Button& WindowCard::WideButton(const char* name, std::string label, const char* sprite,
                                Color fallback, Slot slot) {
-  auto& object = MakeChild(gameObject(), name, kWideButton);
+  auto& object = MakeChild(Holder(), name, kWideButton);
   AddSpriteImage(object, sprite, fallback);
   auto& text = MakeChild(object, "Label", kWideButton);
   AddLabel(text, std::move(label), true, TextAlignment::MiddleCenter);
@@ -154,7 +159,7 @@ Button& WindowCard::SecondaryButton(const char* name, std::string label, Slot sl
 }
 
 Image& WindowCard::Picture(const char* name, const char* sprite, Vec2 size, Slot slot) {
-  auto& object = MakeChild(gameObject(), name, size);
+  auto& object = MakeChild(Holder(), name, size);
   auto* image = object.AddComponent<Image>();
   image->sprite = sprite ? FindSprite(engine(), sprite) : nullptr;
   if (!image->sprite) image->color = Color::Clear();
@@ -167,14 +172,16 @@ void WindowCard::Place(SceneObject& object, Vec2 size, Slot slot, bool touch) {
   items_.push_back({&object, Kind::Fixed, size, TextRole::Body, slot, touch});
 }
 
-WindowCard& MakeWindowCard(SceneObject& parent, const char* name) {
+WindowCard& MakeWindowCard(SceneObject& parent, const char* name, WindowCard::Pieces pieces) {
   auto& card = MakeChild(parent, name, {900, 900});
   auto* shape = card.AddComponent<RoundedRect>();
   shape->color = kCard;
   shape->radius = kCardRadius;
   shape->shadeDepth = 10;
   shape->shadeColor = kCardShade;
-  return *card.AddComponent<WindowCard>();
+  auto* layout = card.AddComponent<WindowCard>();
+  if (pieces == WindowCard::Pieces::BesideCard) layout->holder_ = &parent;
+  return *layout;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -239,7 +246,7 @@ float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m)
     sizes_[i] = size;
     if (item.slot == Slot::Over) continue;
     ++columns;
-    if (item.kind == Kind::Text && item.size.x <= 0) {
+    if (item.kind != Kind::Button && item.size.x <= 0) {
       ++flexible;
     } else {
       fixed += size.x;
@@ -263,6 +270,8 @@ float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m)
         label->fontSize = size;
       }
       sizes_[i] = {width, static_cast<float>(lines) * size * kLineHeight};
+    } else if (item.kind == Kind::Fixed && item.size.x <= 0 && item.slot != Slot::Over) {
+      sizes_[i].x = share;
     }
     height = std::max(height, sizes_[i].y);
   }
@@ -293,17 +302,28 @@ void WindowCard::PlaceRow(std::size_t first, std::size_t last, float centreY, co
       previousRight = x;
     }
     SceneObject& object = *item.object;
-    object.localPosition = {centreX, centreY, object.localPosition.z};
     auto* rect = object.GetComponent<RectTransform>();
     if (item.kind == Kind::Button) {
       // Scaled whole, so that its picture and label keep their proportions.
-      const float s = size.y / item.size.y;
-      object.localScale = {s, s, 1};
+      Put(object, {centreX, centreY}, size.y / item.size.y, true);
       rect->sizeDelta = item.size;
     } else {
+      Put(object, {centreX, centreY}, 1, false);
       rect->sizeDelta = size;
     }
   }
+}
+
+void WindowCard::Put(SceneObject& piece, Vec2 centre, float scale, bool scaled) {
+  if (!holder_) {
+    piece.localPosition = {centre.x, centre.y, piece.localPosition.z};
+    if (scaled) piece.localScale = {scale, scale, 1};
+    return;
+  }
+  // Beside the card, the piece takes the card's place and shrinking as well.
+  const Vec3 at = gameObject().localPosition;
+  piece.localPosition = {at.x + fit_ * centre.x, at.y + fit_ * centre.y, piece.localPosition.z};
+  piece.localScale = {fit_ * scale, fit_ * scale, 1};
 }
 
 void WindowCard::Layout() {
@@ -316,8 +336,6 @@ void WindowCard::Layout() {
   const float inset = 0.5f * m.body;
   const float top = m.pad;
   if (close) {
-    const float s = closeSize / kRoundButton.y;
-    close_->localScale = {s, s, 1};
     if (auto* rect = close_->GetComponent<RectTransform>()) rect->sizeDelta = kRoundButton;
   }
   float titleHeight = 0;
@@ -360,18 +378,19 @@ void WindowCard::Layout() {
   // A window too tall for the screen shrinks whole rather than running off it.
   const float fit = m.maxHeight > 0 && height > m.maxHeight ? m.maxHeight / height : 1;
   gameObject().localScale = {fit, fit, 1};
+  fit_ = fit;
 
   const float half = height / 2;
   if (close) {
-    close_->localPosition = {m.width / 2 - inset - closeSize / 2, half - inset - closeSize / 2,
-                             close_->localPosition.z};
+    Put(*close_, {m.width / 2 - inset - closeSize / 2, half - inset - closeSize / 2},
+        closeSize / kRoundButton.y, true);
   }
   if (title_ && title_->gameObject().activeSelf()) {
     // A title of one line sits level with the close button; a longer one starts at the top.
     float centre = half - top - titleHeight / 2;
     if (close && titleHeight < closeSize) centre = half - inset - closeSize / 2;
     SceneObject& object = title_->gameObject();
-    object.localPosition = {titleShift, centre, object.localPosition.z};
+    Put(object, {titleShift, centre}, 1, false);
     if (auto* titleRect = object.GetComponent<RectTransform>()) {
       titleRect->sizeDelta = {titleWidth, titleHeight};
     }

@@ -54,6 +54,9 @@ int EstimateTextLines(std::string_view text, float fontSize, bool bold, float wi
 // texts set after the build; it never moves the card itself, which may slide.
 class WindowCard : public Behaviour {
  public:
+  // Where the card's pieces are made: on the card, or beside it on its parent (a window
+  // whose pieces keep short paths), placed there as if they were on the card.
+  enum class Pieces { OnCard, BesideCard };
   enum class TextRole { Title, Body, Emphasis };
   // Where an item goes: on a row of its own below the ones before, beside the previous
   // item on its row, or over the previous item (its right edge and middle on the
@@ -75,8 +78,8 @@ class WindowCard : public Behaviour {
   Button& SecondaryButton(const char* name, std::string label, Slot slot = Slot::NewRow);
   // A picture; without the sprite nothing shows (a missing sprite is logged once).
   Image& Picture(const char* name, const char* sprite, Vec2 size, Slot slot = Slot::NewRow);
-  // Any child of the card, of that size at the reference text size; a touch target is
-  // made at least a finger's size.
+  // Any child of the card, of that size at the reference text size (a width of 0 takes
+  // what its row leaves, as a text's); a touch target is made at least a finger's size.
   void Place(SceneObject& object, Vec2 size, Slot slot = Slot::NewRow, bool touch = false);
 
   // Places everything now (the engine does it every frame).
@@ -101,10 +104,17 @@ class WindowCard : public Behaviour {
   Button& WideButton(const char* name, std::string label, const char* sprite, Color fallback,
                      Slot slot);
   Metrics Measure() const;
+  SceneObject& Holder() { return holder_ ? *holder_ : gameObject(); }
+  // Puts a piece with its centre at a point of the card, at a scale of the card's.
+  void Put(SceneObject& piece, Vec2 centre, float scale, bool scaled);
   // Sizes the items of one row (items_[first, last)) and returns its height.
   float SizeRow(std::size_t first, std::size_t last, const Metrics& m);
   void PlaceRow(std::size_t first, std::size_t last, float centreY, const Metrics& m);
 
+  friend WindowCard& MakeWindowCard(SceneObject&, const char*, Pieces);
+
+  SceneObject* holder_ = nullptr;  // the parent, with Pieces::BesideCard
+  float fit_ = 1;
   TextLabel* title_ = nullptr;
   SceneObject* close_ = nullptr;
   std::vector<Item> items_;
@@ -113,8 +123,13 @@ class WindowCard : public Behaviour {
   std::vector<std::pair<std::size_t, float>> rows_;  // first item, height
 };
 
+// The kit's round close button (its sprite, the close icon as its child "Icon"), at its
+// reference size, for a window that has no card (the card's own is WindowCard::CloseButton).
+Button& MakeCloseButton(SceneObject& parent, const char* name = "BtnClose");
+
 // A card under the parent (a full-screen window root), named "Panel" unless said
 // otherwise, with its WindowCard.
-WindowCard& MakeWindowCard(SceneObject& parent, const char* name = "Panel");
+WindowCard& MakeWindowCard(SceneObject& parent, const char* name = "Panel",
+                           WindowCard::Pieces pieces = WindowCard::Pieces::OnCard);
 
 }  // namespace engine

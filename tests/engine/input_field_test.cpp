@@ -103,5 +103,39 @@ TEST_F(InputFieldTest, HoldsTheKeyboardWhileActiveAndSubmitsOnEnter) {
   EXPECT_EQ(platform_.textInput(), nullptr);
 }
 
+// The caret stands after the text, the composition too, steady while the player types and
+// blinking (half a second on, half off) once they stop.
+TEST_F(InputFieldTest, ItsCaretFollowsTheTextAndBlinksWhenTypingStops) {
+  engine::SceneObject& object = *engine().CreateObject("Field");
+  object.AddComponent<engine::RectTransform>()->sizeDelta = {400, 50};
+  auto* label = object.AddComponent<engine::TextLabel>();
+  label->fontSize = 20;
+  auto* field = object.AddComponent<engine::InputField>();
+  field->textComponent = label;
+  field->caret = "|";
+
+  RunFrames(1);
+  EXPECT_EQ(label->text, "|");
+  platform_.QueueText("hi");
+  RunFrames(1);
+  EXPECT_EQ(label->text, "hi|");
+  platform_.SetComposition("\xE3\x81\x8B");
+  RunFrames(1);
+  EXPECT_EQ(label->text, "hi\xE3\x81\x8B|");
+  platform_.SetComposition("");
+  struct Moment {
+    int frames;  // at 60 a second
+    const char* shown;
+  };
+  const Moment moments[] = {{20, "hi|"}, {15, "hi"}, {20, "hi"}, {10, "hi|"}};
+  for (const Moment& m : moments) {
+    RunFrames(m.frames);
+    EXPECT_EQ(label->text, m.shown);
+  }
+  platform_.QueueText("!");
+  RunFrames(1);
+  EXPECT_EQ(label->text, "hi!|") << "typing shows it at once";
+}
+
 }  // namespace
 }  // namespace enginetest

@@ -568,10 +568,11 @@ test('typing on a phone', { skip: missing ? missing : false }, async (t) => {
       'Backspace in the box is not the back key');
   });
 
-  await t.test('closing the window takes the box and its keyboard away', async () => {
+  await t.test('the sent form takes the box and its keyboard away; the thank-you closes', async () => {
     await p.waitForFunction(() => SlideLabWeb.textInput.element() === null, null, { timeout: 5000 });
     assert.ok(await p.evaluate(() => document.getElementById('text-input').style.display === 'none' &&
       document.activeElement !== document.getElementById('text-input')));
+    await press(p, c, 'FeedbackWidget/BtnDone');
   });
 
   await t.test('the box keeps what the field keeps: no more than its 2000 bytes', async () => {

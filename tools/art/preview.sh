@@ -17,5 +17,5 @@ cd "$sprites"
   consent-icon.svg logo.svg level-row.svg window-card.svg paper-card*.svg monster-card.svg \
   monster-frame.svg monster-lock.svg monster-remark.svg
 "$bin" sheet "$out/monsters.png" 180 monster-[a-z0-9]*.svg
-"$bin" sheet "$out/scenes.png" 320 bg-*.svg splash.svg mascot-*.svg house-ad.svg icon-app.svg
+"$bin" sheet "$out/scenes.png" 320 bg-*.svg splash.svg mascot-*.svg house-ad*.svg icon-app.svg
 echo "$out"

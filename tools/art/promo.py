@@ -1,10 +1,8 @@
 """The house advertisement and the application icon, composed from the game's own pieces."""
 
 import board
-from mascot import logo_body, robot
-from glyphs import word
-from palette import AMBER, AMBER_DARK, BAND, BG, TEXT_DARK, TEXT_LIGHT, WHITE
-from shapes import raised, sparkle
+from palette import AMBER, AMBER_DARK, BAND, BG, GREEN, TEXT_DARK, WHITE
+from shapes import bubbles, flask, raised, sparkle
 from svg import Defs, document, g, num, path, rect, stroke, translate
 
 # a small board: floor everywhere but where an obstacle stands; (column, row, piece)
@@ -33,25 +31,56 @@ def _mini_board(x, y, cell):
     return g(*tiles, trail, *pieces)
 
 
+# The house advertisement is laid out by the game for the screen's shape, from these
+# pieces: a backdrop that covers any screen (a plain glow, as it is cut at the edges), the logo's badge (its lettering is the game's
+# own text, set over the part right of the flask), the little board and the play slab.
+AD_LOGO = (800, 300)
+AD_BOARD = (1000, 800)
+AD_PLAY = (440, 150)
+
+
 def house_ad():
     w, h = 1080, 1920
     defs = Defs()
     glow = defs.radial([(0, "#33507E", 1), (1, BG, 1)], cy=0.4, r=0.7)
-    cell = 180
-    bx = (w - 4 * cell) / 2
     return document(w, h, g(
         rect(0, 0, w, h, fill=glow),
-        g(logo_body(), transform=translate(140, 150)),
-        word("SLIDE LAB", 582, 298, 58, TEXT_LIGHT),
-        rect(bx - 30, 560, 4 * cell + 60, 3 * cell + 60, 48, fill=BAND),
-        _mini_board(bx, 590, cell),
-        g(robot("wave"), transform=translate(40, 1230, 1.7)),
-        raised(560, 1560, 440, 150, 50, AMBER, AMBER_DARK, lip=14),
-        path("M750 1590 L820 1630 L750 1670 Z", fill=TEXT_DARK, stroke=TEXT_DARK,
-             stroke_width=14, stroke_linejoin="round"),
-        sparkle(640, 1300, 36, AMBER), sparkle(930, 1400, 24, WHITE, 0.7),
-        sparkle(110, 500, 22, WHITE, 0.5), sparkle(980, 480, 30, AMBER),
     ), defs)
+
+
+def house_ad_logo():
+    w, h = AD_LOGO
+    return document(w, h, g(
+        rect(12, 32, 776, 256, 128, fill="#000000", fill_opacity=0.2),
+        rect(12, 20, 776, 256, 128, fill=BAND, stroke=AMBER, stroke_width=10),
+        rect(40, 44, 720, 208, 104, fill="none", stroke=WHITE, stroke_opacity=0.08,
+             stroke_width=4),
+        # the flask keeps to the badge's round end, clear of the lettering
+        flask(130, 226, 150, GREEN),
+        bubbles([(144, 52, 8), (162, 32, 5), (120, 38, 4)], "#BFF0D4", 0.9, 4),
+    ))
+
+
+def house_ad_board():
+    w, h = AD_BOARD
+    cell = 180
+    bx, by = (w - 4 * cell) / 2, (h - 3 * cell) / 2
+    return document(w, h, g(
+        rect(bx - 30, by - 30, 4 * cell + 60, 3 * cell + 60, 48, fill=BAND),
+        _mini_board(bx, by, cell),
+        # the twinkles stay with the board, never cut at a screen's edge
+        sparkle(44, 70, 30, AMBER), sparkle(960, 120, 22, WHITE, 0.6),
+        sparkle(962, 700, 26, AMBER), sparkle(34, 560, 18, WHITE, 0.5),
+    ))
+
+
+def house_ad_play():
+    w, h = AD_PLAY
+    return document(w, h, g(
+        raised(0, 0, w, h, 50, AMBER, AMBER_DARK, lip=14),
+        path("M190 30 L260 70 L190 110 Z", fill=TEXT_DARK, stroke=TEXT_DARK,
+             stroke_width=14, stroke_linejoin="round"),
+    ))
 
 
 def app_icon():
@@ -70,4 +99,6 @@ def app_icon():
 
 
 def sprites():
-    return {"house-ad": house_ad(), "icon-app": app_icon()}
+    return {"house-ad": house_ad(), "house-ad-logo": house_ad_logo(),
+            "house-ad-board": house_ad_board(), "house-ad-play": house_ad_play(),
+            "icon-app": app_icon()}

@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/ui.h"
+#include "engine/window_kit.h"
 #include "game/popups/popup_view.h"
 
 namespace layout {
@@ -153,8 +154,9 @@ Survey TakeSurvey(engine::Engine& engine, const engine::DrawList& list, float pi
         {toPixels(item.corners, item.space), item.objectId, picture && item.color.a >= kOpaque});
   }
 
-  // Cards: a game window's sliding panel; of a platform window, its largest picture short of
-  // the whole screen that is no button's.
+  // Cards: a game window's sliding panel, a platform window's kit card; of another
+  // platform window, none if it covers the screen (a full-screen ad), else its largest
+  // picture short of the whole screen that is no button's.
   std::map<std::string, float> cardAreas;
   for (const auto& [id, object] : objects) {
     if (const auto* view = object->GetComponent<slidelab::PopupView>();
@@ -163,6 +165,12 @@ Survey TakeSurvey(engine::Engine& engine, const engine::DrawList& list, float pi
         survey.cards[object->name] = RectBox(*rect, toPixels);
         cardAreas[object->name] = INFINITY;
       }
+    } else if (object->GetComponent<engine::WindowCard>()) {
+      const std::string window = WindowOf(*object);
+      if (window != "-" && !cardAreas.contains(window)) {
+        survey.cards[window] = RectBox(*object->GetComponent<engine::RectTransform>(), toPixels);
+        cardAreas[window] = INFINITY;
+      }
     }
   }
   for (std::size_t i = 0; i < list.items.size(); ++i) {
@@ -170,13 +178,18 @@ Survey TakeSurvey(engine::Engine& engine, const engine::DrawList& list, float pi
     if (it == objects.end() || list.items[i].kind == engine::DrawKind::Text) continue;
     const std::string window = WindowOf(*it->second);
     const Box& box = drawn[i].box;
-    if (window == "-" || FullScreen(box, survey.screen) ||
-        it->second->GetComponentInParent<engine::Button>()) {
+    if (window == "-" || it->second->GetComponentInParent<engine::Button>()) continue;
+    float& known = cardAreas[window];
+    if (FullScreen(box, survey.screen)) {
+      if (drawn[i].opaque && known != INFINITY) {
+        known = INFINITY;
+        survey.cards.erase(window);
+      }
       continue;
     }
     const float area = box.width() * box.height();
-    if (area > cardAreas[window]) {
-      cardAreas[window] = area;
+    if (area > known) {
+      known = area;
       survey.cards[window] = box;
     }
   }

@@ -18,6 +18,9 @@ constexpr const char* kSettle = "frames 40\n";
 constexpr const char* kOpenPause = "frames 2\nclick Canvas/SafeArea/GameUiView/BtnPause\n";
 constexpr const char* kOpenBookSettings =
     "frames 2\nclick Canvas/SafeArea/GameLevelUiView/BtnSetting\nframes 40\n";
+constexpr const char* kOpenFeedback =
+    "frames 40\nclick PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback\nwait 1\n";
+constexpr const char* kTypeFeedback = "type More levels with monsters, please!\n";
 // Level 1-1 solved in its two moves, and in three.
 constexpr const char* kSolve101 = "frames 2\nswipe 5 6 left\nswipe 3 11 down\n";
 constexpr const char* kSolve101Over = "frames 2\nswipe 5 6 left\nswipe 3 11 up\nswipe 3 15 down\n";
@@ -89,9 +92,10 @@ const std::vector<SweepState>& SweepStates() {
        2,
        {},
        Script({"frames 2\nclick Canvas/SafeArea/GoLabUiView/BtnSetting\n"})},
-      {"board", "FeedbackWidget", 4, 301,
-       Script({kOpenPause, "frames 40\nclick PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback\n",
-               "wait 1\n"})},
+      {"board", "FeedbackWidget", 4, 301, Script({kOpenPause, kOpenFeedback})},
+      {"board-typed", "FeedbackWidget", 4, 301, Script({kOpenPause, kOpenFeedback, kTypeFeedback})},
+      {"board-sent", "FeedbackWidget", 4, 301,
+       Script({kOpenPause, kOpenFeedback, kTypeFeedback, "click FeedbackWidget/BtnSend\n"})},
       {"book",
        "RatePrompt",
        3,

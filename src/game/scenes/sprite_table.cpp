@@ -116,6 +116,9 @@ constexpr SpriteEntry kUiSprites[] = {
     {"monster-h2so4", 220, 220},
     {"consent-icon", 200, 200},
     {"house-ad", 1080, 1920},
+    {"house-ad-logo", 800, 300},
+    {"house-ad-board", 1000, 800},
+    {"house-ad-play", 440, 150},
     {"icon-app", 512, 512},
 };
 

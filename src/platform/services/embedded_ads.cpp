@@ -4,18 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/file_text.h"
-#include "engine/ui.h"
-#include "platform/services/overlay_ui.h"
+#include "platform/services/house_ad.h"
 
 namespace services {
-
-namespace {
-constexpr int kHouseAdOrder = 1000;
-// The outer colour of the "house-ad" picture.
-constexpr engine::Color kHouseAdEdge = engine::Color::FromRGBA8(0x1B, 0x2A, 0x41);
-// Reference units between the close button and the safe area's edges.
-constexpr float kCloseMargin = 40;
-}  // namespace
 
 AdSettings AdSettings::Load(const std::optional<std::filesystem::path>& dataDir, engine::Log& log) {
   AdSettings settings;
@@ -154,29 +145,10 @@ class EmbeddedInterstitial final : public engine::InterstitialAd {
 
   static engine::SceneObject* BuildHouseAd(engine::Engine& engine,
                                            const std::shared_ptr<State>& state) {
-    engine::Engine::BuildScope build(engine);
-    auto* root = &MakeOverlayRoot(engine, "HouseAd", kHouseAdOrder);
-    // Above every scene until it is closed, as an interstitial is; meanwhile no touch and
-    // no back key reaches the game, and the back key closes it.
-    root->DontDestroyOnLoad();
     std::weak_ptr<State> weak = state;
-    auto* canvas = root->GetComponent<engine::Canvas>();
-    canvas->modal = true;
-    canvas->onBack = [weak] { Close(weak); };
-    root->AddComponent<ShownMarker>(state);
-    // The picture keeps its shape; its own edge colour fills the rest of any screen.
-    MakeFullPanel(engine, *root, "Backdrop", kHouseAdEdge);
-    auto& picture = MakeFullPanel(engine, *root, "Picture", engine::Color::White());
-    if (auto sprite = engine.resources().LoadSprite("house-ad")) {
-      picture.sprite = *sprite;
-    } else {
-      picture.color = engine::Color::FromRGBA8(20, 40, 70);
-    }
-    auto& close = MakeTextButton(engine, *root, "BtnClose", {-kCloseMargin, -kCloseMargin, 0}, "X");
-    // In the safe area's top-right corner, in reach on every screen.
-    PinToSafeArea(close.gameObject(), {1, 1});
-    close.onClick.AddListener([weak] { Close(weak); });
-    return root;
+    auto& root = services::BuildHouseAd(engine, [weak] { Close(weak); });
+    root.AddComponent<ShownMarker>(state);
+    return &root;
   }
 
   std::shared_ptr<State> state_;

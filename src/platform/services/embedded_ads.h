@@ -31,7 +31,7 @@ struct AdSettings {
 
 // An ad platform with no network: initialisation reports the configured adapters in the
 // next frame; an interstitial loads (or fails) after the configured delay and is shown as a
-// full-screen house advertisement for the game itself ("HouseAd", sprite "house-ad") with a
+// full-screen house advertisement for the game itself ("HouseAd", see house_ad.h) with a
 // close button ("HouseAd/BtnClose") that raises "closed".
 class EmbeddedAdPlatform final : public engine::AdPlatform {
  public:

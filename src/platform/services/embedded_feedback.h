@@ -5,13 +5,15 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/scene_object.h"
 #include "engine/services.h"
 
 namespace services {
 
 // The feedback widget as a window of our own ("FeedbackWidget"): the player types a
-// message into its field ("FeedbackWidget/Message"), "FeedbackWidget/BtnSend" hands it
-// with the labels to `send`, "FeedbackWidget/BtnClose" closes without sending.
+// message into its field ("FeedbackWidget/Message"), "FeedbackWidget/BtnSend" (there once
+// something is typed) hands it with the labels to `send` and the window thanks the player
+// ("FeedbackWidget/BtnDone" closes it); "FeedbackWidget/BtnClose" closes without sending.
 class EmbeddedFeedback final : public engine::FeedbackWidget {
  public:
   using Send =
@@ -26,6 +28,9 @@ class EmbeddedFeedback final : public engine::FeedbackWidget {
   const std::vector<std::string>& labels() const { return labels_; }
 
  private:
+  void BuildForm(engine::SceneObject& root);
+  void ShowThanks(engine::SceneObject& root);
+
   engine::Engine& engine_;
   Send send_;
   std::vector<std::string> labels_;

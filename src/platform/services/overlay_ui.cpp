@@ -1,5 +1,9 @@
 #include "platform/services/overlay_ui.h"
 
+#include <algorithm>
+
+#include "engine/window_kit.h"
+
 namespace services {
 
 engine::SceneObject& MakeOverlayRoot(engine::Engine& engine, const char* name, int sortingOrder) {
@@ -59,28 +63,32 @@ engine::Image& MakeFullPanel(engine::Engine& engine, engine::SceneObject& parent
   return *image;
 }
 
-engine::TextLabel& MakeText(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                            engine::Vec3 position, const std::string& text, float fontSize) {
-  auto* object = engine.CreateObject(name, &parent);
-  object->localPosition = position;
-  object->AddComponent<engine::RectTransform>()->sizeDelta = {900, fontSize * 2};
-  auto* label = object->AddComponent<engine::TextLabel>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = engine::Color::White();
-  label->alignment = engine::TextAlignment::MiddleCenter;
-  label->richText = false;
-  return *label;
-}
+namespace {
 
-engine::Button& MakeTextButton(engine::Engine& engine, engine::SceneObject& parent,
-                               const char* name, engine::Vec3 position, const char* label) {
-  auto* object = engine.CreateObject(name, &parent);
-  object->localPosition = position;
-  object->AddComponent<engine::RectTransform>()->sizeDelta = {300, 120};
-  object->AddComponent<engine::Image>()->color = engine::Color::FromRGBA8(40, 120, 200);
-  MakeText(engine, *object, "Label", {0, 0, 0}, label, 40);
-  return *object->AddComponent<engine::Button>();
+class FingerSize final : public engine::Behaviour {
+ public:
+  explicit FingerSize(engine::Vec2 size) : size_(size) {}
+
+ protected:
+  void Awake() override { Fit(); }
+  void Update() override { Fit(); }
+
+ private:
+  void Fit() {
+    const auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    const float scale = canvas && canvas->scaleFactor() > 0 ? canvas->scaleFactor() : 1;
+    const float side = std::min(size_.x, size_.y) * scale;
+    const float grow = side > 0 ? std::max(1.0f, engine::window_look::kMinTouchPoints / side) : 1;
+    gameObject().localScale = {grow, grow, 1};
+  }
+
+  engine::Vec2 size_;
+};
+
+}  // namespace
+
+void KeepFingerSized(engine::SceneObject& object, engine::Vec2 size) {
+  object.AddComponent<FingerSize>(size);
 }
 
 }  // namespace services

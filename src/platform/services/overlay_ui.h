@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/engine.h"
 #include "engine/ui.h"
 
@@ -18,9 +16,8 @@ void PinToSafeArea(engine::SceneObject& object, engine::Vec2 share);
 // A rectangle stretched over its parent.
 engine::Image& MakeFullPanel(engine::Engine& engine, engine::SceneObject& parent, const char* name,
                              engine::Color color);
-engine::TextLabel& MakeText(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                            engine::Vec3 position, const std::string& text, float fontSize);
-engine::Button& MakeTextButton(engine::Engine& engine, engine::SceneObject& parent,
-                               const char* name, engine::Vec3 position, const char* label);
+// Scales the object (a button of the given size in reference units) up to at least a
+// finger's size on the screen, following turns and resizes.
+void KeepFingerSized(engine::SceneObject& object, engine::Vec2 size);
 
 }  // namespace services

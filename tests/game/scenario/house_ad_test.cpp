@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "board_scenario.h"
@@ -97,9 +98,12 @@ TEST(HouseAd, ItsCloseButtonLiesInTheSafeAreaOnEveryScreenAndATapOnItCloses) {
     EXPECT_GE(close.y, safe.y);
     EXPECT_LE(close.xMax(), safe.xMax());
     EXPECT_LE(close.yMax(), safe.yMax());
-    // In the top-right corner, where a player looks for it.
+    // In the top-right corner, where a player looks for it, and a finger's size.
     EXPECT_GT(close.x, safe.center().x);
     EXPECT_GT(close.y, safe.center().y);
+    EXPECT_GE(std::min(close.width, close.height), 48);
+    EXPECT_LT(safe.xMax() - close.xMax(), close.width / 2);
+    EXPECT_LT(safe.yMax() - close.yMax(), close.height / 2);
 
     const engine::Vec2 at = close.center();
     ad.board().Play(Touch("began", at.x, at.y) + Touch("ended", at.x, at.y) + "frames 1");

@@ -159,6 +159,8 @@ TEST_F(ServicesScenario, FeedbackTypedInThePauseWindowIsKeptWithItsLabel) {
        "type Lovely levels, more please\n"
        "type \b\b\b\b\b\b\b please!\n"
        "click FeedbackWidget/BtnSend\n"
+       "frames 1\n"
+       "click FeedbackWidget/BtnDone\n"
        "frames 1\n");
   EXPECT_EQ(game->engine().FindByPath("FeedbackWidget"), nullptr);
   game.reset();

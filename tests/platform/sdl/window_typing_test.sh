@@ -15,7 +15,7 @@ find_window game
 
 press_button game "$window" Canvas/SafeArea/GameUiView/BtnPause
 press_button game "$window" PopupCanvas/PopupMain/PopupPause/Panel/BtnFeedback
-wait_for game '"path":"FeedbackWidget/BtnSend"'
+wait_for game '"path":"FeedbackWidget/BtnClose"'
 # Its field takes typed keys from its first frame, which may be the next one.
 wait_next_frame game
 xdotool windowfocus --sync "$window" 2>/dev/null || true
@@ -23,7 +23,7 @@ xdotool type --delay 30 'Lovely levels, more pleasd'
 xdotool key BackSpace
 xdotool type --delay 30 'e! Thanks'
 xdotool key Return
-wait_for game ! '"path":"FeedbackWidget/BtnSend"'
+wait_for game '"path":"FeedbackWidget/BtnDone"'
 
 status=0
 end_game game || status=$?

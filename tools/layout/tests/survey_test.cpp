@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui.h"
+#include "engine/window_kit.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/headless/headless_runner.h"
 
@@ -101,6 +102,7 @@ TEST_F(SurveyFixture, StackedCardsHideWhatIsUnderThemAndAnotherCanvasCoversIt) {
 TEST_F(SurveyFixture, PlatformWindowsAreWindowsAndTheirButtonsAreNoCards) {
   auto& ad = Root("HouseAd", 1000);
   Picture(ad, "Backdrop", {0, 0, 400, 800});
+  Picture(ad, "Logo", {50, 100, 300, 120});
   auto& close = Piece(ad, "BtnClose", {300, 700, 90, 90});
   close.AddComponent<engine::Image>();
   close.AddComponent<engine::Button>();
@@ -115,6 +117,24 @@ TEST_F(SurveyFixture, PlatformWindowsAreWindowsAndTheirButtonsAreNoCards) {
   ASSERT_EQ(survey.buttons.size(), 1u);
   EXPECT_EQ(survey.buttons[0].window, "HouseAd");
   EXPECT_EQ(survey.buttons[0].touch, (Box{300, 10, 390, 100}));
+}
+
+// A platform window built from the kit has the kit's card as its card, not the largest
+// piece of the card's rounded drawing.
+TEST_F(SurveyFixture, APlatformWindowOfTheKitHasTheKitsCard) {
+  auto& root = Root("FeedbackWidget", 900);
+  root.GetComponent<engine::RectTransform>()->pivot = {0.5f, 0.5f};
+  root.localPosition = {200, 400, 0};
+  engine::WindowCard& card =
+      engine::MakeWindowCard(root, "Panel", engine::WindowCard::Pieces::BesideCard);
+  card.Title("Feedback");
+  card.Text("Question", "What do you think?");
+  const Survey survey = Take();
+  engine::Vec3 c[4];
+  card.GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+  ASSERT_EQ(survey.cards.count("FeedbackWidget"), 1u);
+  EXPECT_EQ(survey.cards.at("FeedbackWidget"), (Box{c[0].x, 800 - c[2].y, c[2].x, 800 - c[0].y}));
+  EXPECT_EQ(Text(survey, "FeedbackWidget/Title").window, "FeedbackWidget");
 }
 
 }  // namespace
