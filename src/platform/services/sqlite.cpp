@@ -113,13 +113,20 @@ engine::DependencyStatus SqliteDatabase::Open(const std::filesystem::path& path,
 
 engine::DependencyStatus SqliteDatabase::UseWriteAheadLog() {
   if (inMemory_) return engine::DependencyStatus::Available;
-  sqlite3_stmt* stmt = nullptr;
-  int rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
-  if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
-  const bool wal =
-      rc == SQLITE_ROW &&
-      std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
-  sqlite3_finalize(stmt);
+  // The switch needs the file to itself and SQLite asks no busy handler for that: while
+  // another game starting on the same folder reads it, the switch is tried again, as long as
+  // any other lock is waited for.
+  int rc = SQLITE_BUSY;
+  bool wal = false;
+  for (int waited = 0; (rc & 0xff) == SQLITE_BUSY && waited <= kBusyTimeoutMs; waited += 10) {
+    if (waited > 0) sqlite3_sleep(10);
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    wal = rc == SQLITE_ROW &&
+          std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))) == "wal";
+    sqlite3_finalize(stmt);
+  }
   if (!wal) {
     return Failed(rc == SQLITE_ROW ? SQLITE_CANTOPEN : rc,
                   rc == SQLITE_ROW ? "write-ahead logging cannot be used" : sqlite3_errmsg(db_));
