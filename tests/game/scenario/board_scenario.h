@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -85,12 +86,7 @@ class BoardScenario {
   Contexts& contexts() { return game_->contexts(); }
 
   // Runs script lines; a line that fails fails the test.
-  void Play(const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game_->Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
-  }
+  void Play(const std::string& script) { ::slidelab::scenario::PlayScript(*game_, script); }
 
   // The character that started on (or now stands on) a cell.
   GameEntity* CharacterAt(CellPair cell) {

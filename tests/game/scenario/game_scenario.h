@@ -10,6 +10,7 @@
 #include <string>
 
 #include "board_scenario.h"
+#include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -32,12 +33,7 @@ class GameScenario {
   Contexts& contexts() { return game_->contexts(); }
   headless::HeadlessPlatform& platform() { return game_->platform(); }
 
-  void Play(const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game_->Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
-  }
+  void Play(const std::string& script) { ::slidelab::scenario::PlayScript(*game_, script); }
   int SceneIndex() { return engine().scenes().activeSceneIndex(); }
   engine::SceneObject* At(const std::string& path) { return engine().FindByPath(path); }
   bool Logged(engine::LogLevel level, std::string_view text) {

@@ -8,6 +8,7 @@
 
 #include "board_scenario.h"
 #include "platform/services/backend_store.h"
+#include "play_script.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -48,12 +49,7 @@ class HostileData {
     EXPECT_EQ(game_->startError(), "");
     return *game_;
   }
-  void Play(const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game_->Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
-  }
+  void Play(const std::string& script) { ::slidelab::scenario::PlayScript(*game_, script); }
   // Level 1-1 of the shipped levels in its two moves, the target.
   void Win11() { Play("frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30"); }
   BoardStatus::State Status() { return game_->contexts().game.boardEntity()->boardStatus().state; }

@@ -10,6 +10,7 @@
 
 #include "board_scenario.h"
 #include "engine/ui.h"
+#include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 
@@ -47,12 +48,7 @@ class SceneScenario {
   engine::Engine& engine() { return game_->engine(); }
   Contexts& contexts() { return game_->contexts(); }
 
-  void Play(const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game_->Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
-  }
+  void Play(const std::string& script) { ::slidelab::scenario::PlayScript(*game_, script); }
 
   engine::SceneObject& Object(const std::string& path) {
     engine::SceneObject* object = engine().FindByPath(path);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/services/services_fixture.h"
+#include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 #include "run_command.h"
@@ -43,11 +44,17 @@ class ServicesScenario : public ::testing::Test {
     EXPECT_EQ(game->startError(), "");
     return game;
   }
+  // The database file holds an `events` table of another shape, as another program's.
+  void MakeTablesOfAnotherProgram() {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(folder_.db().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+  }
   static void Play(replay::Replay& game, const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game.Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
+    ::slidelab::scenario::PlayScript(game, script);
   }
 
   ::servicestest::DataFolder folder_;
@@ -114,12 +121,7 @@ TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutS
 }
 
 TEST_F(ServicesScenario, WithTablesOfAnotherProgramTheMenuReportsTheServicesUnavailable) {
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(folder_.db().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(other);
+  ASSERT_NO_FATAL_FAILURE(MakeTablesOfAnotherProgram());
   const std::string before = ::servicestest::ReadFile(folder_.db());
   auto game = Start(1);
   Play(*game, "frames 3\n");
@@ -239,12 +241,7 @@ TEST_F(StatsScenario, TextsThatAreNotUtf8OrHoldControlsAreShownReplacedAndEscape
 }
 
 TEST_F(StatsScenario, TablesThatCannotBeReadAreAnErrorNotShownAsEmpty) {
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(folder_.db().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "CREATE TABLE events(id INTEGER PRIMARY KEY, what TEXT)", nullptr,
-                         nullptr, nullptr),
-            SQLITE_OK);
-  sqlite3_close(other);
+  ASSERT_NO_FATAL_FAILURE(MakeTablesOfAnotherProgram());
   for (const char* options : {"", "--json"}) {
     SCOPED_TRACE(options);
     const Output out = Stats(options);

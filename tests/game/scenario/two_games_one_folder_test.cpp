@@ -19,6 +19,7 @@
 #include "levels/level_files.h"
 #include "levels/level_source.h"
 #include "levels/solver.h"
+#include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
 #include "run_command.h"
@@ -79,10 +80,7 @@ class TwoGamesOneFolder : public ::testing::Test {
     return game;
   }
   static void Play(replay::Replay& game, const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game.Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
+    ::slidelab::scenario::PlayScript(game, script);
   }
   std::string Program(const std::string& args) const {
     return std::string(SLIDELAB_PROGRAM) + " " + args + " --data-dir '" + folder_.path().string() +

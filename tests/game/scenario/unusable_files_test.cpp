@@ -9,6 +9,7 @@
 
 #include "board_scenario.h"
 #include "not_a_file.h"
+#include "play_script.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -31,12 +32,7 @@ class UnusableFiles {
     EXPECT_EQ(game_->startError(), "");
     return *game_;
   }
-  void Play(const std::string& script) {
-    auto lines = replay::ParseScript(script);
-    ASSERT_TRUE(lines.ok()) << lines.error();
-    auto status = game_->Run(*lines);
-    ASSERT_TRUE(status.ok()) << status.error();
-  }
+  void Play(const std::string& script) { ::slidelab::scenario::PlayScript(*game_, script); }
   bool LoggedError(std::string_view text) {
     return game_->log().Contains(engine::LogLevel::Error, text);
   }
