@@ -79,14 +79,14 @@ engine::TextLabel& MakeLabel(engine::SceneObject& parent, const char* name, engi
                              engine::Vec2 size, std::string text, LabelStyle style = kBodyOnDark);
 
 // Buttons: with clickSound they carry Utils::OnClickPlaySfx ("click2-sfx" on every press).
-// An amber "btn-primary" button (480 x 144) with a bold label "Label".
+// An amber "btn-primary" button (480 x 150) with a bold label "Label".
 engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
                            engine::Vec3 position, const char* label, bool clickSound = true);
-// An outline "btn-secondary" button (480 x 144), for light backgrounds.
+// An outline "btn-secondary" button (480 x 150), for light backgrounds.
 engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* name,
                                     engine::Vec3 position, const char* label,
                                     bool clickSound = true);
-// An amber "btn-round" button (144 x 144) holding the icon sprite as its child "Icon".
+// An amber "btn-round" button (150 x 150) holding the icon sprite as its child "Icon".
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,
                                 engine::Vec3 position, const char* icon, bool clickSound = true);
 // The lab robot (300 x 360) with its random gestures, as the image "Mascot".
