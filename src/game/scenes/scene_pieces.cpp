@@ -32,7 +32,7 @@ engine::Button& WideButton(engine::SceneObject& parent, const char* name, engine
   auto* image = object.AddComponent<engine::Image>();
   image->sprite = FindSprite(object.engine(), sprite);
   if (!image->sprite) image->color = fallback;
-  LabelStyle style{kBodySize, palette::kTextOnLight, true};
+  LabelStyle style{kLabelSize, palette::kTextOnLight, true};
   MakeLabel(object, "Label", {}, kWideButton, label, style);
   return ButtonOn(object, clickSound);
 }

@@ -19,6 +19,9 @@ inline constexpr float kBodySize = 50;
 // On a phone taller than 16:9 the canvas follows the width, so the counter is drawn
 // larger than its share of the reference height to keep its share of the screen's.
 inline constexpr float kCounterSize = 84;
+// Short labels (buttons, the book's rows, the menu's line) reach the body share of the
+// screen's height on a tall phone as well.
+inline constexpr float kLabelSize = 62;
 
 namespace palette {
 inline constexpr engine::Color kLabBlue = engine::Color::FromRGBA8(0x1B, 0x2A, 0x41);
