@@ -14,7 +14,7 @@
 namespace slidelab::scenes {
 
 // Text sizes: titles 4.5 %, body 2.6 %, the move counter 3.5 % of the screen's height.
-inline constexpr float kTitleSize = 86;
+inline constexpr float kTitleSize = 88;
 inline constexpr float kBodySize = 50;
 // On a phone taller than 16:9 the canvas follows the width, so the counter is drawn
 // larger than its share of the reference height to keep its share of the screen's.
