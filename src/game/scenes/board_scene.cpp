@@ -66,7 +66,7 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
 
   auto& canvas = MakeCanvas(engine, "Canvas");
   auto& safe = SafeArea(canvas);
-  auto& score = MakeRect(safe, "TextViewScoreStep", {0, 860, 0}, {600, 100});
+  auto& score = MakeRect(safe, "TextViewScoreStep", {0, 860, 0}, {600, 120});
   auto* label = score.AddComponent<engine::TextLabel>();
   label->fontSize = kCounterSize;
   label->bold = true;

@@ -8,6 +8,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/ui.h"
+#include "engine/window_kit.h"
 #include "game/board/game_ui_view.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "game/board/text_view_score_step.h"
@@ -179,9 +180,12 @@ void GuideLayout::Refresh() {
   if (key_.safeArea.width > 0 && key_.safeArea.height > 0) {
     safe = {key_.safeArea.x, key_.safeArea.y, key_.safeArea.xMax(), key_.safeArea.yMax()};
   }
-  // Body text of the interface, scaled as its canvases are, and never too small to read.
+  // Body text of the interface, scaled as its canvases are, and never too small to read;
+  // on a phone taller than 16:9 the canvases follow the width, so the text keeps the
+  // windows' share of the screen's height.
   const float font =
-      std::max(kReadableFont, kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f));
+      std::max({kReadableFont, kBodySize * std::min(key_.width / 1080.0f, key_.height / 1920.0f),
+                engine::window_look::kBodyShare * key_.height});
   const float margin = std::max(font * 0.6f, 0.012f * std::min(key_.width, key_.height));
 
   std::vector<std::string_view> texts;

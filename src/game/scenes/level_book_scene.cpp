@@ -51,14 +51,15 @@ void BuildRow(engine::SceneObject& container, int index, const IElementAssetConf
 
   auto* name = engine.CreateObject("ExperimentName", row);
   PlaceRect(*name, {0, 0.5f}, {150, 100}, {105, 0, 0});
-  view->experimentName = &Label(*name, LabelStyle{kBodySize, palette::kTextOnLight, true});
+  view->experimentName = &Label(*name, LabelStyle{kLabelSize, palette::kTextOnLight, true});
 
   view->monster1 = &RowIcon(*row, "Monster1", 250);
   view->monster2 = &RowIcon(*row, "Monster2", 366);
   view->monster3 = &RowIcon(*row, "Monster3", 482);
 
   auto* start = engine.CreateObject("BtnStart", row);
-  PlaceRect(*start, {1, 0.5f}, {136, 136}, {-95, 0, 0});
+  // A finger's 44 points on the smallest phone and on a landscape one.
+  PlaceRect(*start, {1, 0.5f}, {154, 154}, {-95, 0, 0});
   view->spriteNewPlay = SpriteImage(*start, "row-play-new").sprite;
   view->spriteFinishPlay = FindSprite(engine, "row-play-finish");
   view->btnStart = start->AddComponent<engine::Button>();

@@ -24,9 +24,9 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   // Right of the badge's flask, which stands at its left end.
   auto& title =
       MakeLabel(safe, "Title", {82, 560, 0}, {560, 140}, "Slide Lab", kTitleOnDark).gameObject();
-  auto& subtitle =
-      MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home", kBodyOnDark)
-          .gameObject();
+  auto& subtitle = MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home",
+                             LabelStyle{kLabelSize, palette::kTextOnDark, false})
+                       .gameObject();
   auto& mascot = MakeMascot(safe, {0, 60, 0}, "mascot-wave");
 
   auto& ui = MakeStretched(safe, "UiView");

@@ -112,8 +112,10 @@ void MusicRow(MusicSwitchPopup& window, Card& card) {
   };
   window.txtMusicOn = label("TxtMusicOn", "Sound: off", "toggle-off", Slot::NewRow);
   window.txtMusicOff = label("TxtMusicOff", "Sound: on", "toggle-on", Slot::Over);
-  auto& toggle = MakeRect(card.gameObject(), "BtnToggleMusic", {}, kSwitch);
-  card.Place(toggle, kSwitch, Slot::Over, true);
+  // Taller than the switch it covers: a finger's size on a dense screen too.
+  constexpr engine::Vec2 kSwitchTouch{200, 150};
+  auto& toggle = MakeRect(card.gameObject(), "BtnToggleMusic", {}, kSwitchTouch);
+  card.Place(toggle, kSwitchTouch, Slot::Over, true);
   window.btnToggleMusic = toggle.AddComponent<engine::Button>();
   AddClickSfx(*window.btnToggleMusic);
   window.imgToggleMusic = &MakeImage(toggle, "ImgToggleMusic", {}, kSwitch, nullptr);

@@ -14,8 +14,9 @@
 namespace slidelab::scenes {
 namespace {
 
-constexpr engine::Vec2 kWideButton{480, 144};
-constexpr engine::Vec2 kRoundButton{144, 144};
+// 150 units tall: the 44 points of a finger even on a 320 x 568 phone.
+constexpr engine::Vec2 kWideButton{480, 150};
+constexpr engine::Vec2 kRoundButton{150, 150};
 constexpr engine::Vec2 kIcon{96, 96};
 
 engine::Button& ButtonOn(engine::SceneObject& object, bool clickSound) {
@@ -31,7 +32,7 @@ engine::Button& WideButton(engine::SceneObject& parent, const char* name, engine
   auto* image = object.AddComponent<engine::Image>();
   image->sprite = FindSprite(object.engine(), sprite);
   if (!image->sprite) image->color = fallback;
-  LabelStyle style{kBodySize, palette::kTextOnLight, true};
+  LabelStyle style{kLabelSize, palette::kTextOnLight, true};
   MakeLabel(object, "Label", {}, kWideButton, label, style);
   return ButtonOn(object, clickSound);
 }

@@ -14,9 +14,14 @@
 namespace slidelab::scenes {
 
 // Text sizes: titles 4.5 %, body 2.6 %, the move counter 3.5 % of the screen's height.
-inline constexpr float kTitleSize = 86;
+inline constexpr float kTitleSize = 88;
 inline constexpr float kBodySize = 50;
-inline constexpr float kCounterSize = 67;
+// On a phone taller than 16:9 the canvas follows the width, so the counter is drawn
+// larger than its share of the reference height to keep its share of the screen's.
+inline constexpr float kCounterSize = 84;
+// Short labels (buttons, the book's rows, the menu's line) reach the body share of the
+// screen's height on a tall phone as well.
+inline constexpr float kLabelSize = 62;
 
 namespace palette {
 inline constexpr engine::Color kLabBlue = engine::Color::FromRGBA8(0x1B, 0x2A, 0x41);
@@ -79,14 +84,14 @@ engine::TextLabel& MakeLabel(engine::SceneObject& parent, const char* name, engi
                              engine::Vec2 size, std::string text, LabelStyle style = kBodyOnDark);
 
 // Buttons: with clickSound they carry Utils::OnClickPlaySfx ("click2-sfx" on every press).
-// An amber "btn-primary" button (480 x 144) with a bold label "Label".
+// An amber "btn-primary" button (480 x 150) with a bold label "Label".
 engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
                            engine::Vec3 position, const char* label, bool clickSound = true);
-// An outline "btn-secondary" button (480 x 144), for light backgrounds.
+// An outline "btn-secondary" button (480 x 150), for light backgrounds.
 engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* name,
                                     engine::Vec3 position, const char* label,
                                     bool clickSound = true);
-// An amber "btn-round" button (144 x 144) holding the icon sprite as its child "Icon".
+// An amber "btn-round" button (150 x 150) holding the icon sprite as its child "Icon".
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,
                                 engine::Vec3 position, const char* icon, bool clickSound = true);
 // The lab robot (300 x 360) with its random gestures, as the image "Mascot".

@@ -53,7 +53,8 @@ class Book : public SceneScenario {
   }
   void Fling(bool left) {
     if (left) {
-      Drag(900, 300, 150);
+      // Right of the rows' start buttons, on the card's margin.
+      Drag(950, 350, 150);
     } else {
       Drag(180, 780, 150);
     }
@@ -154,7 +155,7 @@ TEST(LevelBook, RowsShowTheCompletionStateOfTheirLevel) {
 
 TEST(LevelBook, ASlowDragTiltsTheCardAndReturnsItUprightSilently) {
   Book book;
-  book.Drag(900, 200, 28, 800, 10);
+  book.Drag(950, 250, 28, 800, 10);
   EXPECT_GT(book.angleBeforeRelease, 5) << "a drag to the left turns the card anticlockwise";
   book.Play("wait 0.35");
   EXPECT_NEAR(book.Angle(), 0, 1e-3);
