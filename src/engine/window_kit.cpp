@@ -194,9 +194,13 @@ struct WindowCard::Metrics {
   float grow = 1;
   float touch = 0;
   float pad = 0;
-  float gap = 0;     // between rows
-  float column = 0;  // between the items of a row
+  float gap = 0;                // between rows
+  float column = 0;             // between the items of a row
+  float text = kReferenceBody;  // the body texts' size, larger on a card that shrinks
+  float titleFloor = 0;
+  float textFloor = 0;
   float width = 900;
+  float wideWidth = 0;  // the widest the screen allows
   float inner = 0;
   float maxHeight = 0;
 };
@@ -209,8 +213,11 @@ WindowCard::Metrics WindowCard::Measure() const {
   const float screenW = static_cast<float>(std::max(screen.width(), 1));
   const float screenH = static_cast<float>(std::max(screen.height(), 1));
   const float height = screenH / scale;
-  m.body = std::max(kBodyShare * height, kMinBodyPoints / scale);
-  m.title = std::max(kTitleShare * height, kMinTitlePoints / scale);
+  m.textFloor = kMinBodyPoints / scale;
+  m.body = std::max(kBodyShare * height, m.textFloor);
+  m.text = m.body;
+  m.titleFloor = kMinTitlePoints / scale;
+  m.title = std::max(kTitleShare * height, m.titleFloor);
   m.grow = m.body / kReferenceBody;
   m.touch = kMinTouchPoints / scale;
   m.pad = 1.1f * m.body;
@@ -222,6 +229,7 @@ WindowCard::Metrics WindowCard::Measure() const {
   const float halfW = std::min(screenW / 2 - safe.x, safe.xMax() - screenW / 2) / scale;
   const float halfH = std::min(screenH / 2 - safe.y, safe.yMax() - screenH / 2) / scale;
   const float margin = 1.5f * m.body;
+  m.wideWidth = std::max(2 * (halfW - margin), 8 * m.body);
   m.width = std::max(std::min(18 * m.body, 2 * (halfW - margin)), 8 * m.body);
   m.inner = m.width - 2 * m.pad;
   m.maxHeight = 2 * (halfH - margin);
@@ -262,7 +270,7 @@ float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m)
                           : item.size.x > 0                    ? sizes_[i].x
                                                                : share;
       auto* label = item.object->GetComponent<TextLabel>();
-      float size = item.role == TextRole::Title ? m.title : m.body;
+      float size = item.role == TextRole::Title ? m.title : m.text;
       int lines = 1;
       if (label) {
         size = FittingSize(label->text, size, label->bold, width);
@@ -326,81 +334,101 @@ void WindowCard::Put(SceneObject& piece, Vec2 centre, float scale, bool scaled) 
   piece.localScale = {fit_ * scale, fit_ * scale, 1};
 }
 
-void WindowCard::Layout() {
-  const Metrics m = Measure();
+float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
   sizes_.resize(items_.size());
   // The title zone: the close button in the corner, the title centred in the width the
   // button leaves on both sides, so that it never runs under it.
-  const bool close = close_ && close_->activeSelf();
-  const float closeSize = std::max(kRoundButton.y * m.grow, m.touch);
+  t = {};
+  t.close = close_ && close_->activeSelf();
+  t.closeSize = std::max(kRoundButton.y * m.grow, m.touch);
   const float inset = 0.5f * m.body;
   const float top = m.pad;
-  if (close) {
-    if (auto* rect = close_->GetComponent<RectTransform>()) rect->sizeDelta = kRoundButton;
-  }
-  float titleHeight = 0;
-  float titleWidth = m.inner;
+  t.width = m.inner;
   // Centred, the title keeps the button's width free on both sides; a word too long for
   // that takes the whole width left of the button.
-  float titleShift = 0;
   if (title_ && title_->gameObject().activeSelf()) {
     const std::string_view text = title_->text;
-    if (close) {
-      const float beside = inset + closeSize + 0.5f * m.gap;
-      titleWidth = std::min(m.inner, m.width - 2 * beside);
-      if (LongestWordWidth(text, m.title, true) > titleWidth) {
+    if (t.close) {
+      const float beside = inset + t.closeSize + 0.5f * m.gap;
+      t.width = std::min(m.inner, m.width - 2 * beside);
+      if (LongestWordWidth(text, m.title, true) > t.width) {
         const float left = m.width - m.pad - beside;
-        titleShift = (m.pad - beside) / 2;
-        titleWidth = left;
+        t.shift = (m.pad - beside) / 2;
+        t.width = left;
       }
     }
-    title_->fontSize = FittingSize(text, m.title, true, titleWidth);
-    const int lines = EstimateTextLines(text, title_->fontSize, true, titleWidth);
-    titleHeight = static_cast<float>(lines) * title_->fontSize * kLineHeight;
+    title_->fontSize = FittingSize(text, m.title, true, t.width);
+    const int lines = EstimateTextLines(text, title_->fontSize, true, t.width);
+    t.height = static_cast<float>(lines) * title_->fontSize * kLineHeight;
   }
-  const bool hasZone = titleHeight > 0 || close;
-  const float zone = std::max(top + titleHeight, close ? inset + closeSize : 0);
+  const bool hasZone = t.height > 0 || t.close;
+  const float zone = std::max(top + t.height, t.close ? inset + t.closeSize : 0);
+  t.bodyTop = hasZone ? zone + m.gap : top;
   // Rows below the zone.
-  std::vector<std::pair<std::size_t, float>>& rows = rows_;
-  rows.clear();
+  rows_.clear();
   float body = 0;
   for (std::size_t first = 0; first < items_.size();) {
     std::size_t last = first + 1;
     while (last < items_.size() && items_[last].slot != Slot::NewRow) ++last;
     const float h = SizeRow(first, last, m);
-    body += (rows.empty() ? 0 : m.gap) + h;
-    rows.emplace_back(first, h);
+    body += (rows_.empty() ? 0 : m.gap) + h;
+    rows_.emplace_back(first, h);
     first = last;
   }
-  const float height = (hasZone ? zone + m.gap : top) + body + m.pad;
+  return t.bodyTop + body + m.pad;
+}
+
+void WindowCard::Layout() {
+  Metrics m = Measure();
+  TitleZone t;
+  float height = Arrange(m, t);
+  // Too tall for a low screen, the card first takes the width the screen offers, so that
+  // its texts wrap to fewer lines.
+  if (m.maxHeight > 0 && height > m.maxHeight && m.wideWidth > m.width) {
+    m.width = m.wideWidth;
+    m.inner = m.width - 2 * m.pad;
+    height = Arrange(m, t);
+  }
+  // Still too tall, it shrinks whole; its buttons and texts are set larger beforehand so
+  // that they keep a finger's and a readable size after the shrinking.
+  const float touch = m.touch;
+  for (int pass = 0; pass < 3 && m.maxHeight > 0 && height > m.maxHeight; ++pass) {
+    const float shrink = m.maxHeight / height;
+    m.touch = std::max(m.touch, touch / shrink);
+    m.title = std::max(m.title, m.titleFloor / shrink);
+    m.text = std::max(m.text, m.textFloor / shrink);
+    height = Arrange(m, t);
+  }
   auto* rect = GetComponent<RectTransform>();
   if (rect) rect->sizeDelta = {m.width, height};
-  // A window too tall for the screen shrinks whole rather than running off it.
   const float fit = m.maxHeight > 0 && height > m.maxHeight ? m.maxHeight / height : 1;
   gameObject().localScale = {fit, fit, 1};
   fit_ = fit;
 
+  const float inset = 0.5f * m.body;
   const float half = height / 2;
-  if (close) {
-    Put(*close_, {m.width / 2 - inset - closeSize / 2, half - inset - closeSize / 2},
-        closeSize / kRoundButton.y, true);
+  if (t.close) {
+    if (auto* closeRect = close_->GetComponent<RectTransform>())
+      closeRect->sizeDelta = kRoundButton;
+    Put(*close_, {m.width / 2 - inset - t.closeSize / 2, half - inset - t.closeSize / 2},
+        t.closeSize / kRoundButton.y, true);
   }
   if (title_ && title_->gameObject().activeSelf()) {
     // A title of one line sits level with the close button; a longer one starts at the top.
-    float centre = half - top - titleHeight / 2;
-    if (close && titleHeight < closeSize) centre = half - inset - closeSize / 2;
+    float centre = half - m.pad - t.height / 2;
+    if (t.close && t.height < t.closeSize) centre = half - inset - t.closeSize / 2;
     SceneObject& object = title_->gameObject();
-    Put(object, {titleShift, centre}, 1, false);
+    Put(object, {t.shift, centre}, 1, false);
     if (auto* titleRect = object.GetComponent<RectTransform>()) {
-      titleRect->sizeDelta = {titleWidth, titleHeight};
+      titleRect->sizeDelta = {t.width, t.height};
     }
   }
-  float y = half - (hasZone ? zone + m.gap : top);
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const std::size_t first = rows[r].first;
-    const std::size_t last = r + 1 < rows.size() ? rows[r + 1].first : items_.size();
-    PlaceRow(first, last, y - rows[r].second / 2, m);
-    y -= rows[r].second + m.gap;
+  float y = half - t.bodyTop;
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const std::size_t first = rows_[r].first;
+    const std::size_t last = r + 1 < rows_.size() ? rows_[r + 1].first : items_.size();
+    PlaceRow(first, last, y - rows_[r].second / 2, m);
+    y -= rows_[r].second + m.gap;
   }
 }
 

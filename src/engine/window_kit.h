@@ -100,6 +100,14 @@ class WindowCard : public Behaviour {
     bool touch = false;
   };
   struct Metrics;
+  struct TitleZone {
+    bool close = false;
+    float closeSize = 0;
+    float width = 0;
+    float height = 0;
+    float shift = 0;
+    float bodyTop = 0;  // from the card's top edge to its first row
+  };
 
   Button& WideButton(const char* name, std::string label, const char* sprite, Color fallback,
                      Slot slot);
@@ -110,6 +118,8 @@ class WindowCard : public Behaviour {
   // Sizes the items of one row (items_[first, last)) and returns its height.
   float SizeRow(std::size_t first, std::size_t last, const Metrics& m);
   void PlaceRow(std::size_t first, std::size_t last, float centreY, const Metrics& m);
+  // Sizes the title zone and every row for these metrics; returns the card's height.
+  float Arrange(const Metrics& m, TitleZone& zone);
 
   friend WindowCard& MakeWindowCard(SceneObject&, const char*, Pieces);
 

@@ -125,6 +125,31 @@ TEST_F(WindowKit, ACardTooTallForTheScreenShrinksWholeToFit) {
   EXPECT_LE(r.yMax(), 390.0f);
 }
 
+TEST_F(WindowKit, ACardThatMustShrinkKeepsAFingersSizeAndReadableTexts) {
+  // A window of many rows on a phone turned on its side: it shrinks to fit, but its
+  // buttons stay a finger's size and its title and body stay readable on the screen.
+  engine::WindowCard& card = Card(844, 390);
+  engine::TextLabel& title = card.Title("Before you play");
+  card.CloseButton();
+  engine::TextLabel& body = card.Text(
+      "Body", "We use your data to show adverts that suit you. You can change this at any time.");
+  card.PrimaryButton("BtnYes", "Yes, that's fine");
+  card.SecondaryButton("BtnNo", "No, thanks");
+  card.SecondaryButton("BtnPrivacy", "Privacy policy");
+  RunFrames(1);
+  const engine::Rect r = OnScreen(card.gameObject());
+  EXPECT_GE(r.y, 0.0f);
+  EXPECT_LE(r.yMax(), 390.0f);
+  const float scale = card.gameObject().GetComponentInParent<engine::Canvas>()->scaleFactor() *
+                      card.gameObject().localScale.x;
+  EXPECT_GE(title.fontSize * scale, 20.0f);
+  EXPECT_GE(body.fontSize * scale, 12.0f);
+  for (const char* name : {"BtnClose", "BtnYes", "BtnNo", "BtnPrivacy"}) {
+    const engine::Rect b = OnScreen(*card.gameObject().FindChild(name));
+    EXPECT_GE(std::min(b.width, b.height), 44.0f) << name;
+  }
+}
+
 // Whether a draw item's quad (two triangles: 0-1-2 and 0-2-3) covers the point.
 bool Covers(const engine::DrawItem& item, float x, float y) {
   auto inTriangle = [&](const engine::Vec3& a, const engine::Vec3& b, const engine::Vec3& c) {
