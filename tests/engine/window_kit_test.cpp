@@ -129,13 +129,17 @@ TEST_F(WindowKit, ACardThatMustShrinkKeepsAFingersSizeAndReadableTexts) {
   // A window of many rows on a phone turned on its side: it shrinks to fit, but its
   // buttons stay a finger's size and its title and body stay readable on the screen.
   engine::WindowCard& card = Card(844, 390);
-  engine::TextLabel& title = card.Title("Before you play");
-  card.CloseButton();
-  engine::TextLabel& body = card.Text(
-      "Body", "We use your data to show adverts that suit you. You can change this at any time.");
-  card.PrimaryButton("BtnYes", "Yes, that's fine");
+  card.Picture("Icon", nullptr, {140, 140});
+  engine::TextLabel& title =
+      card.Text("Title", "Personal ads?", engine::WindowCard::TextRole::Title);
+  engine::TextLabel& body =
+      card.Text("Body",
+                "Ads keep the game free. May our partners use data from this device to pick ads "
+                "for you?");
+  card.PrimaryButton("BtnYes", "Yes, please");
   card.SecondaryButton("BtnNo", "No, thanks");
   card.SecondaryButton("BtnPrivacy", "Privacy policy");
+  card.CloseButton();
   RunFrames(1);
   const engine::Rect r = OnScreen(card.gameObject());
   EXPECT_GE(r.y, 0.0f);
