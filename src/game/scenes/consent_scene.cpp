@@ -27,13 +27,19 @@ class MascotBesideCard : public engine::Behaviour {
     const engine::Vec2 card = cardRect->sizeDelta * s;
     const engine::Vec2 own = rect->sizeDelta * s;
     const engine::Vec3 at = card_.localPosition;
+    bool shown = true;
     if (screen.width() > screen.height()) {
       gameObject().localPosition = {at.x - (card.x + own.x) / 2 - 24 * s, at.y, 0};
+      // A card that took the whole width to fit the screen leaves it no room: it would be
+      // cut at the screen's edge, so it is not drawn.
+      const auto* area = gameObject().parent()->GetComponent<engine::RectTransform>();
+      shown = !area || gameObject().localPosition.x - own.x / 2 >= area->rect().x;
     } else {
       // Its feet a little over the edge.
       gameObject().localPosition = {at.x, at.y + card.y / 2 + 0.3f * own.y, 0};
     }
     gameObject().localScale = {s, s, 1};
+    if (auto* image = GetComponent<engine::Image>()) image->enabled = shown;
   }
 
   const engine::SceneObject& card_;
