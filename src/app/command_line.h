@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct CommandLine {
   bool screenGiven = false;
   bool seedGiven = false;
   replay::ReplayOptions options;
+  // The window's fonts, beside the game's own assets (options.gameAssetsDir).
+  std::filesystem::path backendAssetsDir;
   std::optional<std::string> scriptFile;
   std::optional<std::string> dumpFile;  // "-" for standard output
 };

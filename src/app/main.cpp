@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/asset_folders.h"
 #include "app/command_line.h"
 #include "app/stats.h"
 #include "app/terminal_play.h"
@@ -85,7 +86,7 @@ int RunScreenshot(const app::CommandLine& line) {
   }
   // A script that runs no frame still gets a picture of the scene's first.
   if (game.platform().framesPresented() == 0) game.runner().RunFrames(1);
-  if (auto saved = app::SaveScreenshot(game, *line.screenshotFile); !saved) {
+  if (auto saved = app::SaveScreenshot(game, line.backendAssetsDir, *line.screenshotFile); !saved) {
     std::cerr << "slidelab: " << saved.error() << "\n";
     return 1;
   }
@@ -99,6 +100,9 @@ int Run(const std::vector<std::string>& args) {
   }
   auto line = app::ParseCommandLine(args);
   if (!line) return Usage(line.error());
+  const app::AssetFolders folders = app::OwnAssetFolders();
+  line->options.gameAssetsDir = folders.game;
+  line->backendAssetsDir = folders.backend;
   if (line->help) {
     std::cout << app::kUsage;
     return 0;

@@ -56,7 +56,7 @@ Replay::Replay(const ReplayOptions& options) {
 
   engine::EngineOptions engineOptions;
   if (options.assetsDir) engineOptions.resourceRoots.push_back(*options.assetsDir);
-  engineOptions.resourceRoots.push_back(SLIDELAB_ASSETS_DIR);
+  engineOptions.resourceRoots.push_back(options.gameAssetsDir);
   engineOptions.randomSeed = options.seed;
   engineOptions.logToConsole = false;
   log_ = std::make_shared<engine::MemoryLogSink>();

@@ -21,6 +21,8 @@ namespace replay {
 struct ReplayOptions {
   // Looked up first; the game's own assets serve what it lacks.
   std::optional<std::filesystem::path> assetsDir;
+  // The game's own assets: the source tree's, or an installed program's.
+  std::filesystem::path gameAssetsDir = SLIDELAB_ASSETS_DIR;
   // Preferences in "prefs.json" there; without it they live in memory only.
   std::optional<std::filesystem::path> dataDir;
   // The services keep their database and read their files in the data folder, unless this

@@ -48,11 +48,11 @@ int PlayInWindow(const CommandLine& line) {
     }
     roots.push_back(*line.options.assetsDir);
   }
-  roots.emplace_back(SLIDELAB_ASSETS_DIR);
+  roots.push_back(line.options.gameAssetsDir);
 
   sdl::WindowOptions window;
   window.resourceRoots = roots;
-  window.resourceRoots.emplace_back(SLIDELAB_BUILD_ASSETS_DIR);
+  window.resourceRoots.push_back(line.backendAssetsDir);
   window.dataDir = line.options.dataDir;
   if (line.screenGiven) {
     window.width = line.options.screenWidth;
