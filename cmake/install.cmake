@@ -14,6 +14,14 @@ target_compile_definitions(slidelab PRIVATE
   SLIDELAB_INSTALLED_ASSETS_FROM_PROGRAM="${assets_from_program}")
 
 install(TARGETS slidelab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`--strip`, and the package) also drops the compiler's notes, as Debian's
+# own strip does.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:slidelab>\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(DIRECTORY assets/ DESTINATION ${SLIDELAB_INSTALL_ASSETS})
 
 # The window's fonts stay those of fonts-dejavu-core: links, relative under the same prefix

@@ -6,14 +6,14 @@ set(CPACK_PACKAGE_NAME slidelab)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "The Slide Lab developers <developers@slidelab.app>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "sliding puzzle in a chemistry laboratory")
+# The lines after the synopsis; CPack indents them and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "sliding puzzle in a chemistry laboratory
- The elements carbon, hydrogen, nitrogen, oxygen and sulphur slide across the
- board until the floor ends, another element or an obstacle stops them; a
- level is solved when every marked cell holds an element of its kind.
- .
- Forty levels in eight experiments, a level book, a lab of monsters to
- collect, saved progress, music and sounds.")
+  "The elements carbon, hydrogen, nitrogen, oxygen and sulphur slide across the
+board until the floor ends, another element or an obstacle stops them; a
+level is solved when every marked cell holds an element of its kind.
+
+Forty levels in eight experiments, a level book, a lab of monsters to
+collect, saved progress, music and sounds.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://slidelab.app/)
