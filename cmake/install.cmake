@@ -70,6 +70,10 @@ install(FILES ${made}/slidelab.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${made}/changelog.gz ${packaging}/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/slidelab)
 
+# What lintian says of the package that is as meant, with the reasons.
+install(FILES ${packaging}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME slidelab)
+
 # The icon in the hicolor theme: the game's own SVG, and pictures of it at the usual sizes.
 set(icon_source ${PROJECT_SOURCE_DIR}/assets/sprites/icon-app.svg)
 install(FILES ${icon_source} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
