@@ -1,17 +1,11 @@
 # `cmake --install` lays the game out as a desktop game: the program in bin/, its resources
 # in share/slidelab/ (found from the program's own place, so that the prefix may move), a
-# desktop entry, hicolor icons, AppStream metadata and a manual page.
-
-include(GNUInstallDirs)
+# desktop entry, hicolor icons, AppStream metadata and a manual page. SLIDELAB_INSTALL_ASSETS
+# and the GNU folders come from the top CMakeLists.txt.
 
 set(SLIDELAB_APP_ID app.slidelab.SlideLab)
 # The date of PROJECT_VERSION, for the metadata's release list.
 set(SLIDELAB_RELEASE_DATE 2027-01-03)
-set(SLIDELAB_INSTALL_ASSETS ${CMAKE_INSTALL_DATADIR}/slidelab)
-
-file(RELATIVE_PATH assets_from_program /${CMAKE_INSTALL_BINDIR} /${SLIDELAB_INSTALL_ASSETS})
-target_compile_definitions(slidelab PRIVATE
-  SLIDELAB_INSTALLED_ASSETS_FROM_PROGRAM="${assets_from_program}")
 
 install(TARGETS slidelab RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # A stripped install (`--strip`, and the package) also drops the compiler's notes, as Debian's
