@@ -37,17 +37,22 @@ case $mode in
 play)
   printf 'frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n' >solve.txt
   play() {
-    "$prefix/bin/slidelab" --headless --scene 4 --level 101 --script solve.txt --dump dump.json \
+    "$1" --headless --scene 4 --level 101 --script solve.txt --dump dump.json \
       2>stderr.txt || { cat stderr.txt; fail "$1: exit status $?"; }
     summary dump.json
   }
-  got=$(play "installed")
-  [ "$got" = "COMPLETED 2" ] || fail "the installed game did not solve 1-1 in 2 moves: $got"
+  # Started by its path, and through a link in another folder (as ~/bin/slidelab might be),
+  # which must not make it look for share/slidelab beside the link.
+  mkdir links && ln -s "$prefix/bin/slidelab" links/slidelab
+  for program in "$prefix/bin/slidelab" links/slidelab; do
+    got=$(play "$program")
+    [ "$got" = "COMPLETED 2" ] || fail "$program did not solve 1-1 in 2 moves: $got"
+  done
 
   # Nothing else serves a file the installed folder lacks, not even a source tree on this
   # machine.
   rm "$prefix/share/slidelab/Setup/101.txt"
-  got=$(play "level file removed")
+  got=$(play "$prefix/bin/slidelab")
   case $got in
   "STARTED 0"*"resource not found: Setup/101"*) ;;
   *) fail "with Setup/101.txt removed from the prefix: $got" ;;
