@@ -2,7 +2,7 @@
 
 from glyphs import glyph
 from palette import (AMBER, AMBER_DARK, AMBER_PRESSED, BAND, BG, ELEMENTS, GRAPHITE, GREEN,
-                     GREEN_DARK, GREY, GREY_DARK, PAPER, PAPER_LINE, TEXT_DARK, TILE,
+                     GREEN_DARK, GREY, GREY_DARK, PAPER_LINE, TEXT_DARK, TILE,
                      TILE_SHADE, WHITE)
 from shapes import (ball, bubbles, check_data, flask_outline, padlock, raised, shadow,
                     shield_data, star_points)
@@ -99,31 +99,23 @@ def toggle(on):
         circle(kx, 50, 35, fill="none", stroke=TILE_SHADE, stroke_width=3)))
 
 
-def _paper_shape(w, h):
-    return rect(0, 0, w, h - 14, 36, fill=PAPER)
+def paper_card_holes():
+    """The binder holes at the top of the paper card, which the game draws itself."""
+    w, h = 360, 50
+    return document(w, h, g(*[g(circle(x, 24, 13, fill="#C9BFA8"),
+                                circle(x, 26, 9, fill=BG, fill_opacity=0.6))
+                              for x in (30, 180, 330)]))
 
 
-# The paper card's header, from its top edge: the binder holes sit above it and the ruled
-# lines and the margin start below it, so that neither crosses the experiment's texts.
-PAPER_HOLES_Y = 34
-PAPER_HEADER_BOTTOM = 360
-
-
-def paper_card():
-    w, h = 900, 1300
-    top = PAPER_HEADER_BOTTOM + 20
-    lines = "".join(f"M60 {y} H840" for y in range(top, 1240, 60))
-    holes = g(*[g(circle(x, PAPER_HOLES_Y, 13, fill="#C9BFA8"),
-                  circle(x, PAPER_HOLES_Y + 2, 9, fill=BG, fill_opacity=0.6))
-                for x in (300, 450, 600)])
+def paper_card_lines():
+    """The ruled lines and the red margin of the card, drawn across its width from the
+    header's bottom, wherever the game lays that, down to the paper's."""
+    w, h = 900, 660
+    lines = "".join(f"M60 {y} H840" for y in range(2, h - 40, 60))
     return document(w, h, g(
-        rect(0, 0, w, h, 36, fill="#D8CCB2"),
-        _paper_shape(w, h),
         path(lines, fill="none", stroke=PAPER_LINE, stroke_width=3),
-        path(f"M110 {PAPER_HEADER_BOTTOM} V1240", fill="none", stroke="#F1A7A0",
-             stroke_width=3, stroke_opacity=0.7),
-        holes,
-        path("M790 1286 L890 1186 V1250 Q890 1286 854 1286 Z", fill="#E9DFC9")))
+        path(f"M110 0 V{h}", fill="none", stroke="#F1A7A0", stroke_width=3,
+             stroke_opacity=0.7)))
 
 
 def dot():
@@ -227,7 +219,8 @@ def sprites():
         "window-card": window_card(),
         "toggle-on": toggle(True),
         "toggle-off": toggle(False),
-        "paper-card": paper_card(),
+        "paper-card-holes": paper_card_holes(),
+        "paper-card-lines": paper_card_lines(),
         "paper-card-overlay": paper_card_overlay(),
         "level-row": level_row(),
         "row-play-new": row_play(False),
