@@ -17,13 +17,18 @@ def _bench_pattern(w, h, step, colour, opacity):
 
 
 def _lab_marks(opacity):
-    """A few flasks and bubbles scattered faintly over a background."""
-    marks = [(150, 300, 120), (930, 620, 90), (120, 1380, 100), (900, 1700, 130)]
+    """A few flasks and bubbles scattered faintly over a background. The background covers
+    the screen and is cut at its edges (a tall phone shows x 96..984, a tablet upright
+    y 240..1680, a wide screen a band from y 555..710 to 1210..1365): no mark crosses an
+    edge, so that none is drawn cut."""
+    marks = [(170, 500, 120), (930, 520, 90), (180, 1150, 90), (150, 1500, 100),
+             (900, 1660, 130)]
     return g(
         *[path(flask_outline(x, y, s), **stroke(WHITE, 8, stroke_opacity=opacity))
           for x, y, s in marks],
-        bubbles([(250, 200, 16), (290, 150, 10), (820, 520, 14), (240, 1280, 12),
-                 (790, 1600, 18), (760, 1540, 10)], WHITE, opacity, 6),
+        bubbles([(250, 330, 16), (290, 280, 10), (820, 500, 14), (240, 1400, 12),
+                 (790, 1600, 18), (760, 1540, 10), (950, 900, 14), (965, 850, 9)],
+                WHITE, opacity, 6),
     )
 
 
