@@ -20,14 +20,15 @@
 namespace slidelab::scenes {
 namespace {
 
-// The book on a tall screen, and on a wide one, where the card stands the header beside
-// its rows; the card's view lays its header and rows out for the screen.
+// The card until its view gives it the book's size, which is this on a 16:9 screen; the
+// view lays the header and the rows out for the screen.
 constexpr engine::Vec2 kCardSize{860, 1580};
 // The book's top this far over the screen's middle, its bottom this far over the safe
-// area's bottom; on a 16:9 screen it is kCardSize.
+// area's bottom.
 constexpr float kBookTop = 740;
 constexpr float kBookFoot = 120;
 constexpr float kBookReach = kBookTop - kBookFoot;
+// On a wide screen, where the card stands its header beside the rows.
 constexpr engine::Vec2 kWideCardSize{1600, 1242};
 constexpr engine::Color kPaper = engine::Color::FromRGBA8(0xFB, 0xF8, 0xF1);
 constexpr engine::Color kPaperEdge = engine::Color::FromRGBA8(0xD8, 0xCC, 0xB2);

@@ -1,6 +1,5 @@
 #include "game/levelbook/views/level_card_row_view.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -76,11 +75,6 @@ void LevelCardRowView::FitHeight(const PaperCardLayout& layout, int index) {
     if (icon) resize(icon->gameObject(), {layout.iconSize, layout.iconSize});
   }
   if (btnStart) resize(btnStart->gameObject(), {layout.buttonSize, layout.buttonSize});
-  if (experimentName) {
-    if (auto* rect = experimentName->gameObject().GetComponent<engine::RectTransform>()) {
-      rect->sizeDelta.y = std::min(rect->sizeDelta.y, layout.rowHeight);
-    }
-  }
 }
 
 }  // namespace slidelab

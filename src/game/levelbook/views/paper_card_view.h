@@ -47,8 +47,8 @@ class PaperCardView : public BaseView {
   bool overlayBlocksInput() const { return _overlayBlocksInput; }
 
  protected:
-  // Lays the header and the rows out again whenever the card's scale on the screen or its
-  // texts change.
+  // Lays the header and the rows out again whenever the card's size or its scale on the
+  // screen changes.
   void Update() override;
 
  private:
