@@ -104,6 +104,53 @@ def check_character_contours(sprites, faults):
                           f"{ratio:.2f}:1 on the floor tile, less than 3:1")
 
 
+# The scenes' backdrop covers the screen and is cut at its edges; its faint marks (flasks
+# and bubbles) must lie wholly inside or wholly outside what each screen shape shows.
+BACKDROP = "bg-lab"
+SCREENS = ((390, 844), (1170, 2532), (1080, 1920), (844, 390), (768, 1024), (1280, 800),
+           (320, 568), (1024, 768), (2532, 1170), (1920, 1080))
+
+
+def _mark_box(element):
+    """The bounds of a ring or a path of M/L/Q/H/V/Z commands, with half its stroke."""
+    half = float(element.get("stroke-width", 0)) / 2
+    if element.tag == f"{NS}circle":
+        x, y, r = (float(element.get(k)) for k in ("cx", "cy", "r"))
+        return x - r - half, y - r - half, x + r + half, y + r + half
+    xs, ys = [], []
+    for command, args in re.findall(r"([MLQHVZ])([^MLQHVZ]*)", element.get("d", "")):
+        values = [float(v) for v in args.split()]
+        if command in "MLQ":
+            xs += values[0::2]
+            ys += values[1::2]
+        elif command == "H":
+            xs += values
+        elif command == "V":
+            ys += values
+    return min(xs) - half, min(ys) - half, max(xs) + half, max(ys) + half
+
+
+def check_backdrop_marks(sprites, faults):
+    svg = ET.parse(os.path.join(sprites, f"{BACKDROP}.svg")).getroot()
+    w, h = float(svg.get("width")), float(svg.get("height"))
+    marks = [e for e in svg.iter() if e.tag in (f"{NS}circle", f"{NS}path")
+             and e.get("fill") == "none" and e.get("stroke-opacity")]
+    # the bench's seams run across the whole picture and are meant to be cut
+    marks = [box for box in map(_mark_box, marks) if box[2] - box[0] < w / 2]
+    if not marks:
+        faults.append(f"{BACKDROP}: has no marks")
+    for sw, sh in SCREENS:
+        scale = max(sw / w, sh / h)
+        left, top = (w - sw / scale) / 2, (h - sh / scale) / 2
+        right, bottom = w - left, h - top
+        for x0, y0, x1, y1 in marks:
+            inside = x0 >= left and x1 <= right and y0 >= top and y1 <= bottom
+            outside = x1 <= left or x0 >= right or y1 <= top or y0 >= bottom
+            if not (inside or outside):
+                faults.append(f"{BACKDROP}: the mark at {x0:.0f},{y0:.0f}..{x1:.0f},{y1:.0f} "
+                              f"is cut at the edge of a {sw}x{sh} screen")
+
+
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else ".")
     sprites = os.path.join(root, "assets", "sprites")
@@ -116,6 +163,7 @@ def main():
         else:
             check_file(path, width, height, faults)
     check_character_contours(sprites, faults)
+    check_backdrop_marks(sprites, faults)
     total = sum(os.path.getsize(os.path.join(sprites, f)) for f in os.listdir(sprites))
     if total > BUDGET_BYTES:
         faults.append(f"the sprites take {total} bytes, more than {BUDGET_BYTES}")

@@ -2,7 +2,7 @@
 
 from glyphs import glyph
 from palette import (AMBER, AMBER_DARK, AMBER_PRESSED, BAND, BG, ELEMENTS, GRAPHITE, GREEN,
-                     GREEN_DARK, GREY, GREY_DARK, PAPER, PAPER_LINE, TEXT_DARK, TILE,
+                     GREEN_DARK, GREY, GREY_DARK, PAPER_LINE, TEXT_DARK, TILE,
                      TILE_SHADE, WHITE)
 from shapes import (ball, bubbles, check_data, flask_outline, padlock, raised, shadow,
                     shield_data, star_points)
@@ -17,13 +17,18 @@ def _bench_pattern(w, h, step, colour, opacity):
 
 
 def _lab_marks(opacity):
-    """A few flasks and bubbles scattered faintly over a background."""
-    marks = [(150, 300, 120), (930, 620, 90), (120, 1380, 100), (900, 1700, 130)]
+    """A few flasks and bubbles scattered faintly over a background. The background covers
+    the screen and is cut at its edges (a tall phone shows x 96..984, a tablet upright
+    y 240..1680, a wide screen a band from y 555..710 to 1210..1365): no mark crosses an
+    edge, so that none is drawn cut."""
+    marks = [(170, 500, 120), (930, 520, 90), (180, 1150, 90), (150, 1500, 100),
+             (900, 1660, 130)]
     return g(
         *[path(flask_outline(x, y, s), **stroke(WHITE, 8, stroke_opacity=opacity))
           for x, y, s in marks],
-        bubbles([(250, 200, 16), (290, 150, 10), (820, 520, 14), (240, 1280, 12),
-                 (790, 1600, 18), (760, 1540, 10)], WHITE, opacity, 6),
+        bubbles([(250, 330, 16), (290, 280, 10), (820, 500, 14), (240, 1400, 12),
+                 (790, 1600, 18), (760, 1540, 10), (950, 900, 14), (965, 850, 9)],
+                WHITE, opacity, 6),
     )
 
 
@@ -99,31 +104,23 @@ def toggle(on):
         circle(kx, 50, 35, fill="none", stroke=TILE_SHADE, stroke_width=3)))
 
 
-def _paper_shape(w, h):
-    return rect(0, 0, w, h - 14, 36, fill=PAPER)
+def paper_card_holes():
+    """The binder holes at the top of the paper card, which the game draws itself."""
+    w, h = 360, 50
+    return document(w, h, g(*[g(circle(x, 24, 13, fill="#C9BFA8"),
+                                circle(x, 26, 9, fill=BG, fill_opacity=0.6))
+                              for x in (30, 180, 330)]))
 
 
-# The paper card's header, from its top edge: the binder holes sit above it and the ruled
-# lines and the margin start below it, so that neither crosses the experiment's texts.
-PAPER_HOLES_Y = 34
-PAPER_HEADER_BOTTOM = 360
-
-
-def paper_card():
-    w, h = 900, 1300
-    top = PAPER_HEADER_BOTTOM + 20
-    lines = "".join(f"M60 {y} H840" for y in range(top, 1240, 60))
-    holes = g(*[g(circle(x, PAPER_HOLES_Y, 13, fill="#C9BFA8"),
-                  circle(x, PAPER_HOLES_Y + 2, 9, fill=BG, fill_opacity=0.6))
-                for x in (300, 450, 600)])
+def paper_card_lines():
+    """The ruled lines and the red margin of the card, drawn across its width from the
+    header's bottom, wherever the game lays that, down to the paper's."""
+    w, h = 900, 660
+    lines = "".join(f"M60 {y} H840" for y in range(2, h - 40, 60))
     return document(w, h, g(
-        rect(0, 0, w, h, 36, fill="#D8CCB2"),
-        _paper_shape(w, h),
         path(lines, fill="none", stroke=PAPER_LINE, stroke_width=3),
-        path(f"M110 {PAPER_HEADER_BOTTOM} V1240", fill="none", stroke="#F1A7A0",
-             stroke_width=3, stroke_opacity=0.7),
-        holes,
-        path("M790 1286 L890 1186 V1250 Q890 1286 854 1286 Z", fill="#E9DFC9")))
+        path(f"M110 0 V{h}", fill="none", stroke="#F1A7A0", stroke_width=3,
+             stroke_opacity=0.7)))
 
 
 def dot():
@@ -227,7 +224,8 @@ def sprites():
         "window-card": window_card(),
         "toggle-on": toggle(True),
         "toggle-off": toggle(False),
-        "paper-card": paper_card(),
+        "paper-card-holes": paper_card_holes(),
+        "paper-card-lines": paper_card_lines(),
         "paper-card-overlay": paper_card_overlay(),
         "level-row": level_row(),
         "row-play-new": row_play(False),

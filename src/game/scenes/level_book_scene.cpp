@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "engine/rounded_rect.h"
 #include "engine/ui.h"
 #include "game/controllers/game_level_controller.h"
 #include "game/game.h"
 #include "game/levelbook/views/game_level_ui_view.h"
 #include "game/levelbook/views/level_book_view.h"
 #include "game/levelbook/views/level_card_row_view.h"
+#include "game/levelbook/views/paper_card_layout.h"
 #include "game/levelbook/views/paper_card_view.h"
 #include "game/presentation/wide_layout.h"
 #include "game/scenes/layout_pieces.h"
@@ -18,17 +20,22 @@
 namespace slidelab::scenes {
 namespace {
 
-// The card and its rows at the sprites' aspect: paper 900 x 1300, rows 820 x 180.
-constexpr engine::Vec2 kCardSize{860, 1242};
-constexpr engine::Vec2 kRowSize{760, 166};
+// The card until its view gives it the book's size, which is this on a 16:9 screen; the
+// view lays the header and the rows out for the screen.
+constexpr engine::Vec2 kCardSize{860, 1580};
+// The book's top this far over the screen's middle, its bottom this far over the safe
+// area's bottom.
+constexpr float kBookTop = 740;
+constexpr float kBookFoot = 120;
+constexpr float kBookReach = kBookTop - kBookFoot;
+// On a wide screen, where the card stands its header beside the rows.
+constexpr engine::Vec2 kWideCardSize{1600, 1242};
+constexpr engine::Color kPaper = engine::Color::FromRGBA8(0xFB, 0xF8, 0xF1);
+constexpr engine::Color kPaperEdge = engine::Color::FromRGBA8(0xD8, 0xCC, 0xB2);
+constexpr float kPaperRadius = 34;
+constexpr float kPaperLip = 14;
+constexpr engine::Vec2 kRowSize{kPaperRowWidth, 166};
 constexpr float kRowSpacing = 8;
-constexpr int kRows = 5;
-// Below the header, which keeps clear of the binder holes at the top of the paper.
-constexpr float kRowsTop = -350;
-// Sized so that the longest chemical's name stays on one line and its description on two.
-constexpr float kExperimentSize = 40;
-constexpr float kChemicalNameSize = 56;
-constexpr float kDescriptionSize = 40;
 // On a wide screen: the card's share of the safe area's height, and the buttons' centres
 // from its corners.
 constexpr float kWideCardShare = 0.96f;
@@ -82,28 +89,38 @@ void BuildCard(engine::SceneObject& root, const IElementAssetConfig& elements) {
   // The visual card turns about its bottom edge, like a card flicked off a pile.
   auto* card = engine.CreateObject("PaperCard", &root);
   StretchRect(*card, {0.5f, 0});
-  SpriteImage(*card, "paper-card");
+  // Drawn, not a picture, so that its corners stay round at the card's every shape.
+  auto* paper = card->AddComponent<engine::RoundedRect>();
+  paper->color = kPaper;
+  paper->radius = kPaperRadius;
+  paper->shadeDepth = kPaperLip;
+  paper->shadeColor = kPaperEdge;
   view->mainObj = card;
+  auto* holes = engine.CreateObject("BinderHoles", card);
+  PlaceRect(*holes, {0.5f, 1}, {344, 48}, {0, -10, 0}, {0.5f, 1});
+  SpriteImage(*holes, "paper-card-holes");
 
-  // The header lies between the binder holes and the first ruled line of the paper.
-  auto* experiment = engine.CreateObject("TvExperimentName", card);
-  PlaceRect(*experiment, {0.5f, 1}, {760, 56}, {0, -92, 0});
-  view->tvExperimentName =
-      &Label(*experiment, LabelStyle{kExperimentSize, palette::kTextOnLight, true});
-  auto* chemical = engine.CreateObject("TvChemicalName", card);
-  PlaceRect(*chemical, {0.5f, 1}, {760, 76}, {0, -160, 0});
-  view->tvChemicalName =
-      &Label(*chemical, LabelStyle{kChemicalNameSize, palette::kTextOnLight, true});
-  auto* description = engine.CreateObject("TvChemicalShortDescription", card);
-  PlaceRect(*description, {0.5f, 1}, {760, 104}, {0, -252, 0});
-  view->tvChemicalShortDescription =
-      &Label(*description, LabelStyle{kDescriptionSize, palette::kTextOnLight, false});
+  // Under the header's texts; the view starts it below them.
+  auto* lines = engine.CreateObject("PaperLines", card);
+  StretchRect(*lines);
+  SpriteImage(*lines, "paper-card-lines");
+  view->paperLines = lines;
+
+  auto header = [&](const char* name, bool bold) -> engine::TextLabel& {
+    auto* text = engine.CreateObject(name, card);
+    PlaceRect(*text, {0.5f, 1}, {kCardSize.x - 80, 100}, {0, -kPaperTextTop, 0}, {0.5f, 1});
+    return Label(*text, LabelStyle{kBodySize, palette::kTextOnLight, bold});
+  };
+  view->tvExperimentName = &header("TvExperimentName", true);
+  view->tvChemicalName = &header("TvChemicalName", true);
+  view->tvChemicalShortDescription = &header("TvChemicalShortDescription", false);
 
   auto* rows = engine.CreateObject("ContainerRows", card);
-  PlaceRect(*rows, {0.5f, 1}, {kRowSize.x, kRows * kRowSize.y + (kRows - 1) * kRowSpacing},
-            {0, kRowsTop, 0}, {0.5f, 1});
+  PlaceRect(*rows, {0.5f, 1},
+            {kRowSize.x, kPaperCardRows * kRowSize.y + (kPaperCardRows - 1) * kRowSpacing},
+            {0, -kPaperTextTop, 0}, {0.5f, 1});
   view->containerRows = rows;
-  for (int i = 0; i < kRows; ++i) BuildRow(*rows, i, elements);
+  for (int i = 0; i < kPaperCardRows; ++i) BuildRow(*rows, i, elements);
 
   auto* overlay = engine.CreateObject("CardOverlay", card);
   StretchRect(*overlay);
@@ -128,12 +145,17 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
   uiView->btnSetting = &MakeRoundButton(ui, "BtnSetting", {430, 850, 0}, "icon-settings");
 
   auto* book = engine.CreateObject("LevelBookView", &safeArea);
-  PlaceRect(*book, {0.5f, 0.5f}, kCardSize, {0, -70, 0});
+  // Its top under the buttons, which stand from the middle; its bottom above the screen's,
+  // so that on a taller phone the card grows.
+  auto& bookRect =
+      PlaceRect(*book, {0.5f, 0}, {kCardSize.x, kBookReach}, {0, kBookFoot, 0}, {0.5f, 0});
+  bookRect.anchorMax = {0.5f, 0.5f};
   book->AddComponent<LevelBookView>();
 
   // On a wide screen the card takes the height in the middle, the buttons the top corners.
   auto* wide = canvas.AddComponent<WideLayout>();
-  wide->PlaceFilling(*book, {0.5f, 0.5f}, {0, 0, 0}, WideLayout::Fill::Height, kWideCardShare);
+  wide->PlaceFilling(*book, {0.5f, 0.5f}, {0, 0, 0}, WideLayout::Fill::Height, kWideCardShare,
+                     kWideCardSize, engine::Vec2{0.5f, 0.5f});
   wide->Place(uiView->btnBack->gameObject(), {0, 1}, {kWideCornerInset, -kWideCornerInset, 0});
   wide->Place(uiView->btnSetting->gameObject(), {1, 1}, {-kWideCornerInset, -kWideCornerInset, 0});
 

@@ -11,6 +11,11 @@
 #include "game/services/remote_config_manager.h"
 
 namespace slidelab::scenes {
+namespace {
+
+constexpr float kMenuTitleSize = 110;
+
+}  // namespace
 
 void BuildMenuScene(engine::Engine& engine, Game& game) {
   MakeCamera(engine);
@@ -20,10 +25,15 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto& canvas = MakeCanvas(engine, "Canvas");
   MakeBackground(canvas, "bg-lab");
   auto& safe = SafeArea(canvas);
-  auto& logo = MakeImage(safe, "Logo", {0, 560, 0}, {800, 300}, "logo").gameObject();
+  // The game's name at the title's share of the screen's height on a phone taller than
+  // 16:9 as well, where the canvas follows the width; the badge under it grows with it.
+  constexpr float kGrow = kMenuTitleSize / kTitleSize;
+  auto& logo =
+      MakeImage(safe, "Logo", {0, 600, 0}, {800 * kGrow, 300 * kGrow}, "logo").gameObject();
   // Right of the badge's flask, which stands at its left end.
-  auto& title =
-      MakeLabel(safe, "Title", {82, 560, 0}, {560, 140}, "Slide Lab", kTitleOnDark).gameObject();
+  auto& title = MakeLabel(safe, "Title", {82 * kGrow, 600, 0}, {560 * kGrow, 140 * kGrow},
+                          "Slide Lab", LabelStyle{kMenuTitleSize, palette::kTextOnDark, true})
+                    .gameObject();
   auto& subtitle = MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home",
                              LabelStyle{kLabelSize, palette::kTextOnDark, false})
                        .gameObject();
@@ -41,8 +51,9 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto* wide = canvas.AddComponent<WideLayout>();
   constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
   constexpr float kLeft = -440, kRight = 460;
-  wide->Place(logo, kMiddle, {kLeft, 260, 0});
-  wide->Place(title, kMiddle, {kLeft + 82, 260, 0});
+  // There the canvas follows the height, so the badge keeps its drawn size.
+  wide->Place(logo, kMiddle, {kLeft, 260, 0}, std::nullopt, 1 / kGrow);
+  wide->Place(title, kMiddle, {kLeft + 82, 260, 0}, std::nullopt, 1 / kGrow);
   wide->Place(subtitle, kMiddle, {kLeft, 40, 0});
   wide->Place(mascot, kMiddle, {kLeft, -230, 0});
   wide->Place(view->btnPlay->gameObject(), kMiddle, {kRight, 100, 0});

@@ -62,4 +62,19 @@ void LevelCardRowView::startGameWithLevel(GameLevel level) {
   GameContextsExtension::PlayLevel(contexts.game, level, engine().log());
 }
 
+void LevelCardRowView::FitHeight(const PaperCardLayout& layout, int index) {
+  auto resize = [](engine::SceneObject& object, engine::Vec2 size) {
+    if (auto* rect = object.GetComponent<engine::RectTransform>()) rect->sizeDelta = size;
+  };
+  auto& row = gameObject();
+  if (auto* rect = row.GetComponent<engine::RectTransform>()) {
+    rect->sizeDelta.y = layout.rowHeight;
+  }
+  row.localPosition.y = -static_cast<float>(index) * (layout.rowHeight + layout.rowSpacing);
+  for (engine::Image* icon : {monster1, monster2, monster3}) {
+    if (icon) resize(icon->gameObject(), {layout.iconSize, layout.iconSize});
+  }
+  if (btnStart) resize(btnStart->gameObject(), {layout.buttonSize, layout.buttonSize});
+}
+
 }  // namespace slidelab

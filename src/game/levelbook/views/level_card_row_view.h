@@ -7,6 +7,7 @@
 #include "game/config/asset_configs.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/frame/views/base_view.h"
+#include "game/levelbook/views/paper_card_layout.h"
 #include "game/progress/level_completion_state.h"
 
 namespace slidelab {
@@ -36,6 +37,8 @@ class LevelCardRowView : public BaseView {
   // The start button now starts this level, and only this one.
   void setupPlay(GameLevel level);
   void startGameWithLevel(GameLevel level);
+  // Takes the height and place of row `index` of the layout; its pieces stay centred on it.
+  void FitHeight(const PaperCardLayout& layout, int index);
 };
 
 }  // namespace slidelab

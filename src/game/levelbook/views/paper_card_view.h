@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/math.h"
 #include "engine/scene_object.h"
@@ -22,6 +24,8 @@ class PaperCardView : public BaseView {
   engine::TextLabel* tvExperimentName = nullptr;
   engine::TextLabel* tvChemicalName = nullptr;
   engine::TextLabel* tvChemicalShortDescription = nullptr;
+  // The ruled lines and the margin, which start below the header.
+  engine::SceneObject* paperLines = nullptr;
 
   engine::SceneObject& paperCard() const { return *mainObj; }
 
@@ -42,8 +46,23 @@ class PaperCardView : public BaseView {
   // Whether the overlay catches touches.
   bool overlayBlocksInput() const { return _overlayBlocksInput; }
 
+ protected:
+  // Lays the header and the rows out again whenever the card's size or its scale on the
+  // screen changes.
+  void Update() override;
+
  private:
+  void Relayout();
+
   bool _overlayBlocksInput = true;
+  struct LaidFor {
+    float pixelsPerUnit = 0, screenHeight = 0;
+    engine::Vec2 size;
+    bool operator==(const LaidFor&) const = default;
+  };
+  LaidFor _laidFor;
+  // Every chemical's name and description, read once.
+  std::vector<std::string> _names, _descriptions;
 };
 
 }  // namespace slidelab
