@@ -1,5 +1,6 @@
 #include "server/api.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 
@@ -55,15 +56,34 @@ httplib::Server::Handler Guarded(Api& api, std::string route, Handler handler) {
 
 void Route(httplib::Server& server, Api& api, Method method, const std::string& pattern,
            const std::string& route, Handler handler) {
+  auto wrapped = Guarded(api, route, std::move(handler));
+  switch (method) {
+    case Method::Get:
+      server.Get(pattern, std::move(wrapped));
+      break;
+    case Method::Post:
+      server.Post(pattern, std::move(wrapped));
+      break;
+    case Method::Put:
+      server.Put(pattern, std::move(wrapped));
+      break;
+  }
+  if (std::find(api.patterns.begin(), api.patterns.end(), pattern) == api.patterns.end())
+    api.patterns.push_back(pattern);
+}
+
+void RefuseOtherMethods(httplib::Server& server, const Api& api) {
   const httplib::Server::Handler refuse = [](const httplib::Request& req, httplib::Response& res) {
     SendError(res, 405, "method_not_allowed", req.method + " is not allowed on " + req.path);
   };
-  const auto wrapped = Guarded(api, route, std::move(handler));
-  server.Get(pattern, method == Method::Get ? wrapped : refuse);
-  server.Post(pattern, method == Method::Post ? wrapped : refuse);
-  server.Put(pattern, method == Method::Put ? wrapped : refuse);
-  server.Patch(pattern, refuse);
-  server.Delete(pattern, refuse);
+  // Handlers match in the order they were added: these come after every real one.
+  for (const std::string& pattern : api.patterns) {
+    server.Get(pattern, refuse);
+    server.Post(pattern, refuse);
+    server.Put(pattern, refuse);
+    server.Patch(pattern, refuse);
+    server.Delete(pattern, refuse);
+  }
 }
 
 std::string RouteOf(const std::string& path) {

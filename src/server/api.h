@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/metrics.h"
 #include "server/options.h"
@@ -28,6 +29,7 @@ struct Api {
   Metrics metrics;
   RateLimiter tokenLimiter;
   RateLimiter addressLimiter;
+  std::vector<std::string> patterns;  // every route's path, for the 405 of other methods
 };
 
 using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
@@ -43,10 +45,12 @@ std::optional<nlohmann::json> ReadJsonObject(const httplib::Request& req, httpli
 // Wraps a route's handler: its latency, and a store that fails becomes 503 or 500.
 httplib::Server::Handler Guarded(Api& api, std::string route, Handler handler);
 
-// Registers the handler for one method of a path and 405 for the others.
+// Registers the handler for one method of a path.
 enum class Method { Get, Post, Put };
 void Route(httplib::Server& server, Api& api, Method method, const std::string& pattern,
            const std::string& route, Handler handler);
+// After every route: 405 for the methods a known path does not take.
+void RefuseOtherMethods(httplib::Server& server, const Api& api);
 
 // The route's label in the metrics ("events", "scores"), from a request's path.
 std::string RouteOf(const std::string& path);

@@ -79,6 +79,7 @@ HttpServer::HttpServer(const Options& options, Store& store) : api_(options, sto
   AddFeedbackRoutes(server_, api_);
   AddHealthRoutes(server_, api_);
   AddConsoleRoutes(server_, api_);
+  RefuseOtherMethods(server_, api_);
 }
 
 void HttpServer::AddCrossOrigin(const httplib::Request& req, httplib::Response& res) const {
@@ -104,6 +105,10 @@ bool HttpServer::Serve() {
 
 void HttpServer::Stop() {
   server_.stop();
+}
+
+bool HttpServer::running() const {
+  return server_.is_running();
 }
 
 }  // namespace server

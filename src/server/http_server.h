@@ -17,7 +17,9 @@ class HttpServer {
   int Bind();
   // Answers requests until Stop(); false when it could not listen.
   bool Serve();
+  // Only once running(): a stop before that is not seen.
   void Stop();
+  bool running() const;
 
  private:
   void AddCrossOrigin(const httplib::Request& req, httplib::Response& res) const;
