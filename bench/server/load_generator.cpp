@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
       settings.mode.c_str(), settings.clients, settings.urls.size(), elapsed, requests.load(),
       failures.load(), requests / elapsed);
   if (settings.mode == "events") std::printf(", %.0f events stored/s", stored / elapsed);
+  if (settings.rate > 0) std::printf(" (paced: %.1f requests/s a client)", settings.rate);
   std::printf("; latency ms p50 %.2f p99 %.2f max %.2f\n", Percentile(latencies, 0.5),
               Percentile(latencies, 0.99), Percentile(latencies, 1.0));
   return failures == 0 ? 0 : 1;

@@ -8,7 +8,9 @@ namespace server {
 
 void SendJson(httplib::Response& res, int status, const nlohmann::json& body) {
   res.status = status;
-  res.set_content(body.dump(), "application/json");
+  // A message may quote a path, whose bytes need not be UTF-8.
+  res.set_content(body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace),
+                  "application/json");
 }
 
 void SendError(httplib::Response& res, int status, const std::string& code,

@@ -68,6 +68,9 @@ TEST_P(ApiTest, HostileRequestsAreRefusedWithTheirStatusAndStoreNothing) {
   const std::vector<Refusal> cases = {
       {"not JSON", "POST", "/v1/events", "{\"events\":[", Refusal::Valid, 400, "bad_json"},
       {"not an object", "POST", "/v1/events", "[1]", Refusal::Valid, 400, "bad_request"},
+      {"nested deep", "POST", "/v1/events",
+       "{\"events\":" + std::string(30000, '[') + std::string(30000, ']') + "}", Refusal::Valid,
+       400, "bad_request"},
       {"no events", "POST", "/v1/events", R"({"events":[]})", Refusal::Valid, 400, "bad_request"},
       {"501 events", "POST", "/v1/events", EventsBody("x", 501).dump(), Refusal::Valid, 413,
        "too_large"},
@@ -119,6 +122,10 @@ TEST_P(ApiTest, HostileRequestsAreRefusedWithTheirStatusAndStoreNothing) {
        R"({"id":"f","time":1,"message":"m","labels":[3]})", Refusal::Valid, 400, "bad_request"},
       {"wrong method", "DELETE", "/v1/events", "", Refusal::Valid, 405, "method_not_allowed"},
       {"no such path", "GET", "/v1/nothing", "", Refusal::Valid, 404, "not_found"},
+      // Bytes that are no UTF-8 in a path are echoed in the message, replaced.
+      {"path not UTF-8", "GET", "/v1/nothing%FF", "", Refusal::Valid, 404, "not_found"},
+      {"level not UTF-8", "PUT", "/v1/scores/LEVEL_%FF", R"({"moves":5})", Refusal::Valid, 404,
+       "not_found"},
       {"console without operator", "GET", "/console/api/figures", "", Refusal::Valid, 401,
        "unauthorized"},
   };
