@@ -31,6 +31,7 @@ trap cleanup EXIT
 # Starts one server with the given store options; sets $port.
 start_server() {
   local log="$work/server-${#pids[@]}.log"
+  : >"$log"
   "$server" --port 0 --token-rate 0 --address-rate 0 --threads 256 --database-connections 32 \
     "$@" >"$log" 2>&1 &
   pids+=($!)
