@@ -20,6 +20,7 @@ ALLOWED = {
     'levels': {'ecs', 'engine'},
     'game': {'ecs', 'engine', 'levels'},
     'platform': {'ecs', 'engine', 'levels'},
+    'server': {'engine', 'levels', 'platform'},
 }
 
 
