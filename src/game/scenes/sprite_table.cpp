@@ -62,6 +62,7 @@ constexpr SpriteEntry kUiSprites[] = {
     {"icon-pause", 96, 96},
     {"icon-tips", 96, 96},
     {"icon-reset", 96, 96},
+    {"icon-undo", 96, 96},
     {"icon-back", 96, 96},
     {"icon-settings", 96, 96},
     {"icon-play", 96, 96},
