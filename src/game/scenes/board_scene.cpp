@@ -95,6 +95,7 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);
+  MakeKeyboard(engine);
 }
 
 }  // namespace slidelab::scenes
