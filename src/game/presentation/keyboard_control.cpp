@@ -195,7 +195,6 @@ void KeyboardControl::MarkSelection() {
   mark->localPosition = {0, 0, -0.05f};
   auto* renderer = mark->AddComponent<engine::SpriteRenderer>();
   if (auto sprite = engine().resources().LoadSprite(kSelectionSprite)) renderer->sprite = *sprite;
-  renderer->color = _selectionColor;
   renderer->sortingOrder = kSelectionOrder;
   _markedOn = target;
 }

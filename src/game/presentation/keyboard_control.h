@@ -20,11 +20,10 @@ class KeyboardControl : public BaseView {
  public:
   // The mark around the selected character.
   static constexpr const char* kSelectionMark = "SelectionMark";
-  static constexpr const char* kSelectionSprite = "hint-ring";
+  static constexpr const char* kSelectionSprite = "select-ring";
   static constexpr int kSelectionOrder = 4;
 
-  KeyboardControl(engine::Color focusColor, engine::Color selectionColor)
-      : _focus(focusColor), _selectionColor(selectionColor) {}
+  explicit KeyboardControl(engine::Color focusColor) : _focus(focusColor) {}
 
  protected:
   void Update() override;
@@ -45,7 +44,6 @@ class KeyboardControl : public BaseView {
   void MarkSelection();
 
   engine::ButtonFocus _focus;
-  engine::Color _selectionColor;
   // The selected character by its creation index; -1 for none.
   int _selected = -1;
   engine::SceneObject* _markedOn = nullptr;

@@ -102,7 +102,7 @@ engine::SceneObject& MakeBackHandler(engine::Engine& engine) {
 
 engine::SceneObject& MakeKeyboard(engine::Engine& engine) {
   auto* object = engine.CreateObject("Keyboard");
-  object->AddComponent<KeyboardControl>(palette::kFocus, palette::kTextOnDark);
+  object->AddComponent<KeyboardControl>(palette::kFocus);
   return *object;
 }
 
