@@ -34,6 +34,7 @@ void KeyboardControl::Update() {
   const std::vector<engine::KeyPress> keys(engine().input().keyPresses().begin(),
                                            engine().input().keyPresses().end());
   for (const engine::KeyPress& key : keys) {
+    _keysUsed = true;
     if (onBoard) {
       OnBoardKey(key);
     } else {
@@ -182,7 +183,7 @@ void KeyboardControl::PressBoardButton(engine::Button* GameUiView::*button) {
 }
 
 void KeyboardControl::MarkSelection() {
-  GameEntity* selected = BoardTakesKeys() ? Selected() : nullptr;
+  GameEntity* selected = _keysUsed && BoardTakesKeys() ? Selected() : nullptr;
   engine::SceneObject* target = selected ? ObjectOf(*selected) : nullptr;
   if (target == _markedOn && (!target || target->FindChild(kSelectionMark))) return;
   if (_markedOn) {

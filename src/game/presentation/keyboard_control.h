@@ -46,6 +46,9 @@ class KeyboardControl : public BaseView {
   engine::ButtonFocus _focus;
   // The selected character by its creation index; -1 for none.
   int _selected = -1;
+  // The mark shows once a key has been pressed in the scene: a touch screen's player, whose
+  // presses select too, never sees it.
+  bool _keysUsed = false;
   engine::SceneObject* _markedOn = nullptr;
 };
 

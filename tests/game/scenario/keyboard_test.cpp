@@ -95,6 +95,8 @@ TEST(Keyboard, TheBoardsKeysActOnTheSelectedCharacterAndTheBoard) {
       {"the first arrow only selects", "key left", {3, 11}, 0, {5, 6}, 0},
       {"an arrow slides the selected one", "key shift+tab\nkey left", {3, 6}, 1, {3, 6}, 0},
       {"a click selects", "tap 5 6\nkey left", {3, 6}, 1, {3, 6}, 0},
+      // A touch screen's player sees no mark.
+      {"a swipe alone shows none", "swipe 5 6 left", {-1, -1}, 1, {3, 6}, 0},
       {"u undoes", "key shift+tab\nkey left\nwait 0.5\nkey u", {5, 6}, 0, {5, 6}, 0},
       {"ctrl+z undoes", "key shift+tab\nkey left\nwait 0.5\nkey ctrl+z", {5, 6}, 0, {5, 6}, 0},
       {"z alone does not", "key shift+tab\nkey left\nwait 0.5\nkey z", {3, 6}, 1, {3, 6}, 0},
