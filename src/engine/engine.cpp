@@ -404,6 +404,32 @@ Button* Engine::ButtonAt(Vec2 screenPoint) const {
   return search.best;
 }
 
+std::vector<Button*> Engine::FocusableButtons() const {
+  std::vector<Button*> found;
+  auto visit = [&](const SceneObject& o, const Canvas* canvas, auto& self) -> void {
+    if (!o.activeSelf() || o.isDestroyed()) return;
+    if (const auto* own = o.GetComponent<Canvas>(); own && own->enabled && !canvas) canvas = own;
+    if (canvas) {
+      for (const auto& c : o.components()) {
+        auto* button = detail::ComponentCast<Button>(c.get());
+        if (!button || !button->enabled || !button->interactable ||
+            button->onClick.listenerCount() == 0) {
+          continue;
+        }
+        // Only what a tap on its middle would press: not a button under a window or a card.
+        Rect box;
+        if (ButtonScreenBox(*button, *canvas, *this, box) &&
+            ButtonAt({box.x + box.width / 2, box.y + box.height / 2}) == button) {
+          found.push_back(button);
+        }
+      }
+    }
+    for (const SceneObject* child : o.children()) self(*child, canvas, self);
+  };
+  for (const SceneObject* root : roots_) visit(*root, nullptr, visit);
+  return found;
+}
+
 const Canvas* Engine::ModalCanvas() const {
   const Canvas* top = nullptr;
   for (const auto& o : objects_) {

@@ -137,6 +137,12 @@ class Engine {
   // The topmost interactable button under a screen point (pixels), or null. While a modal
   // canvas is up, only its own buttons.
   Button* ButtonAt(Vec2 screenPoint) const;
+  // The buttons a keyboard may focus, in walk order: those that do something (have a
+  // listener) and that a tap on their middle would press (ButtonAt), so none under a window,
+  // a modal canvas or another card.
+  std::vector<Button*> FocusableButtons() const;
+  // Whether a modal canvas holds the touches and the back key now.
+  bool HasModalCanvas() const { return ModalCanvas() != nullptr; }
 
   // Only http and https addresses reach the platform; anything else is refused and logged.
   void OpenURL(std::string_view url);

@@ -14,13 +14,16 @@ bool Input::GetKeyDown(Key key) const {
   switch (key) {
     case Key::Back:
       return current_.backKeyDown;
+    default:
+      return std::any_of(current_.keys.begin(), current_.keys.end(),
+                         [key](const KeyPress& press) { return press.key == key; });
   }
-  return false;
 }
 
 void Input::Take(const FrameInput& frame) {
   current_.touches.assign(frame.touches.begin(), frame.touches.end());
   current_.backKeyDown = frame.backKeyDown;
+  current_.keys.assign(frame.keys.begin(), frame.keys.end());
   current_.quitRequested = frame.quitRequested;
   current_.text = frame.text;
   current_.composition = frame.composition;

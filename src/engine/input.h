@@ -19,12 +19,24 @@ struct Touch {
   Vec2 deltaPosition;
 };
 
-enum class Key { Back };
+// Back is a phone's back key (Escape on a desktop); the others are a desktop keyboard's.
+enum class Key { Back, Left, Right, Up, Down, Tab, Enter, Space, U, Z, R, H };
+
+// A key that went down, with the modifiers held.
+struct KeyPress {
+  Key key = Key::Back;
+  bool shift = false;
+  bool ctrl = false;
+
+  bool operator==(const KeyPress&) const = default;
+};
 
 // What the backend delivered for one frame.
 struct FrameInput {
   std::vector<Touch> touches;
   bool backKeyDown = false;
+  // Other keys that went down in this frame, in order (held keys do not repeat).
+  std::vector<KeyPress> keys;
   bool quitRequested = false;
   // Characters typed in this frame (UTF-8); '\b' erases the one before, '\n' is Enter.
   std::string text;
@@ -35,6 +47,7 @@ struct FrameInput {
     text.clear();
     composition.clear();
     touches.clear();
+    keys.clear();
     backKeyDown = false;
     quitRequested = false;
   }
@@ -59,6 +72,8 @@ class Input {
   std::span<const Touch> touches() const { return current_.touches; }
   // The key went down in this frame.
   bool GetKeyDown(Key key) const;
+  // Every key but Back that went down in this frame, with its modifiers.
+  std::span<const KeyPress> keyPresses() const { return current_.keys; }
   // What was typed in this frame; see FrameInput::text.
   const std::string& inputString() const { return current_.text; }
   // See FrameInput::composition.

@@ -136,6 +136,9 @@ engine::Status Replay::Run(const ScriptLine& line) {
   } else if (std::get_if<BackKey>(&command)) {
     platform_->QueueBackKey();
     runner_->RunFrames(1);
+  } else if (auto* c = std::get_if<PressKey>(&command)) {
+    platform_->QueueKey(c->key);
+    runner_->RunFrames(1);
   } else if (auto* c = std::get_if<ClickButton>(&command)) {
     engine::SceneObject* object = engine_->FindByPath(c->path);
     engine::Button* button = object ? object->GetComponent<engine::Button>() : nullptr;

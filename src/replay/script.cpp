@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "engine/escaped_text.h"
 
@@ -68,6 +70,34 @@ std::optional<engine::TouchPhase> PhaseOf(const std::string& s) {
   return std::nullopt;
 }
 
+// "left", "shift+tab", "ctrl+z": a key name after any modifiers joined by '+'.
+std::optional<engine::KeyPress> KeyOf(std::string_view s) {
+  using engine::Key;
+  engine::KeyPress press;
+  for (;;) {
+    if (s.starts_with("shift+")) {
+      press.shift = true;
+      s.remove_prefix(6);
+    } else if (s.starts_with("ctrl+")) {
+      press.ctrl = true;
+      s.remove_prefix(5);
+    } else {
+      break;
+    }
+  }
+  static constexpr std::pair<std::string_view, Key> kNames[] = {
+      {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+      {"tab", Key::Tab},   {"enter", Key::Enter}, {"space", Key::Space}, {"u", Key::U},
+      {"z", Key::Z},       {"r", Key::R},         {"h", Key::H}};
+  for (const auto& [name, key] : kNames) {
+    if (s == name) {
+      press.key = key;
+      return press;
+    }
+  }
+  return std::nullopt;
+}
+
 // A command, or the reason the words are not one.
 std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
   const std::string& name = w[0];
@@ -120,6 +150,16 @@ std::variant<Command, std::string> Read(const std::vector<std::string>& w) {
   if (name == "back") {
     if (auto e = arity(0, "back")) return *e;
     return BackKey{};
+  }
+  if (name == "key") {
+    if (auto e = arity(1, "key NAME")) return *e;
+    auto key = KeyOf(w[1]);
+    if (!key) {
+      return "key must be left, right, up, down, tab, enter, space, u, z, r or h, after any of "
+             "shift+ and ctrl+, not '" +
+             engine::Escaped(w[1]) + "'";
+    }
+    return PressKey{*key};
   }
   if (name == "click") {
     if (auto e = arity(1, "click PATH")) return *e;

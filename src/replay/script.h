@@ -44,6 +44,10 @@ struct RawTouch {
   float px, py;
 };
 struct BackKey {};
+// A desktop key with its modifiers, for one frame.
+struct PressKey {
+  engine::KeyPress key;
+};
 struct ClickButton {
   std::string path;
 };
@@ -56,7 +60,7 @@ struct TypeText {
 };
 
 using Command = std::variant<RunFrames, WaitSeconds, TapCell, SwipeCell, RawTouch, BackKey,
-                             ClickButton, ResizeScreen, TypeText>;
+                             PressKey, ClickButton, ResizeScreen, TypeText>;
 
 struct ScriptLine {
   int number;  // 1-based

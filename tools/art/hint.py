@@ -4,7 +4,7 @@ mark on the cell where it will rest. One cell on the 128-unit grid, as the board
 
 import math
 
-from palette import AMBER, AMBER_DARK, WHITE
+from palette import AMBER, AMBER_DARK, TEXT_DARK, WHITE
 from svg import circle, document, g, num, path, polygon, pts, rect, stroke
 
 GRID = 128
@@ -29,6 +29,18 @@ def ring():
     return g(circle(C, C, r, fill="none", stroke=AMBER_DARK, stroke_width=14),
              circle(C, C, r, fill="none", stroke=AMBER, stroke_width=8),
              circle(C - 26, C - 50, 3, fill=WHITE, fill_opacity=0.8))
+
+
+def select_ring():
+    # the keyboard's selected character: white and dashed, unlike the hint's amber ring
+    r = 56
+    dashes = 12
+    dash = 2 * math.pi * r / dashes
+    pattern = f"{num(dash * 0.7)} {num(dash * 0.3)}"
+    return g(circle(C, C, r, fill="none", stroke=TEXT_DARK, stroke_width=14,
+                    stroke_dasharray=pattern),
+             circle(C, C, r, fill="none", stroke=WHITE, stroke_width=8,
+                    stroke_dasharray=pattern))
 
 
 def stop():
@@ -64,6 +76,7 @@ def head():
 def sprites():
     return {
         "hint-ring": _doc(ring()),
+        "select-ring": _doc(select_ring()),
         "hint-stop": _doc(stop()),
         "hint-arrow-shaft": _doc(shaft(), stretch=True),
         "hint-arrow-head": _doc(head()),

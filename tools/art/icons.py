@@ -68,6 +68,10 @@ ICONS = {
     "back": lambda: _line("M72 48 H24 M44 26 L22 48 L44 70"),
     "close": lambda: _line("M28 28 L68 68 M68 28 L28 68", 10),
     "reset": _reset,
+    # a hook bending back to the left: the last move taken back
+    "undo": lambda: g(_line("M70 74 V56 Q70 34 48 34 H34"),
+                      path(_arrow_tip(28, 34, math.pi, 17), fill=INK, stroke=INK,
+                           stroke_width=4, stroke_linejoin="round")),
     "settings": _gear,
     "tips": lambda: g(
         _line("M36 60 C36 50 26 46 26 34 C26 21 36 12 48 12 C60 12 70 21 70 34 "

@@ -48,6 +48,8 @@ void BoardSystem::Build(GameEntity& board) {
   // stand beside them.
   _pieces.CopyTo(_buffer);
   for (GameEntity* piece : _buffer) piece->isDestroyed(true);
+  // A new build starts a new record of moves: undo goes back to the level's start at most.
+  if (board.hasUndoHistory()) board.RemoveUndoHistory();
 
   const GameLevel level = board.level().value;
   const CellPair size = board.board().value;

@@ -140,6 +140,10 @@ void GameContextsExtension::ResetCurrentLevel(Contexts& contexts) {
   RaiseAnalyticsEvent(contexts.eventTracker, "reset");
 }
 
+void GameContextsExtension::UndoLastMove(GameContext& game) {
+  if (GameEntity* board = game.boardEntity()) board->isUndo(true);
+}
+
 void GameContextsExtension::PlayLevel(GameContext& game, GameLevel level, engine::Log& log) {
   GameEntity* entity = game.levelEntity();
   if (!entity) entity = &game.CreateEntity();

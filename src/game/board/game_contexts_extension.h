@@ -30,6 +30,8 @@ CellPair GetTileXYByPosition(GameContext& game, Float3 position);
 void PlayNextLevel(GameContext& game, engine::Log& log);
 // Flags the board Reset, closes every window and raises "reset".
 void ResetCurrentLevel(Contexts& contexts);
+// Asks for the board's last move to be taken back (see UndoSystem).
+void UndoLastMove(GameContext& game);
 // Puts the level on the level entity (made when there is none) for the board to build.
 void PlayLevel(GameContext& game, GameLevel level, engine::Log& log);
 GameLevel CurrentLevel(GameContext& game);

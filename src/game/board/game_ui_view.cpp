@@ -20,6 +20,7 @@ void GameUiView::Link(ecs::Entity& entity) {
   AddClickHandler(btnMenu, &GameUiView::showTips);
   AddClickHandler(btnReset, &GameUiView::ResetBoard);
   AddClickHandler(btnNext, &GameUiView::showSettings);
+  AddClickHandler(btnUndo, &GameUiView::UndoMove);
 }
 
 void GameUiView::showTips() {
@@ -33,6 +34,10 @@ void GameUiView::showSettings() {
 void GameUiView::ResetBoard() {
   GameContextsExtension::ResetCurrentLevel(Contexts::sharedInstance());
   ShowAvailableAdsGuarded(engine().log());
+}
+
+void GameUiView::UndoMove() {
+  GameContextsExtension::UndoLastMove(Contexts::sharedInstance().game);
 }
 
 void GameUiView::NextLevel() {

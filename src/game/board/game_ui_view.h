@@ -12,14 +12,17 @@ class GameUiView : public MenuUiView {
   engine::Button* btnMenu = nullptr;
   engine::Button* btnReset = nullptr;
   engine::Button* btnNext = nullptr;
+  engine::Button* btnUndo = nullptr;
 
-  // btnMenu opens the tips shop, btnReset resets the board, btnNext opens the pause window.
+  // btnMenu opens the tips shop, btnReset resets the board, btnNext opens the pause window,
+  // btnUndo takes the last move back.
   void Link(ecs::Entity& entity) override;
 
   void showTips();
   void showSettings();
   // Resets the board, then offers an ad; a failing ad never stops the reset.
   void ResetBoard();
+  void UndoMove();
   // Not wired by Link; for controls of the scene.
   void NextLevel();
   void BackToMenu();

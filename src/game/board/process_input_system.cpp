@@ -36,11 +36,24 @@ void ProcessInputSystem::Execute(std::vector<InputEntity*>& entities) {
     const CellPair d =
         GameContextsExtension::GetAvailableTileXYByDirection(_contexts, input.value, s);
     character->ReplacePlayerState(PlayerStateComponent::State::BUSY);
+    character->isUndoSlide(false);
     // Replaced even when unchanged, so that the view hears of every handled touch.
     character->ReplaceTile(d);
     // Between whole cells any distance of one cell or more is simply a different cell.
-    if (d != a) game.CreateEntity().AddTileMoved(d);
+    if (d != a) {
+      game.CreateEntity().AddTileMoved(d);
+      RecordMove(s, d);
+    }
   }
+}
+
+void ProcessInputSystem::RecordMove(CellPair from, CellPair to) {
+  GameEntity* board = _contexts.game.boardEntity();
+  if (!board) return;
+  std::vector<UndoStep> steps;
+  if (board->hasUndoHistory()) steps = board->undoHistory().value;
+  steps.push_back({from, to});
+  board->ReplaceUndoHistory(std::move(steps));
 }
 
 void ProcessInputSystem::markBoardStatusPlaying() {

@@ -20,6 +20,8 @@ class ProcessInputSystem : public ecs::ReactiveSystem<InputEntity> {
 
  private:
   void markBoardStatusPlaying();
+  // Puts a counted move on the board's record, for undo.
+  void RecordMove(CellPair from, CellPair to);
 
   Contexts& _contexts;
   // The characters whose views are in place.

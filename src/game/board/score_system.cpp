@@ -1,10 +1,13 @@
 #include "game/board/score_system.h"
 
+#include <algorithm>
+
 namespace slidelab {
 
 ScoreSystem::ScoreSystem(Contexts& contexts, engine::Engine& engine)
     : ecs::ReactiveSystem<GameEntity>(
-          contexts.game, {ecs::Trigger{GameMatcher::TileMoved(), ecs::GroupEvent::Added}}),
+          contexts.game, {ecs::Trigger{GameMatcher::TileMoved(), ecs::GroupEvent::Added},
+                          ecs::Trigger{GameMatcher::TileUndone(), ecs::GroupEvent::Added}}),
       _contexts(contexts),
       _tvScore(engine.FindObjectOfType<TextViewScoreStep>()) {
   if (_tvScore) {
@@ -18,8 +21,9 @@ ScoreSystem::ScoreSystem(Contexts& contexts, engine::Engine& engine)
 
 void ScoreSystem::Execute(std::vector<GameEntity*>& entities) {
   const ScoreComponent score = _contexts.gameScore.score();
-  _contexts.gameScore.ReplaceScore(score.currentMove + static_cast<int>(entities.size()),
-                                   score.bestMove);
+  int moves = score.currentMove;
+  for (const GameEntity* e : entities) moves += e->hasTileMoved() ? 1 : -1;
+  _contexts.gameScore.ReplaceScore(std::max(moves, 0), score.bestMove);
 }
 
 }  // namespace slidelab

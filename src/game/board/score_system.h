@@ -9,14 +9,17 @@
 
 namespace slidelab {
 
-// Counts one move per slide that covered at least one cell (one TileMoved each).
+// Counts one move per slide that covered at least one cell (one TileMoved each), and one
+// less per move taken back (one TileUndone each).
 class ScoreSystem : public ecs::ReactiveSystem<GameEntity> {
  public:
   // Links the scene's move-count label to the score entity and starts the count at 0/0.
   ScoreSystem(Contexts& contexts, engine::Engine& engine);
 
  protected:
-  bool Filter(GameEntity& entity) override { return entity.hasTileMoved(); }
+  bool Filter(GameEntity& entity) override {
+    return entity.hasTileMoved() || entity.hasTileUndone();
+  }
   void Execute(std::vector<GameEntity*>& entities) override;
 
  private:

@@ -8,6 +8,7 @@
 #include "game/board/onboarding/onboarding_system.h"
 #include "game/board/process_input_system.h"
 #include "game/board/score_system.h"
+#include "game/board/undo_system.h"
 #include "game/board/views/add_view_system.h"
 #include "game/board/views/board_cleanup_system.h"
 #include "game/board/views/board_screen_alignment_system.h"
@@ -49,6 +50,7 @@ GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<GameLoadLevelSystem>(contexts, engine);
   Add<InputSystem>(contexts, engine, true);
   Add<ProcessInputSystem>(contexts);
+  Add<UndoSystem>(contexts);
   Add<ScoreSystem>(contexts, engine);
   Add<BoardWinningSystem>(contexts, engine);
   Add<SceneChangeSystem>(contexts, engine);

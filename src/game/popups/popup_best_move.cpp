@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
+#include "game/board/views/best_solution_show.h"
 #include "game/services/ads_manager.h"
 
 namespace slidelab {
@@ -10,6 +11,13 @@ void PopupBestMove::Start() {
   PopupView::Start();
   stats.Show(Contexts::sharedInstance());
   if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
+  if (btnShowBest) btnShowBest->onClick.AddListener([this] { showBest(); });
+}
+
+void PopupBestMove::showBest() {
+  BestSolutionShow::Begin(engine(), Contexts::sharedInstance(),
+                          PopupWindowComponent::Window::BEST_MOVE);
+  DestroyEntity();
 }
 
 void PopupBestMove::retry() {

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
+#include "game/board/views/best_solution_show.h"
 #include "game/services/ads_manager.h"
 
 namespace slidelab {
@@ -21,6 +22,12 @@ void PopupGameResult::Start() {
       Close();
     });
   }
+  if (btnShowBest) {
+    btnShowBest->onClick.AddListener([this] {
+      showBest = true;
+      Close();
+    });
+  }
   randomChemical();
 }
 
@@ -33,6 +40,10 @@ void PopupGameResult::Destroy() {
   engine::Engine& engine = this->engine();
   PopupView::Destroy();
   Contexts& contexts = Contexts::sharedInstance();
+  if (showBest) {
+    BestSolutionShow::Begin(engine, contexts, PopupWindowComponent::Window::LEVEL_COMPLETE);
+    return;
+  }
   if (contexts.game.boardEntity()) {
     if (resetGame) {
       GameContextsExtension::ResetCurrentLevel(contexts);

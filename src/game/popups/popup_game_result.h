@@ -21,10 +21,14 @@ class PopupGameResult : public PopupView {
   // Set on the template.
   engine::Button* btnContinue = nullptr;
   engine::Button* btnTryAgain = nullptr;
+  // Shows the level's best solution on the board, then this window again.
+  engine::Button* btnShowBest = nullptr;
   ResultStats stats;
   engine::Animator* animatorChemical = nullptr;
   // Whether closing restarts the level instead of going on; the close button goes on.
   bool resetGame = false;
+  // Whether closing shows the best solution instead of going on or back.
+  bool showBest = false;
 
   void randomChemical();
   void Destroy() override;

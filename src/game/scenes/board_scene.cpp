@@ -76,21 +76,26 @@ void BuildBoardScene(engine::Engine& engine, Game& game) {
 
   auto& ui = MakeStretched(safe, "GameUiView");
   auto* uiView = ui.AddComponent<GameUiView>();
-  uiView->btnMenu = &MakeRoundButton(ui, "BtnTips", {-380, -860, 0}, "icon-tips");
-  uiView->btnReset = &MakeRoundButton(ui, "BtnReset", {0, -860, 0}, "icon-reset");
-  uiView->btnNext = &MakeRoundButton(ui, "BtnPause", {380, -860, 0}, "icon-pause");
+  uiView->btnMenu = &MakeRoundButton(ui, "BtnTips", {-405, -860, 0}, "icon-tips");
+  uiView->btnUndo = &MakeRoundButton(ui, "BtnUndo", {-135, -860, 0}, "icon-undo");
+  uiView->btnReset = &MakeRoundButton(ui, "BtnReset", {135, -860, 0}, "icon-reset");
+  uiView->btnNext = &MakeRoundButton(ui, "BtnPause", {405, -860, 0}, "icon-pause");
 
   // On a wide screen the grid fills the height in the middle; the move count and the
   // buttons stand in a column on its right, the other side left to the guides.
   auto* wide = canvas.AddComponent<WideLayout>();
   constexpr engine::Vec2 kRight{1, 0.5f};
+  // Two buttons a row under the count.
+  constexpr float kPair = 95;
   wide->Place(score, kRight, {-kSideColumn, 330, 0}, engine::Vec2{360, 100});
-  wide->Place(uiView->btnMenu->gameObject(), kRight, {-kSideColumn, 110, 0});
-  wide->Place(uiView->btnReset->gameObject(), kRight, {-kSideColumn, -100, 0});
-  wide->Place(uiView->btnNext->gameObject(), kRight, {-kSideColumn, -310, 0});
+  wide->Place(uiView->btnMenu->gameObject(), kRight, {-kSideColumn - kPair, 110, 0});
+  wide->Place(uiView->btnUndo->gameObject(), kRight, {-kSideColumn + kPair, 110, 0});
+  wide->Place(uiView->btnReset->gameObject(), kRight, {-kSideColumn - kPair, -100, 0});
+  wide->Place(uiView->btnNext->gameObject(), kRight, {-kSideColumn + kPair, -100, 0});
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);
+  MakeKeyboard(engine);
 }
 
 }  // namespace slidelab::scenes

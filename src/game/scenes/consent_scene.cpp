@@ -83,6 +83,7 @@ void BuildConsentScene(engine::Engine& engine) {
   consent->animateTarget = &panel;
   consent->root = &root;
   consent->robot = &robot;
+  MakeKeyboard(engine);
 }
 
 }  // namespace slidelab::scenes

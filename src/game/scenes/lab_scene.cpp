@@ -145,6 +145,7 @@ void BuildLabScene(engine::Engine& engine) {
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);
+  MakeKeyboard(engine);
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ void BuildLevelBookScene(engine::Engine& engine, Game& game) {
   StomtManager::AddToScene(engine);
   MakePopupRoot(engine);
   MakeBackHandler(engine);
+  MakeKeyboard(engine);
 }
 
 }  // namespace

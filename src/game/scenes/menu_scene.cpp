@@ -70,6 +70,7 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
 
   MakePopupRoot(engine);
   MakeBackHandler(engine);
+  MakeKeyboard(engine);
 }
 
 }  // namespace slidelab::scenes

@@ -25,6 +25,9 @@ using Card = engine::WindowCard;
 using Slot = engine::WindowCard::Slot;
 using Role = engine::WindowCard::TextRole;
 
+// The phrase of the result windows' button that plays the level's best solution.
+constexpr const char* kShowBest = "result/show_best";
+
 template <class TWindow>
 struct Built {
   TWindow& window;
@@ -131,6 +134,7 @@ void RegisterPopupTemplates(engine::Engine& engine, const IElementAssetConfig& e
     window.stats = Stats(card);
     window.btnContinue = &Primary(card, "BtnContinue", "Next level");
     window.btnTryAgain = &Secondary(card, "BtnTryAgain", "Retry");
+    window.btnShowBest = &Secondary(card, "BtnShowBest", Phrase(root.engine(), kShowBest).c_str());
   });
   // The same card as the result's: the figures, and a labelled way on besides the retry.
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
@@ -139,6 +143,7 @@ void RegisterPopupTemplates(engine::Engine& engine, const IElementAssetConfig& e
     window.stats = Stats(card);
     window.btnRetry = &Primary(card, "BtnRetry", "Retry");
     ClosingButton(window, Secondary(card, "BtnNext", "Next level"));
+    window.btnShowBest = &Secondary(card, "BtnShowBest", Phrase(root.engine(), kShowBest).c_str());
   });
   resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
     auto [window, card] = Window<PopupTipsBuy>(root, "Hint");

@@ -8,6 +8,7 @@
 #include "game/popups/popup_main.h"
 #include "game/presentation/camera_backdrop.h"
 #include "game/presentation/canvas_helper.h"
+#include "game/presentation/keyboard_control.h"
 #include "game/presentation/on_click_play_sfx.h"
 #include "game/presentation/robot_animation.h"
 
@@ -96,6 +97,12 @@ engine::SceneObject& MakePopupRoot(engine::Engine& engine) {
 engine::SceneObject& MakeBackHandler(engine::Engine& engine) {
   auto* object = engine.CreateObject("AndroidBackHandler");
   object->AddComponent<AndroidBackHandler>();
+  return *object;
+}
+
+engine::SceneObject& MakeKeyboard(engine::Engine& engine) {
+  auto* object = engine.CreateObject("Keyboard");
+  object->AddComponent<KeyboardControl>(palette::kFocus);
   return *object;
 }
 

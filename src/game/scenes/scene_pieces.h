@@ -30,6 +30,8 @@ inline constexpr engine::Color kTextOnDark = engine::Color::FromRGBA8(0xF4, 0xF6
 inline constexpr engine::Color kTextOnLight = engine::Color::FromRGBA8(0x1B, 0x2A, 0x41);
 inline constexpr engine::Color kAccent = engine::Color::FromRGBA8(0xFF, 0xB5, 0x47);
 inline constexpr engine::Color kCard = engine::Color::FromRGBA8(0xFF, 0xFF, 0xFF);
+// The frame around the button the keyboard focuses: clear on the cards and on the blue.
+inline constexpr engine::Color kFocus = engine::Color::FromRGBA8(0x2E, 0xC4, 0xF1);
 inline constexpr engine::Color kSuccess = engine::Color::FromRGBA8(0x3B, 0xB2, 0x73);
 }  // namespace palette
 
@@ -67,6 +69,8 @@ engine::SceneObject& MakePopupRoot(engine::Engine& engine);
 // The object "AndroidBackHandler": the back key raises the quit alert when no window is
 // open.
 engine::SceneObject& MakeBackHandler(engine::Engine& engine);
+// The desktop keyboard's control of the scene (KeyboardControl).
+engine::SceneObject& MakeKeyboard(engine::Engine& engine);
 
 // A rectangle under the parent, its pivot at the position relative to the parent's centre.
 engine::SceneObject& MakeRect(engine::SceneObject& parent, const char* name, engine::Vec3 position,

@@ -76,6 +76,10 @@ void HeadlessPlatform::QueueBackKey(int framesAhead) {
   Frame(framesAhead).back = true;
 }
 
+void HeadlessPlatform::QueueKey(engine::KeyPress key, int framesAhead) {
+  Frame(framesAhead).keys.push_back(key);
+}
+
 void HeadlessPlatform::QueueText(std::string text, int framesAhead) {
   Frame(framesAhead).text += text;
 }
@@ -141,6 +145,7 @@ void HeadlessPlatform::PollInput(engine::FrameInput& input) {
     if (!reported) input.touches.push_back({finger, TouchPhase::Stationary, down.second, {}});
   }
   input.backKeyDown = frame.back;
+  input.keys = std::move(frame.keys);
   input.quitRequested = frame.quit;
   input.text = std::move(frame.text);
   // Only while a field takes text, as an input method composes only then.

@@ -31,6 +31,8 @@ class HeadlessPlatform : public engine::Platform {
   void QueueTouch(engine::TouchPhase phase, engine::Vec2 pixels, int fingerId = 0,
                   int framesAhead = 0);
   void QueueBackKey(int framesAhead = 0);
+  // A key of a desktop keyboard going down.
+  void QueueKey(engine::KeyPress key, int framesAhead = 0);
   void QueueQuitRequest(int framesAhead = 0);
   // Typed text for that frame.
   void QueueText(std::string text, int framesAhead = 0);
@@ -92,6 +94,7 @@ class HeadlessPlatform : public engine::Platform {
   struct FrameScript {
     std::vector<engine::Touch> touches;
     bool back = false;
+    std::vector<engine::KeyPress> keys;
     bool quit = false;
     std::string text;
   };

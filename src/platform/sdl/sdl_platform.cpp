@@ -12,6 +12,7 @@
 #include "engine/output_file.h"
 #include "engine/screen.h"
 #include "platform/sdl/data_folder.h"
+#include "platform/sdl/key_map.h"
 
 namespace sdl {
 namespace {
@@ -202,6 +203,9 @@ void SdlPlatform::Handle(const SDL_Event& e, engine::FrameInput& input) {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         redrawNeeded_ = true;
+      } else if (!e.key.repeat && !textInputOn_) {
+        // While a field takes text, letters and Enter are typing, not commands.
+        if (auto press = KeyPressOf(e.key.keysym)) input.keys.push_back(*press);
       }
       break;
     case SDL_TEXTINPUT:

@@ -22,6 +22,33 @@ TEST(ReplayScript, ReadsEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(std::get<TypeText>((*script)[8].command).text, " Two  spaces kept, a comment not");
 }
 
+TEST(ReplayScript, ReadsKeysWithTheirModifiers) {
+  using engine::Key;
+  using engine::KeyPress;
+  const std::pair<const char*, KeyPress> cases[] = {
+      {"left", {Key::Left}},
+      {"right", {Key::Right}},
+      {"up", {Key::Up}},
+      {"down", {Key::Down}},
+      {"tab", {Key::Tab}},
+      {"shift+tab", {Key::Tab, true}},
+      {"enter", {Key::Enter}},
+      {"space", {Key::Space}},
+      {"u", {Key::U}},
+      {"ctrl+z", {Key::Z, false, true}},
+      {"shift+ctrl+z", {Key::Z, true, true}},
+      {"r", {Key::R}},
+      {"h", {Key::H}},
+  };
+  for (const auto& [name, press] : cases) {
+    SCOPED_TRACE(name);
+    auto script = ParseScript(std::string("key ") + name);
+    ASSERT_TRUE(script.ok()) << script.error();
+    ASSERT_EQ(script->size(), 1u);
+    EXPECT_EQ(std::get<PressKey>((*script)[0].command).key, press);
+  }
+}
+
 TEST(ReplayScript, FramesAndWaitRunUpToAnHourOfGameTime) {
   auto script = ParseScript("frames 0\nframes 216000\nwait 0\nwait 0.001\nwait 3600\nwait 1e-3\n");
   ASSERT_TRUE(script.ok()) << script.error();
@@ -36,6 +63,9 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
       "time)";
   static const std::string kBadScreen =
       ": screen needs a width and a height in pixels, each from 1 to 100000";
+  static const std::string kBadKey =
+      ": key must be left, right, up, down, tab, enter, space, u, z, r or h, after any of shift+ "
+      "and ctrl+, not ";
   struct Case {
     const char* text;
     std::string error;
@@ -75,6 +105,10 @@ TEST(ReplayScript, TheFirstBadLineStopsTheScriptWithItsNumber) {
       {"frames 1\nscreen 200000000 400000000", "script line 2" + kBadScreen},
       {"screen 100001 100", "script line 1" + kBadScreen},
       {"screen 100 -5", "script line 1" + kBadScreen},
+      {"key", "script line 1: expected 'key NAME'"},
+      {"key q", "script line 1" + kBadKey + "'q'"},
+      {"key alt+tab", "script line 1" + kBadKey + "'alt+tab'"},
+      {"key ctrl+", "script line 1" + kBadKey + "'ctrl+'"},
   };
   for (const Case& c : cases) {
     auto script = ParseScript(c.text);

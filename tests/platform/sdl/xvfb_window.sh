@@ -63,18 +63,22 @@ start_xvfb() {
   export DISPLAY
 }
 
-# Starts the game NAME on level 1-1 in a 360x640 window, with its log in $work/NAME.log and
-# the state it writes when asked in $work/NAME-state.json; the data folder is $work/data.
-start_game() {  # NAME
+# Starts the game NAME on level 1-1 (or where ARGS say, such as --scene 1) in a 360x640
+# window, with its log in $work/NAME.log and the state it writes when asked in
+# $work/NAME-state.json; the data folder is $work/data.
+start_game() {  # NAME [ARGS...]
+  local name=$1 start=(--scene 4 --level 101)
+  shift
+  [ "$#" -eq 0 ] || start=("$@")
   # Xvfb has no graphics card: the software renderer draws, as it does on such a machine.
   # SDL shows its frames through Mesa's llvmpipe, whose thirty-odd threads are not the
   # game's and run until the process ends, where the sanitizers' leak check must stop every
   # one of them: llvmpipe rasterises on the calling thread instead.
   LP_NUM_THREADS=0 SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-    "$slidelab" --scene 4 --level 101 --screen 360x640 --assets "$assets" --data-dir "$work/data" \
-    --state-file "$work/$1-state.json" >"$work/$1.log" 2>&1 </dev/null &
-  game_pids[$1]=$!
-  game_names+=("$1")
+    "$slidelab" "${start[@]}" --screen 360x640 --assets "$assets" --data-dir "$work/data" \
+    --state-file "$work/$name-state.json" >"$work/$name.log" 2>&1 </dev/null &
+  game_pids[$name]=$!
+  game_names+=("$name")
 }
 
 alive() {  # NAME

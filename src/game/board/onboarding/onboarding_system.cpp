@@ -9,6 +9,7 @@ namespace slidelab {
 OnBoardingSystem::OnBoardingSystem(Contexts& contexts, engine::Engine& engine)
     : ecs::ReactiveSystem<GameEntity>(
           contexts.game, {ecs::Trigger{GameMatcher::TileMoved(), ecs::GroupEvent::Added},
+                          ecs::Trigger{GameMatcher::TileUndone(), ecs::GroupEvent::Added},
                           ecs::Trigger{GameMatcher::Level(), ecs::GroupEvent::AddedOrRemoved},
                           ecs::Trigger{GameMatcher::Reset(), ecs::GroupEvent::AddedOrRemoved}}),
       _contexts(contexts),
@@ -37,6 +38,8 @@ void OnBoardingSystem::Execute(std::vector<GameEntity*>& entities) {
       InitializeLevel();
     } else if (entity->hasTileMoved() && _view) {
       _view->OnTileMoved(entity->tileMoved().value);
+    } else if (entity->hasTileUndone() && _view) {
+      _view->OnTileUndone();
     }
   }
 }

@@ -27,7 +27,7 @@ class OnBoardingSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IIn
 
  protected:
   bool Filter(GameEntity& entity) override {
-    return entity.hasTileMoved() || entity.hasLevel() || entity.isReset();
+    return entity.hasTileMoved() || entity.hasTileUndone() || entity.hasLevel() || entity.isReset();
   }
   void Execute(std::vector<GameEntity*>& entities) override;
 

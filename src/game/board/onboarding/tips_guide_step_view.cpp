@@ -8,6 +8,7 @@ namespace slidelab {
 
 void TipsGuideStepView::OnTileMoved(CellPair value) {
   engine().log().Info("Tile Moved " + std::to_string(value.x) + "," + std::to_string(value.y));
+  _stepsBefore.push_back(currentStep);
   // When several entries name the cell, the last one decides.
   for (int k = 0; k < static_cast<int>(matchesInTile.size()); ++k) {
     if (matchesInTile[static_cast<std::size_t>(k)] == value) {
@@ -15,6 +16,13 @@ void TipsGuideStepView::OnTileMoved(CellPair value) {
       refreshSteps();
     }
   }
+}
+
+void TipsGuideStepView::OnTileUndone() {
+  if (_stepsBefore.empty()) return;
+  currentStep = _stepsBefore.back();
+  _stepsBefore.pop_back();
+  refreshSteps();
 }
 
 void TipsGuideStepView::NextStep() {

@@ -18,10 +18,16 @@ class TipsGuideStepView : public BaseView {
   int currentStep = 0;
 
   void OnTileMoved(CellPair value);
+  // A move taken back: the step shown before the latest slide shows again.
+  void OnTileUndone();
   // For a control on the template; the game never calls it.
   void NextStep();
   // Shows the current step alone; a step beyond the last hides them all.
   void refreshSteps();
+
+ private:
+  // The step shown before each slide heard, latest last.
+  std::vector<int> _stepsBefore;
 };
 
 }  // namespace slidelab

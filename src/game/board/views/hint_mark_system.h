@@ -8,8 +8,8 @@
 
 namespace slidelab {
 
-// Keeps a hint's mark on the board until the board changes under it: the next move, a
-// reset or another level take it off.
+// Keeps a hint's mark on the board until the board changes under it: the next move, an
+// undo, a reset or another level take it off.
 class HintMarkSystem : public ecs::ReactiveSystem<GameEntity> {
  public:
   HintMarkSystem(Contexts& contexts, engine::Engine& engine);

@@ -26,7 +26,8 @@ void PlayerView::UpdateLocalPosition(GameEntity& entity, Float3 position) {
   const bool busy =
       entity.hasPlayerState() && entity.playerState().state == PlayerStateComponent::State::BUSY;
   if (busy) {
-    _move = engine().tweens().LocalMove(gameObject(), position, kMoveSeconds);
+    _move = engine().tweens().LocalMove(gameObject(), position,
+                                        entity.isUndoSlide() ? kUndoSeconds : kMoveSeconds);
   } else {
     gameObject().localPosition = position;
   }

@@ -10,6 +10,8 @@ namespace slidelab {
 class PlayerView : public View {
  public:
   static constexpr float kMoveSeconds = 0.2f;
+  // A move taken back is played quicker than a move.
+  static constexpr float kUndoSeconds = 0.12f;
 
   // Set on the template; nothing reads it.
   engine::SpriteRenderer* sprite = nullptr;

@@ -15,7 +15,8 @@ DestroyInputInputSystem::DestroyInputInputSystem(Contexts& contexts)
     : DestroyCleanupSystem({&contexts.input.GetGroup(InputMatcher::Input())}) {}
 
 DestroyTileSystem::DestroyTileSystem(Contexts& contexts)
-    : DestroyCleanupSystem({&contexts.game.GetGroup(GameMatcher::TileMoved())}) {}
+    : DestroyCleanupSystem({&contexts.game.GetGroup(GameMatcher::TileMoved()),
+                            &contexts.game.GetGroup(GameMatcher::TileUndone())}) {}
 
 DestroyScreenSizeChangeSystem::DestroyScreenSizeChangeSystem(Contexts& contexts)
     : DestroyCleanupSystem({&contexts.game.GetGroup(GameMatcher::ScreenSizeChange())}) {}

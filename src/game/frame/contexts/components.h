@@ -116,6 +116,24 @@ struct TileComponent {
 struct TileMovedComponent {
   CellPair value;
 };
+// A move taken back: the cell its character returns to. Lives for one frame, as TileMoved.
+struct TileUndoneComponent {
+  CellPair value;
+};
+// On the board entity while the last move is asked to be taken back.
+struct UndoComponent {};
+// One counted move of the board: the character that now stands on `to` came from `from`.
+struct UndoStep {
+  CellPair from;
+  CellPair to;
+  bool operator==(const UndoStep&) const = default;
+};
+// On the board entity: the counted moves since it was built, oldest first.
+struct UndoHistoryComponent {
+  std::vector<UndoStep> value;
+};
+// On a character whose latest slide takes a move back; its view plays it quicker.
+struct UndoSlideComponent {};
 struct ViewComponent {
   IView* value = nullptr;
 };

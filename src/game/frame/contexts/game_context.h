@@ -31,6 +31,10 @@ namespace slidelab {
   X(DATA,     Tile,                     tile,                     TileComponent)                     \
   X(LISTENER, TileListener,             tileListener,             TileListenerComponent)             \
   X(DATA,     TileMoved,                tileMoved,                TileMovedComponent)                \
+  X(DATA,     TileUndone,               tileUndone,               TileUndoneComponent)               \
+  X(FLAG,     Undo,                     undo,                     UndoComponent)                     \
+  X(DATA,     UndoHistory,              undoHistory,              UndoHistoryComponent)              \
+  X(FLAG,     UndoSlide,                undoSlide,                UndoSlideComponent)                \
   X(DATA,     View,                     view,                     ViewComponent)
 // clang-format on
 
