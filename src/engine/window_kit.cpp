@@ -236,6 +236,28 @@ WindowCard::Metrics WindowCard::Measure() const {
   return m;
 }
 
+float WindowCard::ItemWidth(const Item& item, const Metrics& m) const {
+  const Vec2 size = item.size * m.grow;
+  if (item.kind == Kind::Button) {
+    const float h =
+        std::min(std::max(size.y, item.touch ? m.touch : 0), m.inner * item.size.y / item.size.x);
+    return item.size.x * h / item.size.y;
+  }
+  if (item.size.x <= 0) return m.body;
+  return item.touch ? std::max(size.x, m.touch) : size.x;
+}
+
+bool WindowCard::RowFits(std::size_t first, std::size_t last, const Metrics& m) const {
+  float width = 0;
+  int columns = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    if (items_[i].slot == Slot::Over && i > first) continue;
+    width += ItemWidth(items_[i], m);
+    ++columns;
+  }
+  return width + m.column * static_cast<float>(std::max(columns - 1, 0)) <= m.inner;
+}
+
 float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m) {
   float fixed = 0;
   int flexible = 0;
@@ -369,7 +391,10 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
   float body = 0;
   for (std::size_t first = 0; first < items_.size();) {
     std::size_t last = first + 1;
-    while (last < items_.size() && items_[last].slot != Slot::NewRow) ++last;
+    while (last < items_.size() && items_[last].slot != Slot::NewRow) {
+      if (items_[last].slot == Slot::BesideIfRoom && !RowFits(first, last + 1, m)) break;
+      ++last;
+    }
     const float h = SizeRow(first, last, m);
     body += (rows_.empty() ? 0 : m.gap) + h;
     rows_.emplace_back(first, h);

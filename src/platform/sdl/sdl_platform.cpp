@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/output_file.h"
 #include "engine/screen.h"
+#include "engine/system_locale.h"
 #include "platform/sdl/data_folder.h"
 
 namespace sdl {
@@ -367,6 +368,10 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+std::string SdlPlatform::SystemLocale() const {
+  return engine::DesktopLocale([](const char* name) { return std::getenv(name); });
 }
 
 void SdlPlatform::OpenURL(std::string_view url) {

@@ -80,6 +80,8 @@ class SdlPlatform : public engine::Platform {
   void SetMusicMuted(bool muted) override { sound_.SetMusicMuted(muted); }
   void SetSleepTimeout(int timeout) override;
   void OpenURL(std::string_view url) override;
+  // LC_ALL, LC_MESSAGES or LANG.
+  std::string SystemLocale() const override;
   void Quit() override { quit_ = true; }
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
