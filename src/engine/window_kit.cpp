@@ -373,10 +373,17 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
     if (t.close) {
       const float beside = inset + t.closeSize + 0.5f * m.gap;
       t.width = std::min(m.inner, m.width - 2 * beside);
-      if (LongestWordWidth(text, m.title, true) > t.width) {
+      const float longest = LongestWordWidth(text, m.title, true);
+      if (longest > t.width) {
         const float left = m.width - m.pad - beside;
         t.shift = (m.pad - beside) / 2;
         t.width = left;
+      }
+      // Too long for that as well (a long German word), it goes under the button.
+      if (longest > t.width && t.width < m.inner) {
+        t.shift = 0;
+        t.width = m.inner;
+        t.below = true;
       }
     }
     title_->fontSize = FittingSize(text, m.title, true, t.width);
@@ -384,7 +391,8 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
     t.height = static_cast<float>(lines) * title_->fontSize * kLineHeight;
   }
   const bool hasZone = t.height > 0 || t.close;
-  const float zone = std::max(top + t.height, t.close ? inset + t.closeSize : 0);
+  const float zone = t.below ? inset + t.closeSize + 0.5f * m.gap + t.height
+                             : std::max(top + t.height, t.close ? inset + t.closeSize : 0);
   t.bodyTop = hasZone ? zone + m.gap : top;
   // Rows below the zone.
   rows_.clear();
@@ -442,6 +450,7 @@ void WindowCard::Layout() {
     // A title of one line sits level with the close button; a longer one starts at the top.
     float centre = half - m.pad - t.height / 2;
     if (t.close && t.height < t.closeSize) centre = half - inset - t.closeSize / 2;
+    if (t.below) centre = half - inset - t.closeSize - 0.5f * m.gap - t.height / 2;
     SceneObject& object = title_->gameObject();
     Put(object, {t.shift, centre}, 1, false);
     if (auto* titleRect = object.GetComponent<RectTransform>()) {

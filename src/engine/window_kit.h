@@ -15,6 +15,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/scene_object.h"
+#include "engine/text_fit.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -30,9 +31,9 @@ inline constexpr float kCardRadius = 32;
 // Shares of the screen's height, and on a low screen (a phone turned) no smaller than a
 // readable size in screen points.
 inline constexpr float kTitleShare = 0.045f;
-inline constexpr float kBodyShare = 0.026f;
+inline constexpr float kBodyShare = kBodyTextShare;
 inline constexpr float kMinTitlePoints = 22;
-inline constexpr float kMinBodyPoints = 14;
+inline constexpr float kMinBodyPoints = kMinBodyTextPixels;
 // A touch target's smaller side, in screen points.
 inline constexpr float kMinTouchPoints = 48;
 // The sprites of the buttons, at their native sizes; without them, flat colours.
@@ -107,7 +108,8 @@ class WindowCard : public Behaviour {
     float width = 0;
     float height = 0;
     float shift = 0;
-    float bodyTop = 0;  // from the card's top edge to its first row
+    bool below = false;  // under the close button, the card's whole width
+    float bodyTop = 0;   // from the card's top edge to its first row
   };
 
   Button& WideButton(const char* name, std::string label, const char* sprite, Color fallback,

@@ -371,6 +371,7 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
 }
 
 std::string SdlPlatform::SystemLocale() const {
+  if (options_.locale) return *options_.locale;
   return engine::DesktopLocale([](const char* name) { return std::getenv(name); });
 }
 
