@@ -162,6 +162,11 @@ SweepReport RunSweep(const std::optional<std::filesystem::path>& assetsDir) {
           report.errors.push_back(where + ": " + game.startError());
           continue;
         }
+        // A table that could not be read would leave the sweep looking at English again.
+        if (game.engine().localization().language() != language) {
+          report.errors.push_back(where + ": the game did not start in " + language);
+          continue;
+        }
         game.platform().SetSafeArea(shape.SafeArea());
         auto lines = replay::ParseScript(state.script);
         if (!lines) {
