@@ -32,7 +32,9 @@ const char* const kUsage =
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
     "         (--dump - writes to standard output)\n"
     "       slidelab stats --data-dir DIR [--json]\n"
-    "         the player's progress, analytics events, online scores and feedback\n";
+    "         the player's progress, analytics events, online scores and feedback\n"
+    "  --lang L   shows the game as on a system of locale L (de, de_DE.UTF-8), unless the\n"
+    "             player chose a language; else LC_ALL, LC_MESSAGES or LANG on the desktop\n";
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;
@@ -86,6 +88,10 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       line.options.screenWidth = static_cast<int>(*w);
       line.options.screenHeight = static_cast<int>(*h);
       line.screenGiven = true;
+    } else if (arg == "--lang") {
+      auto v = value();
+      if (!v) return need("a language or locale, such as de or de_DE.UTF-8");
+      line.options.locale = *v;
     } else if (arg == "--script") {
       auto v = value();
       if (!v) return need("a file");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/draw_list.h"
@@ -38,6 +39,9 @@ class Platform {
   // null, none is any more: the backend starts or stops its text input, and a phone shows or
   // hides its keyboard. Called when any of that changes.
   virtual void SetTextInput(const TextInputFocus* field) = 0;
+
+  // The locale the player's system speaks ("de_DE.UTF-8", "de-AT"); empty when unknown.
+  virtual std::string SystemLocale() const { return {}; }
 
   // The preference store of this platform; called once per engine, errors go to the log.
   virtual std::unique_ptr<PreferenceStore> OpenPreferences(Log& log) = 0;

@@ -1,5 +1,6 @@
 #include "engine/text_fit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,70 @@ constexpr float kOtherAdvance = 1.25f;
 
 float Advance(char32_t c) {
   return c >= 0x20 && c < 0x7F ? kAsciiAdvance[c - 0x20] / 100.0f : kOtherAdvance;
+}
+
+// Letters a label shows beyond ASCII (German's umlauts and ß), as wide as their base
+// letters; the wide default is for symbols and emoji.
+float LetterAdvance(char32_t c) {
+  switch (c) {
+    case U'\u00E4':  // ä
+    case U'\u00F6':  // ö
+    case U'\u00FC':  // ü
+      return Advance(c == U'\u00E4' ? 'a' : c == U'\u00F6' ? 'o' : 'u');
+    case U'\u00C4':  // Ä
+    case U'\u00D6':  // Ö
+    case U'\u00DC':  // Ü
+      return Advance(c == U'\u00C4' ? 'A' : c == U'\u00D6' ? 'O' : 'U');
+    case U'\u00DF':  // ß
+      return 0.64f;
+    default:
+      return Advance(c);
+  }
+}
+
+// DejaVu Sans Bold's advances are about this much wider than the regular's.
+constexpr float kBoldWidening = 1.1f;
+
+// How a text wraps in a width (in font sizes): its lines and its widest word.
+struct Wrapped {
+  int lines = 0;
+  float widestWord = 0;
+};
+
+Wrapped Wrap(std::string_view text, float room, float widen) {
+  Wrapped out;
+  out.lines = 1;
+  float line = 0;  // the line's width up to the word being read
+  float word = 0;
+  bool lineHasWord = false;
+  auto endWord = [&] {
+    if (word <= 0) return;
+    out.widestWord = std::max(out.widestWord, word);
+    const float space = lineHasWord ? Advance(' ') * widen : 0;
+    if (lineHasWord && line + space + word > room) {
+      ++out.lines;
+      line = word;
+    } else {
+      line += space + word;
+    }
+    lineHasWord = true;
+    word = 0;
+  };
+  for (std::size_t at = 0; at < text.size();) {
+    const char32_t c = utf8::Next(text, at);
+    if (c == ' ' || c == '\n') {
+      endWord();
+      if (c == '\n') {
+        ++out.lines;
+        line = 0;
+        lineHasWord = false;
+      }
+      continue;
+    }
+    word += LetterAdvance(c) * widen;
+  }
+  endWord();
+  return out;
 }
 
 struct Line {
@@ -82,6 +147,23 @@ std::string FitTail(std::string_view text, float fontSize, Vec2 box) {
     out.append(text.substr(lines[i].begin, lines[i].end - lines[i].begin));
   }
   return out;
+}
+
+float FitFontSize(std::string_view text, float fontSize, float floor, bool bold, Vec2 box) {
+  if (fontSize <= 0 || text.empty() || box.x <= 0 || box.y <= 0) return fontSize;
+  floor = std::min(floor, fontSize);
+  const float widen = bold ? kBoldWidening : 1.0f;
+  auto fits = [&](float size) {
+    const Wrapped wrapped = Wrap(text, box.x / size, widen);
+    return wrapped.widestWord * size <= box.x &&
+           static_cast<float>(wrapped.lines) * size * kTextLineHeight <= box.y;
+  };
+  if (fits(fontSize)) return fontSize;
+  // In steps of 2 %, the largest that fits.
+  for (float size = fontSize * 0.98f; size > floor; size *= 0.98f) {
+    if (fits(size)) return size;
+  }
+  return floor;
 }
 
 }  // namespace engine

@@ -14,7 +14,17 @@ namespace engine {
 // backend never has to break a line again. The box is in the units of the font size.
 std::string FitTail(std::string_view text, float fontSize, Vec2 box);
 
+// A body text's size: its share of the screen's height, and at least this many pixels.
+inline constexpr float kBodyTextShare = 0.026f;
+inline constexpr float kMinBodyTextPixels = 14;
+
 // How tall a text's lines are, in font sizes.
 inline constexpr float kTextLineHeight = 1.2f;
+
+// The size a label's text is drawn at so that it stays in its box: its own size when the
+// text fits it (lines wrapped at spaces), else the largest size down to `floor` at which
+// it does; at the floor the text wraps as it must. Sizes and the box in the same units;
+// widths erring wide, as FitTail's, bold ones wider still.
+float FitFontSize(std::string_view text, float fontSize, float floor, bool bold, Vec2 box);
 
 }  // namespace engine

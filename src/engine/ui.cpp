@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/text_fit.h"
 
 namespace engine {
 
@@ -146,6 +147,13 @@ void Corners(const DrawContext& context, Vec2 fallbackSize, Vec3 (&corners)[4]) 
   corners[3] = t.PointXY(hw, -hh);
 }
 
+// A label's text is drawn no smaller than this share of its size to fit its box.
+constexpr float kLeastFit = 0.8f;
+
+float Distance(Vec3 a, Vec3 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
 DrawItem CanvasItem(const Behaviour& b, const DrawContext& context, DrawKind kind) {
   DrawItem item;
   item.kind = kind;
@@ -174,6 +182,21 @@ void TextLabel::Draw(DrawContext& context) const {
   Corners(context, {}, item.corners);
   item.text = text;
   item.fontSize = fontSize * std::abs(gameObject().lossyScale().y);
+  if (context.rect && item.space == DrawSpace::Screen) {
+    const Vec2 box{Distance(item.corners[1], item.corners[2]),
+                   Distance(item.corners[0], item.corners[1])};
+    if (text != fittedText_ || item.fontSize != fittedFor_ || box != fittedBox_) {
+      const float screenHeight =
+          static_cast<float>(const_cast<TextLabel*>(this)->engine().screen().height());
+      const float readable = std::max(kBodyTextShare * screenHeight, kMinBodyTextPixels);
+      const float floor = std::max(kLeastFit * item.fontSize, readable);
+      fittedText_ = text;
+      fittedFor_ = item.fontSize;
+      fittedBox_ = box;
+      fitted_ = FitFontSize(text, item.fontSize, floor, bold, box);
+    }
+    item.fontSize = fitted_;
+  }
   item.color = color;
   item.alignment = alignment;
   item.bold = bold;

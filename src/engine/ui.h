@@ -101,7 +101,16 @@ class TextLabel : public Behaviour {
   bool bold = false;
 
  protected:
+  // Drawn smaller when the text does not fit the label's box (FitFontSize), never below
+  // the readable size of a body text on this screen, nor by more than a fifth.
   void Draw(DrawContext& context) const override;
+
+ private:
+  // The last fitting, kept while the text, size and box stay the same.
+  mutable std::string fittedText_;
+  mutable float fittedFor_ = 0;
+  mutable Vec2 fittedBox_;
+  mutable float fitted_ = 0;
 };
 
 // Listeners in order of addition.

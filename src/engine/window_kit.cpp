@@ -236,6 +236,28 @@ WindowCard::Metrics WindowCard::Measure() const {
   return m;
 }
 
+float WindowCard::ItemWidth(const Item& item, const Metrics& m) const {
+  const Vec2 size = item.size * m.grow;
+  if (item.kind == Kind::Button) {
+    const float h =
+        std::min(std::max(size.y, item.touch ? m.touch : 0), m.inner * item.size.y / item.size.x);
+    return item.size.x * h / item.size.y;
+  }
+  if (item.size.x <= 0) return m.body;
+  return item.touch ? std::max(size.x, m.touch) : size.x;
+}
+
+bool WindowCard::RowFits(std::size_t first, std::size_t last, const Metrics& m) const {
+  float width = 0;
+  int columns = 0;
+  for (std::size_t i = first; i < last; ++i) {
+    if (items_[i].slot == Slot::Over && i > first) continue;
+    width += ItemWidth(items_[i], m);
+    ++columns;
+  }
+  return width + m.column * static_cast<float>(std::max(columns - 1, 0)) <= m.inner;
+}
+
 float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m) {
   float fixed = 0;
   int flexible = 0;
@@ -351,10 +373,17 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
     if (t.close) {
       const float beside = inset + t.closeSize + 0.5f * m.gap;
       t.width = std::min(m.inner, m.width - 2 * beside);
-      if (LongestWordWidth(text, m.title, true) > t.width) {
+      const float longest = LongestWordWidth(text, m.title, true);
+      if (longest > t.width) {
         const float left = m.width - m.pad - beside;
         t.shift = (m.pad - beside) / 2;
         t.width = left;
+      }
+      // Too long for that as well (a long German word), it goes under the button.
+      if (longest > t.width && t.width < m.inner) {
+        t.shift = 0;
+        t.width = m.inner;
+        t.below = true;
       }
     }
     title_->fontSize = FittingSize(text, m.title, true, t.width);
@@ -362,14 +391,18 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
     t.height = static_cast<float>(lines) * title_->fontSize * kLineHeight;
   }
   const bool hasZone = t.height > 0 || t.close;
-  const float zone = std::max(top + t.height, t.close ? inset + t.closeSize : 0);
+  const float zone = t.below ? inset + t.closeSize + 0.5f * m.gap + t.height
+                             : std::max(top + t.height, t.close ? inset + t.closeSize : 0);
   t.bodyTop = hasZone ? zone + m.gap : top;
   // Rows below the zone.
   rows_.clear();
   float body = 0;
   for (std::size_t first = 0; first < items_.size();) {
     std::size_t last = first + 1;
-    while (last < items_.size() && items_[last].slot != Slot::NewRow) ++last;
+    while (last < items_.size() && items_[last].slot != Slot::NewRow) {
+      if (items_[last].slot == Slot::BesideIfRoom && !RowFits(first, last + 1, m)) break;
+      ++last;
+    }
     const float h = SizeRow(first, last, m);
     body += (rows_.empty() ? 0 : m.gap) + h;
     rows_.emplace_back(first, h);
@@ -417,6 +450,7 @@ void WindowCard::Layout() {
     // A title of one line sits level with the close button; a longer one starts at the top.
     float centre = half - m.pad - t.height / 2;
     if (t.close && t.height < t.closeSize) centre = half - inset - t.closeSize / 2;
+    if (t.below) centre = half - inset - t.closeSize - 0.5f * m.gap - t.height / 2;
     SceneObject& object = title_->gameObject();
     Put(object, {t.shift, centre}, 1, false);
     if (auto* titleRect = object.GetComponent<RectTransform>()) {

@@ -15,6 +15,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/scene_object.h"
+#include "engine/text_fit.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -30,9 +31,9 @@ inline constexpr float kCardRadius = 32;
 // Shares of the screen's height, and on a low screen (a phone turned) no smaller than a
 // readable size in screen points.
 inline constexpr float kTitleShare = 0.045f;
-inline constexpr float kBodyShare = 0.026f;
+inline constexpr float kBodyShare = kBodyTextShare;
 inline constexpr float kMinTitlePoints = 22;
-inline constexpr float kMinBodyPoints = 14;
+inline constexpr float kMinBodyPoints = kMinBodyTextPixels;
 // A touch target's smaller side, in screen points.
 inline constexpr float kMinTouchPoints = 48;
 // The sprites of the buttons, at their native sizes; without them, flat colours.
@@ -61,8 +62,9 @@ class WindowCard : public Behaviour {
   // Where an item goes: on a row of its own below the ones before, beside the previous
   // item on its row, or over the previous item (its right edge and middle on the
   // previous item's, as a switch over the end of its label, or a second label in the
-  // same place).
-  enum class Slot { NewRow, Beside, Over };
+  // same place), or beside the previous item when the row has room for it, else on a row of
+  // its own (buttons side by side on a wide card, one under the other on a narrow one).
+  enum class Slot { NewRow, Beside, Over, BesideIfRoom };
 
   // The window's title, at the top.
   TextLabel& Title(std::string text, const char* name = "Title");
@@ -106,7 +108,8 @@ class WindowCard : public Behaviour {
     float width = 0;
     float height = 0;
     float shift = 0;
-    float bodyTop = 0;  // from the card's top edge to its first row
+    bool below = false;  // under the close button, the card's whole width
+    float bodyTop = 0;   // from the card's top edge to its first row
   };
 
   Button& WideButton(const char* name, std::string label, const char* sprite, Color fallback,
@@ -115,6 +118,10 @@ class WindowCard : public Behaviour {
   SceneObject& Holder() { return holder_ ? *holder_ : gameObject(); }
   // Puts a piece with its centre at a point of the card, at a scale of the card's.
   void Put(SceneObject& piece, Vec2 centre, float scale, bool scaled);
+  // How wide an item is laid out, a text of no width of its own counted at its least.
+  float ItemWidth(const Item& item, const Metrics& m) const;
+  // Whether items_[first, last) fit the card's width side by side.
+  bool RowFits(std::size_t first, std::size_t last, const Metrics& m) const;
   // Sizes the items of one row (items_[first, last)) and returns its height.
   float SizeRow(std::size_t first, std::size_t last, const Metrics& m);
   void PlaceRow(std::size_t first, std::size_t last, float centreY, const Metrics& m);

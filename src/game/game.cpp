@@ -4,6 +4,7 @@
 
 #include "game/presentation/bgm_change_system.h"
 #include "game/scenes/scenes.h"
+#include "game/text_language.h"
 
 namespace slidelab {
 
@@ -59,12 +60,7 @@ void Game::LoadSpriteTables() {
 }
 
 void Game::LoadPhrases() {
-  const std::string path = std::string("text/") + kLanguage;
-  if (auto text = engine_.resources().LoadText(path); !text) {
-    engine_.log().Error(text.error());
-  } else if (auto loaded = engine_.localization().LoadJson(*text); !loaded) {
-    engine_.log().Error(path + ": " + loaded.error());
-  }
+  TextLanguage::LoadPhrases(engine_, TextLanguage::Chosen(engine_));
 }
 
 }  // namespace slidelab

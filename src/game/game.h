@@ -27,9 +27,6 @@ class Game {
   ScriptableElementAssetConfig& elementAssetConfig() { return elementAssetConfig_; }
   ScriptableMonsterAssetConfig& monsterAssetConfig() { return monsterAssetConfig_; }
 
-  // The phrases are read from "text/<language>".
-  static constexpr const char* kLanguage = "en";
-
  private:
   void LoadConfiguration();
   // After the sprites are registered, as the tables name them.

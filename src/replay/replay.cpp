@@ -53,6 +53,7 @@ Replay::Replay(const ReplayOptions& options) {
     platform_ = std::make_unique<headless::HeadlessPlatform>();
   }
   platform_->SetScreenSize(options.screenWidth, options.screenHeight);
+  platform_->SetSystemLocale(options.locale);
 
   engine::EngineOptions engineOptions;
   if (options.assetsDir) engineOptions.resourceRoots.push_back(*options.assetsDir);

@@ -33,6 +33,9 @@ struct ReplayOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::uint32_t seed = 1;
+  // The locale the game is told the system speaks ("de_DE.UTF-8", "de"); empty: none, so
+  // English unless the preferences say otherwise.
+  std::string locale;
 };
 
 // The game on the headless backend, driven by script lines at a fixed step of 1/60 s.

@@ -34,5 +34,37 @@ TEST(FitTail, BreaksLinesToTheBoxAndKeepsTheLastThatFit) {
   for (const Case& c : cases) EXPECT_EQ(engine::FitTail(c.text, 10, c.box), c.shown) << c.what;
 }
 
+// At size 10 "aaaa" is 24.8 wide and a line 12 high.
+TEST(FitFontSize, ShrinksToTheBoxDownToTheFloor) {
+  struct Case {
+    const char* what;
+    const char* text;
+    engine::Vec2 box;
+    float floor;
+    bool bold;
+    float least, most;  // the size drawn lies in [least, most]
+  };
+  const Case cases[] = {
+      {"a text that fits keeps its size", "aaaa", {30, 13}, 5, false, 10, 10},
+      {"a word too wide shrinks to fit", "aaaa", {22, 13}, 5, false, 8.5f, 8.9f},
+      {"too many lines shrink to fewer", "aaaa aaaa", {52, 13}, 5, false, 9.5f, 9.9f},
+      {"never below the floor", "aaaaaaaa", {22, 13}, 9, false, 9, 9},
+      {"bold is wider", "aaaa", {25, 13}, 5, true, 8.5f, 9.2f},
+      {"German letters as wide as their bases",
+       "\xC3\xA4\xC3\xB6\xC3\xBC",
+       {20, 13},
+       5,
+       false,
+       10,
+       10},
+      {"no box, no fitting", "aaaa", {0, 0}, 5, false, 10, 10},
+  };
+  for (const Case& c : cases) {
+    const float size = engine::FitFontSize(c.text, 10, c.floor, c.bold, c.box);
+    EXPECT_GE(size, c.least) << c.what;
+    EXPECT_LE(size, c.most) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace enginetest

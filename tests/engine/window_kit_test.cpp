@@ -36,6 +36,12 @@ TEST(TextEstimate, WrapsBetweenWordsAndAtLineBreaks) {
             engine::EstimateTextWidth("Settings", 50, false));
 }
 
+bool Holds(engine::Rect outer, engine::Rect inner) {
+  constexpr float kSlack = 0.5f;
+  return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+         inner.xMax() <= outer.xMax() + kSlack && inner.yMax() <= outer.yMax() + kSlack;
+}
+
 // A window root on an overlay canvas scaled from the 1080 x 1920 reference, as the game's.
 class WindowKit : public EngineTest {
  protected:
@@ -167,6 +173,71 @@ bool Covers(const engine::DrawItem& item, float x, float y) {
   };
   const auto& p = item.corners;
   return inTriangle(p[0], p[1], p[2]) || inTriangle(p[0], p[2], p[3]);
+}
+
+TEST_F(WindowKit, ATitleWordTooLongBesideTheCloseButtonGoesUnderItAtFullSize) {
+  engine::WindowCard& card = Card(390, 844);
+  engine::TextLabel& title = card.Title("Ergebnisse");
+  engine::Button& close = card.CloseButton();
+  card.Text("Body", "Your progress is saved.");
+  RunFrames(1);
+  const float scale = card.gameObject().GetComponentInParent<engine::Canvas>()->scaleFactor();
+  EXPECT_NEAR(title.fontSize * scale, 0.045f * 844, 0.5f) << "not shrunk";
+  EXPECT_LE(OnScreen(title.gameObject()).yMax(), OnScreen(close.gameObject()).y + 0.5f);
+  EXPECT_TRUE(Holds(OnScreen(card.gameObject()), OnScreen(title.gameObject())));
+}
+
+TEST_F(WindowKit, AnItemBesideIfRoomSharesTheRowOnlyWhenItFits) {
+  struct Case {
+    float width;
+    bool sameRow;
+  };
+  for (const Case c : {Case{300, true}, Case{500, false}}) {
+    SCOPED_TRACE(c.width);
+    engine::WindowCard& card = Card(1080, 1920);
+    auto& a = *engine().CreateObject("A", &card.gameObject());
+    auto& b = *engine().CreateObject("B", &card.gameObject());
+    card.Place(a, {c.width, 100});
+    card.Place(b, {c.width, 100}, engine::WindowCard::Slot::BesideIfRoom);
+    RunFrames(1);
+    EXPECT_EQ(OnScreen(a).y == OnScreen(b).y, c.sameRow);
+    EXPECT_TRUE(Holds(OnScreen(card.gameObject()), OnScreen(b)));
+    card.gameObject().root().Destroy();
+    RunFrames(1);
+  }
+}
+
+TEST_F(WindowKit, ALabelDrawsATextTooWideForItsBoxSmallerDownToAFloor) {
+  platform_.SetScreenSize(1080, 1920);
+  auto* canvas = engine().CreateObject("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  canvas->AddComponent<engine::Canvas>();
+  struct Case {
+    const char* text;
+    float least, most;
+  };
+  // At 100 px a fifth smaller at most.
+  const Case cases[] = {
+      {"Monster", 100, 100}, {"Monsterlabor", 85, 99}, {"Tetraschwefeltetranitrid", 80, 80}};
+  for (const Case& c : cases) {
+    auto* object = engine().CreateObject(c.text, canvas);
+    object->AddComponent<engine::RectTransform>()->sizeDelta = {640, 140};
+    auto* label = object->AddComponent<engine::TextLabel>();
+    label->text = c.text;
+    label->fontSize = 100;
+  }
+  RunFrames(1);
+  int seen = 0;
+  for (const engine::DrawItem& item : platform_.lastDrawList().items) {
+    if (item.kind != engine::DrawKind::Text) continue;
+    for (const Case& c : cases) {
+      if (item.text != c.text) continue;
+      ++seen;
+      EXPECT_GE(item.fontSize, c.least - 0.01f) << c.text;
+      EXPECT_LE(item.fontSize, c.most + 0.01f) << c.text;
+    }
+  }
+  EXPECT_EQ(seen, 3);
 }
 
 TEST_F(WindowKit, ARoundedRectKeepsItsRadiusAtAnyShape) {

@@ -374,6 +374,24 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
   });
 });
 
+test('the browser\'s language', { skip: missing ? missing : false }, async (t) => {
+  const server = await serve(siteDir);
+  const german = await launch(playwright, chromium, { locale: 'de-DE' });
+  t.after(async () => { await german.close(); server.stop(); });
+  const p = german.context.pages()[0] || await german.context.newPage();
+
+  await t.test('a German browser shows the game in German', async () => {
+    await p.goto(server.url + '?scene=1');
+    const label = 'Canvas/SafeArea/UiView/BtnPlay/Label';
+    const text = await p.waitForFunction((path) => {
+      if (!window.SlideLabWeb || !window.Module || !Module.calledRun) return null;
+      const item = (SlideLabWeb.state().ui || []).find((u) => u.path === path);
+      return item ? item.text : null;
+    }, label, { timeout: 15000 });
+    assert.equal(await text.jsonValue(), 'Spielen');
+  });
+});
+
 test('bad input in the browser', { skip: missing ? missing : false }, async (t) => {
   const server = await serve(siteDir);
   // Without service workers, so that what the test refuses to serve stays refused.

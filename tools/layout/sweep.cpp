@@ -108,8 +108,14 @@ const std::vector<SweepState>& SweepStates() {
   return states;
 }
 
+const std::vector<std::string>& SweepLanguages() {
+  static const std::vector<std::string> languages = {"en", "de"};
+  return languages;
+}
+
 std::string SweepFault::Line() const {
-  return state + " | " + window + " | " + screen + " | " + path + " | " + kind;
+  const std::string scene = language.empty() ? state : state + " (" + language + ")";
+  return scene + " | " + window + " | " + screen + " | " + path + " | " + kind;
 }
 
 SweepReport RunSweep(const std::optional<std::filesystem::path>& assetsDir) {
@@ -126,64 +132,90 @@ SweepReport RunSweep(const std::optional<std::filesystem::path>& assetsDir) {
   const TextMeasure measureText = [&measure](std::string_view text, int size, bool bold, int wrap) {
     return measure(text, size, bold, wrap);
   };
-  for (const ScreenShape& shape : SweepScreens()) {
-    sdl::WindowOptions window;
-    window.offscreen = true;
-    window.width = shape.width;
-    window.height = shape.height;
-    window.resourceRoots = roots;
-    auto drawer = sdl::SdlPlatform::Create(window);
-    if (!drawer) {
-      report.errors.push_back(shape.Name() + ": cannot draw off screen: " + drawer.error());
-      continue;
-    }
-    for (const SweepState& state : SweepStates()) {
-      const std::string where = state.name + " | " + state.window + " | " + shape.Name();
-      replay::ReplayOptions options;
-      options.assetsDir = assetsDir;
-      options.scene = state.scene;
-      options.level = state.level;
-      options.screenWidth = shape.width;
-      options.screenHeight = shape.height;
-      replay::Replay game(options);
-      if (!game.startError().empty()) {
-        report.errors.push_back(where + ": " + game.startError());
+  // English's faults, to tell another language's own from those it shares.
+  std::set<std::string> english;
+  for (const std::string& language : SweepLanguages()) {
+    const bool isEnglish = language == SweepLanguages().front();
+    for (const ScreenShape& shape : SweepScreens()) {
+      sdl::WindowOptions window;
+      window.offscreen = true;
+      window.width = shape.width;
+      window.height = shape.height;
+      window.resourceRoots = roots;
+      auto drawer = sdl::SdlPlatform::Create(window);
+      if (!drawer) {
+        report.errors.push_back(shape.Name() + ": cannot draw off screen: " + drawer.error());
         continue;
       }
-      game.platform().SetSafeArea(shape.SafeArea());
-      auto lines = replay::ParseScript(state.script);
-      if (!lines) {
-        report.errors.push_back(where + ": " + lines.error());
-        continue;
-      }
-      if (auto run = game.Run(*lines); !run) {
-        report.errors.push_back(where + ": " + run.error());
-        continue;
-      }
-      const engine::DrawList& list = game.platform().lastDrawList();
-      std::optional<FramePair> frames;
-      auto withTexts = Draw(**drawer, list, game.engine().log(), true);
-      auto withoutTexts = Draw(**drawer, list, game.engine().log(), false);
-      if (withTexts && withoutTexts && withTexts->width == shape.width &&
-          withTexts->height == shape.height) {
-        frames = FramePair{{withTexts->width, withTexts->height, withTexts->rgba.data()},
-                           {withoutTexts->width, withoutTexts->height, withoutTexts->rgba.data()}};
-      } else {
-        report.errors.push_back(where + ": the frame could not be drawn off screen");
-      }
-      const Survey survey =
-          TakeSurvey(game.engine(), list, shape.pixelsPerPoint, measureText, frames);
-      if (state.window != "-" && !survey.cards.contains(state.window)) {
-        bool open = false;
-        for (const auto& text : survey.texts) open = open || text.window == state.window;
-        if (!open) {
-          report.errors.push_back(where + ": the window did not open");
+      for (const SweepState& state : SweepStates()) {
+        const std::string where = state.name + (isEnglish ? "" : " (" + language + ")") + " | " +
+                                  state.window + " | " + shape.Name();
+        replay::ReplayOptions options;
+        options.assetsDir = assetsDir;
+        options.scene = state.scene;
+        options.level = state.level;
+        options.screenWidth = shape.width;
+        options.screenHeight = shape.height;
+        options.locale = language;
+        replay::Replay game(options);
+        if (!game.startError().empty()) {
+          report.errors.push_back(where + ": " + game.startError());
           continue;
         }
-      }
-      for (Fault& fault : CheckLayout(survey, state.window)) {
-        report.faults.push_back({state.name, fault.window, shape.Name(), std::move(fault.path),
-                                 std::move(fault.kind), std::move(fault.detail)});
+        // A table that could not be read would leave the sweep looking at English again.
+        if (game.engine().localization().language() != language) {
+          report.errors.push_back(where + ": the game did not start in " + language);
+          continue;
+        }
+        game.platform().SetSafeArea(shape.SafeArea());
+        auto lines = replay::ParseScript(state.script);
+        if (!lines) {
+          report.errors.push_back(where + ": " + lines.error());
+          continue;
+        }
+        if (auto run = game.Run(*lines); !run) {
+          report.errors.push_back(where + ": " + run.error());
+          continue;
+        }
+        const engine::DrawList& list = game.platform().lastDrawList();
+        std::optional<FramePair> frames;
+        auto withTexts = Draw(**drawer, list, game.engine().log(), true);
+        auto withoutTexts = Draw(**drawer, list, game.engine().log(), false);
+        if (withTexts && withoutTexts && withTexts->width == shape.width &&
+            withTexts->height == shape.height) {
+          frames =
+              FramePair{{withTexts->width, withTexts->height, withTexts->rgba.data()},
+                        {withoutTexts->width, withoutTexts->height, withoutTexts->rgba.data()}};
+        } else {
+          report.errors.push_back(where + ": the frame could not be drawn off screen");
+        }
+        const Survey survey =
+            TakeSurvey(game.engine(), list, shape.pixelsPerPoint, measureText, frames);
+        if (state.window != "-" && !survey.cards.contains(state.window)) {
+          bool open = false;
+          for (const auto& text : survey.texts) open = open || text.window == state.window;
+          if (!open) {
+            report.errors.push_back(where + ": the window did not open");
+            continue;
+          }
+        }
+        for (Fault& fault : CheckLayout(survey, state.window)) {
+          SweepFault found{state.name,
+                           "",
+                           fault.window,
+                           shape.Name(),
+                           std::move(fault.path),
+                           std::move(fault.kind),
+                           std::move(fault.detail)};
+          if (isEnglish) {
+            english.insert(found.Line());
+          } else if (english.contains(found.Line())) {
+            continue;
+          } else {
+            found.language = language;
+          }
+          report.faults.push_back(std::move(found));
+        }
       }
     }
   }

@@ -41,9 +41,15 @@ struct SweepState {
 
 const std::vector<SweepState>& SweepStates();
 
-// One fault as the list of known faults keeps it: "scene | window | size | path | kind".
+// The languages every state is laid out in; English first, as the list of known faults
+// names its faults without a language.
+const std::vector<std::string>& SweepLanguages();
+
+// One fault as the list of known faults keeps it: "scene | window | size | path | kind",
+// the scene followed by " (de)" in another language than English.
 struct SweepFault {
   std::string state;
+  std::string language;  // empty for English
   std::string window;
   std::string screen;
   std::string path;
@@ -60,8 +66,10 @@ struct SweepReport {
   std::vector<std::string> errors;
 };
 
-// Plays every state on every screen headless, draws its frame without texts off screen for
-// their contrast, and checks its layout. `assetsDir` is looked up before the game's assets.
+// Plays every state on every screen in every language headless, draws its frame without
+// texts off screen for their contrast, and checks its layout. A fault another language
+// shares with English (the same state, window, size, path and kind) is English's only.
+// `assetsDir` is looked up before the game's assets.
 SweepReport RunSweep(const std::optional<std::filesystem::path>& assetsDir = std::nullopt);
 
 }  // namespace layout

@@ -54,6 +54,7 @@ int PlayInWindow(const CommandLine& line) {
   window.resourceRoots = roots;
   window.resourceRoots.push_back(line.backendAssetsDir);
   window.dataDir = line.options.dataDir;
+  if (!line.options.locale.empty()) window.locale = line.options.locale;
   if (line.screenGiven) {
     window.width = line.options.screenWidth;
     window.height = line.options.screenHeight;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/services/stomt_manager.h"
+#include "game/text_language.h"
 
 namespace slidelab::Features::Popup {
 
@@ -11,8 +12,14 @@ void PopupGameSetting::Start() {
   MusicSwitchPopup::Start();
   ReadMusicState();
   SetupButtonMusic();
+  SetupButtonLanguage();
   SetupButtonRate();
   SetupButtonFeedback();
+}
+
+void PopupGameSetting::SetupButtonLanguage() {
+  if (!btnLanguage) return;
+  btnLanguage->onClick.AddListener([this] { TextLanguage::SwitchToNext(engine()); });
 }
 
 void PopupGameSetting::SetupButtonRate() {

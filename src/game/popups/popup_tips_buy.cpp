@@ -21,11 +21,17 @@
 namespace slidelab {
 namespace {
 
-// A hint that could not be given: what the player reads, and what the log keeps.
+// A hint that could not be given: the phrase the player reads (its "{0}" filled with the
+// detail), and what the log keeps.
 struct NoHint {
-  std::string shown;
+  const char* shownKey;
   std::string logged;
+  std::string detail = {};
 };
+
+std::string Phrase(engine::Engine& engine, std::string_view key) {
+  return engine.localization().Lookup(key, engine.log());
+}
 
 template <class T>
 using HintStep = std::variant<T, NoHint>;
@@ -38,8 +44,7 @@ HintStep<levels::Board> LevelModel(Contexts& contexts, engine::Engine& engine, G
   for (std::size_t i = 0; i < folders.size(); ++i) {
     auto grid = BoardSystemExtensions::FetchLevelGrid(engine, level, folders[i]);
     if (!grid) {
-      return NoHint{"No hint for this level: its files could not be read.",
-                    grid.error() + "; no hint for level " + name};
+      return NoHint{"hint/unreadable", grid.error() + "; no hint for level " + name};
     }
     grids[i] = *grid;
   }
@@ -52,8 +57,8 @@ HintStep<levels::Board> LevelModel(Contexts& contexts, engine::Engine& engine, G
                                     std::clamp(size.y, 1, levels::kGridRows)};
   auto model = levels::Board::Build(grids[0], grids[1], grids[2], boardSize);
   if (!model) {
-    return NoHint{"No hint for this level: " + model.error() + ".",
-                  "Level " + name + ": " + model.error() + "; no hint"};
+    return NoHint{"hint/broken", "Level " + name + ": " + model.error() + "; no hint",
+                  model.error()};
   }
   return std::move(*model);
 }
@@ -72,10 +77,10 @@ HintStep<levels::State> CurrentPosition(const levels::Board& model, GameContext&
     const int code = e->player().type;
     const CellPair tile = e->tile().value;
     if (code < 1 || code > kCodes || !model.Contains({tile.x, tile.y})) {
-      return NoHint{"No hint: the board does not match its level.",
-                    "A character of code " + std::to_string(code) + " stands at (" +
-                        std::to_string(tile.x) + "," + std::to_string(tile.y) +
-                        "), which the level's files do not allow; no hint"};
+      return NoHint{"hint/mismatch", "A character of code " + std::to_string(code) +
+                                         " stands at (" + std::to_string(tile.x) + "," +
+                                         std::to_string(tile.y) +
+                                         "), which the level's files do not allow; no hint"};
     }
     cells[static_cast<std::size_t>(code)].push_back(tile);
   }
@@ -87,10 +92,10 @@ HintStep<levels::State> CurrentPosition(const levels::Board& model, GameContext&
   }
   for (std::size_t code = 1; code <= kCodes; ++code) {
     if (cells[code].size() != expected[code]) {
-      return NoHint{"No hint: the board does not match its level.",
-                    "The board has " + std::to_string(cells[code].size()) + " characters of code " +
-                        std::to_string(code) + ", its level " + std::to_string(expected[code]) +
-                        "; no hint"};
+      return NoHint{"hint/mismatch", "The board has " + std::to_string(cells[code].size()) +
+                                         " characters of code " + std::to_string(code) +
+                                         ", its level " + std::to_string(expected[code]) +
+                                         "; no hint"};
     }
   }
 
@@ -109,14 +114,19 @@ CellPair ToCellPair(levels::Cell c) {
 }
 
 // The first move of an optimal solution of `movesLeft` moves, which the board marks.
-PopupTipsBuy::Hint MoveHint(const levels::Move& move, int movesLeft) {
+PopupTipsBuy::Hint MoveHint(engine::Engine& engine, const levels::Move& move, int movesLeft) {
   const auto element = levels::ElementOfCode(move.code);
   const std::string letter(1, element ? levels::ElementLetter(*element) : '?');
-  std::string text = "Slide the marked " + letter + " " +
-                     std::string(levels::DirectionName(move.direction)) + ". ";
-  text +=
-      movesLeft == 1 ? "That solves it." : std::to_string(movesLeft) + " moves solve it from here.";
+  const std::string slide = "hint/move/" + std::string(levels::DirectionName(move.direction));
+  std::string text = engine::FillPlaceholders(Phrase(engine, slide), {letter}) + " ";
+  text += movesLeft == 1 ? Phrase(engine, "hint/solves_it")
+                         : engine::FillPlaceholders(Phrase(engine, "hint/moves_left"),
+                                                    {std::to_string(movesLeft)});
   return {text, PopupTipsBuy::Move{ToCellPair(move.from), ToCellPair(move.to)}};
+}
+
+PopupTipsBuy::Hint Shown(engine::Engine& engine, const NoHint& fault) {
+  return {engine::FillPlaceholders(Phrase(engine, fault.shownKey), {fault.detail})};
 }
 
 }  // namespace
@@ -132,22 +142,22 @@ void PopupTipsBuy::Start() {
 PopupTipsBuy::Hint PopupTipsBuy::HintFor(Contexts& contexts, engine::Engine& engine) {
   if (!SceneContextsExtension::CheckIfCurrentSceneMatched(contexts.scene, SceneType::GAME) ||
       !contexts.game.hasLevel()) {
-    return {"Hints are given while you play a level."};
+    return {Phrase(engine, "hint/not_playing")};
   }
   const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
   auto model = LevelModel(contexts, engine, level);
   if (auto* fault = std::get_if<NoHint>(&model)) {
     engine.log().Error(fault->logged);
-    return {fault->shown};
+    return Shown(engine, *fault);
   }
   const auto& board = std::get<levels::Board>(model);
   auto position = CurrentPosition(board, contexts.game);
   if (auto* fault = std::get_if<NoHint>(&position)) {
     engine.log().Error(fault->logged);
-    return {fault->shown};
+    return Shown(engine, *fault);
   }
   const levels::State& state = std::get<levels::State>(position);
-  if (board.IsSolved(state)) return {"The level is already solved."};
+  if (board.IsSolved(state)) return {Phrase(engine, "hint/solved")};
 
   // Solve with a bound rather than Hint, so that a position with a huge search space gives up
   // instead of holding the frame.
@@ -156,10 +166,10 @@ PopupTipsBuy::Hint PopupTipsBuy::HintFor(Contexts& contexts, engine::Engine& eng
   if (solution.limit_reached) {
     engine.log().Warning("The hint's search stopped after " +
                          std::to_string(solution.states_explored) + " positions");
-    return {"No hint this time: the position is too tangled. A reset may help."};
+    return {Phrase(engine, "hint/tangled")};
   }
-  if (!solution.solvable) return {"The level cannot be solved from here. Reset it to try again."};
-  return MoveHint(solution.moves.front(), solution.length());
+  if (!solution.solvable) return {Phrase(engine, "hint/unsolvable")};
+  return MoveHint(engine, solution.moves.front(), solution.length());
 }
 
 }  // namespace slidelab

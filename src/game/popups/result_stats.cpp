@@ -3,14 +3,17 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
 #include "game/progress/game_save_contexts_extension.h"
 
 namespace slidelab {
 namespace {
 
-void SetFigure(engine::TextLabel* label, const char* name, int value) {
-  if (label) label->text = std::string(name) + "\n" + std::to_string(value);
+void SetFigure(engine::TextLabel* label, const char* nameKey, int value) {
+  if (!label) return;
+  engine::Engine& engine = label->engine();
+  label->text = engine.localization().Lookup(nameKey, engine.log()) + "\n" + std::to_string(value);
 }
 
 }  // namespace
@@ -31,9 +34,9 @@ void ResultStats::Show(Contexts& contexts) const {
       }
     }
   }
-  SetFigure(txtMoves, "Moves", moves);
-  SetFigure(txtTarget, "Target", target);
-  SetFigure(txtBest, "Best", best);
+  SetFigure(txtMoves, "result/moves", moves);
+  SetFigure(txtTarget, "result/target", target);
+  SetFigure(txtBest, "result/best", best);
 }
 
 }  // namespace slidelab

@@ -63,13 +63,11 @@ void BuildConsentScene(engine::Engine& engine) {
   engine::WindowCard& card = engine::MakeWindowCard(root);
   auto& panel = card.gameObject();
   card.Picture("Icon", "consent-icon", {140, 140});
-  card.Text("Title", "Personal ads?", engine::WindowCard::TextRole::Title);
-  card.Text("Body",
-            "Ads keep Slide Lab free. May our partners use data from this device to pick ads "
-            "for you?");
-  consent->btnYes = &card.PrimaryButton("BtnYes", "Yes, please");
-  consent->BtnNo = &card.SecondaryButton("BtnNo", "No, thanks");
-  consent->btnPrivacy = &card.SecondaryButton("BtnPrivacy", "Privacy policy");
+  card.Text("Title", Phrase(engine, "consent/title"), engine::WindowCard::TextRole::Title);
+  card.Text("Body", Phrase(engine, "consent/body"));
+  consent->btnYes = &card.PrimaryButton("BtnYes", Phrase(engine, "consent/yes"));
+  consent->BtnNo = &card.SecondaryButton("BtnNo", Phrase(engine, "consent/no"));
+  consent->btnPrivacy = &card.SecondaryButton("BtnPrivacy", Phrase(engine, "consent/privacy"));
   for (engine::Button* button : {consent->btnYes, consent->BtnNo, consent->btnPrivacy}) {
     AddClickSfx(*button);
   }

@@ -19,7 +19,7 @@ namespace slidelab::scenes {
 namespace {
 
 struct GuideStep {
-  const char* text;
+  const char* textKey;
   // The cell a slide must end on to finish the step; none for the closing step.
   std::optional<CellPair> finishedAt;
 };
@@ -63,7 +63,7 @@ void BuildGuide(engine::SceneObject& root, const std::vector<GuideStep>& steps) 
   auto* view = root.AddComponent<TipsGuideStepView>();
   for (const GuideStep& s : steps) {
     const int index = static_cast<int>(view->steps.size());
-    engine::SceneObject& step = MakeStep(root, index, s.text);
+    engine::SceneObject& step = MakeStep(root, index, Phrase(root.engine(), s.textKey));
     // The first step shows until a slide moves the guide on.
     step.SetActive(index == 0);
     view->steps.push_back(&step);
@@ -79,18 +79,17 @@ void RegisterGuideTemplates(engine::Engine& engine) {
   auto& resources = engine.resources();
   // Level 1-1: O (5,6) left -> (3,6), then O (3,11) down -> (3,7).
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_1, [](engine::SceneObject& root) {
-    BuildGuide(
-        root, {{"Swipe the right O to the left. The block stops it on a goal.", CellPair{3, 6}},
-               {"Now swipe the top O down. The other O stops it on the last goal.", CellPair{3, 7}},
-               {"Well done! Two O atoms make O2.", std::nullopt}});
+    BuildGuide(root, {{"guide/1-1/1", CellPair{3, 6}},
+                      {"guide/1-1/2", CellPair{3, 7}},
+                      {"guide/1-1/3", std::nullopt}});
   });
   // Level 2-1: H (8,3) up -> (8,14) into the corner, H (7,12) right -> (8,12), then
   // H (8,12) up -> (8,13).
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_LEVEL_2, [](engine::SceneObject& root) {
-    BuildGuide(root, {{"Swipe the lower H up. The corner piece catches it.", CellPair{8, 14}},
-                      {"Swipe the other H to the right, to the edge.", CellPair{8, 12}},
-                      {"Now swipe it up. The first H stops it on the last goal.", CellPair{8, 13}},
-                      {"Well done! Two H atoms make H2.", std::nullopt}});
+    BuildGuide(root, {{"guide/1-2/1", CellPair{8, 14}},
+                      {"guide/1-2/2", CellPair{8, 12}},
+                      {"guide/1-2/3", CellPair{8, 13}},
+                      {"guide/1-2/4", std::nullopt}});
   });
 }
 

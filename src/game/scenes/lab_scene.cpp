@@ -117,7 +117,7 @@ void BuildLabScene(engine::Engine& engine) {
       assistant.GetComponent<engine::RectTransform>()->anchorMax = {0.5f, 0};
   MakeMascot(assistant, {-330, 0, 0}).localScale = {0.6f, 0.6f, 1};
   assistant.AddComponent<GoLabAssistant>()->btnNext =
-      &MakeButton(engine, assistant, "BtnNext", {180, 0, 0}, "Next");
+      &MakeButton(engine, assistant, "BtnNext", {180, 0, 0}, Phrase(engine, "lab/next"));
 
   // On a wide screen the cards lie in two long rows across the width, the buttons in the
   // top corners and the assistant below.

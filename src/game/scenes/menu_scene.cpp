@@ -34,16 +34,17 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto& title = MakeLabel(safe, "Title", {82 * kGrow, 600, 0}, {560 * kGrow, 140 * kGrow},
                           "Slide Lab", LabelStyle{kMenuTitleSize, palette::kTextOnDark, true})
                     .gameObject();
-  auto& subtitle = MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, "Slide every element home",
-                             LabelStyle{kLabelSize, palette::kTextOnDark, false})
-                       .gameObject();
+  auto& subtitle =
+      MakeLabel(safe, "Subtitle", {0, 360, 0}, {900, 80}, Phrase(engine, "menu/subtitle"),
+                LabelStyle{kLabelSize, palette::kTextOnDark, false})
+          .gameObject();
   auto& mascot = MakeMascot(safe, {0, 60, 0}, "mascot-wave");
 
   auto& ui = MakeStretched(safe, "UiView");
   ui.AddComponent<MainMenuViewType>();
   auto* view = ui.AddComponent<UiView>();
-  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, "Play");
-  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, "Monster lab");
+  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, Phrase(engine, "menu/play"));
+  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, Phrase(engine, "menu/lab"));
   view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject()};
 
   // On a wide screen the title, its line and the mascot stand on the left, the buttons on

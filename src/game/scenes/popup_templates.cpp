@@ -35,15 +35,15 @@ struct Built {
 };
 
 // A window with the base behaviour: the kit's card as its sliding panel, the title and
-// the close button in the card's corner.
+// the close button in the card's corner. Texts are given by their phrase keys.
 template <class TWindow>
-Built<TWindow> Window(engine::SceneObject& root, const char* title) {
+Built<TWindow> Window(engine::SceneObject& root, const char* titleKey) {
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->anchorMin = {0, 0};
   rect->anchorMax = {1, 1};
   rect->sizeDelta = {0, 0};
   Card& card = engine::MakeWindowCard(root);
-  card.Title(title);
+  card.Title(Phrase(root.engine(), titleKey));
   auto* window = root.AddComponent<TWindow>();
   window->animateTarget = &card.gameObject();
   window->btnClose = &card.CloseButton();
@@ -51,14 +51,16 @@ Built<TWindow> Window(engine::SceneObject& root, const char* title) {
   return {*window, card};
 }
 
-engine::Button& Primary(Card& card, const char* name, const char* label) {
-  engine::Button& button = card.PrimaryButton(name, label);
+engine::Button& Primary(Card& card, const char* name, const char* labelKey,
+                        Slot slot = Slot::NewRow) {
+  engine::Button& button = card.PrimaryButton(name, Phrase(card.engine(), labelKey), slot);
   AddClickSfx(button);
   return button;
 }
 
-engine::Button& Secondary(Card& card, const char* name, const char* label) {
-  engine::Button& button = card.SecondaryButton(name, label);
+engine::Button& Secondary(Card& card, const char* name, const char* labelKey,
+                          Slot slot = Slot::NewRow) {
+  engine::Button& button = card.SecondaryButton(name, Phrase(card.engine(), labelKey), slot);
   AddClickSfx(button);
   return button;
 }
@@ -105,16 +107,17 @@ ResultStats Stats(Card& card) {
 // mirrors imgToggleMusic, which has no picture of its own.
 void MusicRow(MusicSwitchPopup& window, Card& card) {
   constexpr engine::Vec2 kSwitch{200, 100};
-  auto label = [&](const char* name, const char* text, const char* sprite, Slot slot) {
-    auto& txt = card.Text(name, text, Role::Body, slot, engine::TextAlignment::MiddleLeft);
+  auto label = [&](const char* name, const char* textKey, const char* sprite, Slot slot) {
+    auto& txt = card.Text(name, Phrase(card.engine(), textKey), Role::Body, slot,
+                          engine::TextAlignment::MiddleLeft);
     auto& picture = MakeImage(txt.gameObject(), "Switch", {}, kSwitch, sprite, palette::kAccent);
     auto* rect = picture.gameObject().GetComponent<engine::RectTransform>();
     rect->anchorMin = rect->anchorMax = {1, 0.5f};
     rect->pivot = {1, 0.5f};
     return &txt;
   };
-  window.txtMusicOn = label("TxtMusicOn", "Sound: off", "toggle-off", Slot::NewRow);
-  window.txtMusicOff = label("TxtMusicOff", "Sound: on", "toggle-on", Slot::Over);
+  window.txtMusicOn = label("TxtMusicOn", "window/sound_off", "toggle-off", Slot::NewRow);
+  window.txtMusicOff = label("TxtMusicOff", "window/sound_on", "toggle-on", Slot::Over);
   // Taller than the switch it covers: a finger's size on a dense screen too.
   constexpr engine::Vec2 kSwitchTouch{200, 150};
   auto& toggle = MakeRect(card.gameObject(), "BtnToggleMusic", {}, kSwitchTouch);
@@ -129,54 +132,57 @@ void MusicRow(MusicSwitchPopup& window, Card& card) {
 void RegisterPopupTemplates(engine::Engine& engine, const IElementAssetConfig& elements) {
   auto& resources = engine.resources();
   resources.RegisterTemplate("Popups/PopupResult", [&elements](engine::SceneObject& root) {
-    auto [window, card] = Window<PopupGameResult>(root, "Level complete");
+    auto [window, card] = Window<PopupGameResult>(root, "result/title");
     ChemicalPicture(window, card, elements);
     window.stats = Stats(card);
-    window.btnContinue = &Primary(card, "BtnContinue", "Next level");
-    window.btnTryAgain = &Secondary(card, "BtnTryAgain", "Retry");
-    window.btnShowBest = &Secondary(card, "BtnShowBest", Phrase(root.engine(), kShowBest).c_str());
+    window.btnContinue = &Primary(card, "BtnContinue", "window/next_level");
+    window.btnTryAgain = &Secondary(card, "BtnTryAgain", "window/retry");
+    window.btnShowBest = &Secondary(card, "BtnShowBest", kShowBest);
   });
   // The same card as the result's: the figures, and a labelled way on besides the retry.
   resources.RegisterTemplate("Popups/PopupBestMove", [](engine::SceneObject& root) {
-    auto [window, card] = Window<PopupBestMove>(root, "Solved!");
-    card.Text("TxtBody", "Can you do it in fewer moves?");
+    auto [window, card] = Window<PopupBestMove>(root, "best_move/title");
+    card.Text("TxtBody", Phrase(root.engine(), "best_move/body"));
     window.stats = Stats(card);
-    window.btnRetry = &Primary(card, "BtnRetry", "Retry");
-    ClosingButton(window, Secondary(card, "BtnNext", "Next level"));
-    window.btnShowBest = &Secondary(card, "BtnShowBest", Phrase(root.engine(), kShowBest).c_str());
+    window.btnRetry = &Primary(card, "BtnRetry", "window/retry");
+    ClosingButton(window, Secondary(card, "BtnNext", "window/next_level"));
+    window.btnShowBest = &Secondary(card, "BtnShowBest", kShowBest);
   });
   resources.RegisterTemplate("Popups/PopupTipsBuy", [](engine::SceneObject& root) {
-    auto [window, card] = Window<PopupTipsBuy>(root, "Hint");
+    auto [window, card] = Window<PopupTipsBuy>(root, "hint/title");
     window.textHint = &card.Text("TextHint", "");
-    ClosingButton(window, Primary(card, "BtnOk", "Got it"));
+    ClosingButton(window, Primary(card, "BtnOk", "hint/ok"));
   });
   resources.RegisterTemplate("Popups/PopupPause", [](engine::SceneObject& root) {
-    auto [window, card] = Window<PopupPause>(root, "Paused");
+    auto [window, card] = Window<PopupPause>(root, "pause/title");
     window.txtTaskName = &card.Text("TxtTaskName", "", Role::Emphasis);
     MusicRow(window, card);
-    ClosingButton(window, Primary(card, "BtnResume", "Resume"));
-    window.btnMenu = &Secondary(card, "BtnMenu", "Main menu");
-    window.btnFeedback = &Secondary(card, "BtnFeedback", "Send feedback");
+    ClosingButton(window, Primary(card, "BtnResume", "pause/resume"));
+    window.btnMenu = &Secondary(card, "BtnMenu", "pause/menu");
+    window.btnFeedback = &Secondary(card, "BtnFeedback", "window/send_feedback");
   });
   resources.RegisterTemplate("Popups/PopupSetting", [](engine::SceneObject& root) {
-    auto [window, card] = Window<Features::Popup::PopupGameSetting>(root, "Settings");
+    auto [window, card] = Window<Features::Popup::PopupGameSetting>(root, "settings/title");
     MusicRow(window, card);
-    window.btnRateGame = &Secondary(card, "BtnRateGame", "Rate Slide Lab");
-    window.btnFeedback = &Secondary(card, "BtnFeedback", "Send feedback");
-    ClosingButton(window, Primary(card, "BtnDone", "Done"));
+    // In pairs where the card is wide enough: a phone turned on its side has room for
+    // these rows only so.
+    window.btnLanguage = &Secondary(card, "BtnLanguage", "settings/language");
+    window.btnRateGame = &Secondary(card, "BtnRateGame", "settings/rate", Slot::BesideIfRoom);
+    window.btnFeedback = &Secondary(card, "BtnFeedback", "window/send_feedback");
+    ClosingButton(window, Primary(card, "BtnDone", "window/done", Slot::BesideIfRoom));
   });
   resources.RegisterTemplate("Popups/PopupAlertAppQuit", [](engine::SceneObject& root) {
-    auto [window, card] = Window<Features::Popup::PopupAlertQuit>(root, "Leave the lab?");
-    card.Text("TxtBody", "Your progress is saved.");
+    auto [window, card] = Window<Features::Popup::PopupAlertQuit>(root, "quit/title");
+    card.Text("TxtBody", Phrase(root.engine(), "quit/body"));
     card.Picture("Mascot", "mascot-idle", {200, 240});
-    window.btnQuit = &Primary(card, "BtnQuit", "Quit");
-    ClosingButton(window, Secondary(card, "BtnStay", "Stay"));
+    window.btnQuit = &Primary(card, "BtnQuit", "quit/quit");
+    ClosingButton(window, Secondary(card, "BtnStay", "quit/stay"));
   });
   // Windows that no scene of the game opens keep the base behaviour.
   const std::pair<const char*, const char*> plain[] = {
-      {"Popups/PopupAlert", "Alert"},
-      {"Popups/PopupNewItem", "New item"},
-      {"Popups/PopupTipsUse", "Use a tip"},
+      {"Popups/PopupAlert", "window/alert"},
+      {"Popups/PopupNewItem", "window/new_item"},
+      {"Popups/PopupTipsUse", "window/use_tip"},
   };
   for (const auto& [path, title] : plain) {
     resources.RegisterTemplate(

@@ -1,5 +1,7 @@
 #include "game/scenes/scene_pieces.h"
 
+#include <utility>
+
 #include "engine/animator.h"
 #include "engine/aspect_ratio_fitter.h"
 #include "engine/camera.h"
@@ -27,14 +29,14 @@ engine::Button& ButtonOn(engine::SceneObject& object, bool clickSound) {
 }
 
 engine::Button& WideButton(engine::SceneObject& parent, const char* name, engine::Vec3 position,
-                           const char* label, const char* sprite, engine::Color fallback,
+                           std::string label, const char* sprite, engine::Color fallback,
                            bool clickSound) {
   auto& object = MakeRect(parent, name, position, kWideButton);
   auto* image = object.AddComponent<engine::Image>();
   image->sprite = FindSprite(object.engine(), sprite);
   if (!image->sprite) image->color = fallback;
   LabelStyle style{kLabelSize, palette::kTextOnLight, true};
-  MakeLabel(object, "Label", {}, kWideButton, label, style);
+  MakeLabel(object, "Label", {}, kWideButton, std::move(label), style);
   return ButtonOn(object, clickSound);
 }
 
@@ -162,13 +164,15 @@ engine::TextLabel& MakeLabel(engine::SceneObject& parent, const char* name, engi
 }
 
 engine::Button& MakeButton(engine::Engine&, engine::SceneObject& parent, const char* name,
-                           engine::Vec3 position, const char* label, bool clickSound) {
-  return WideButton(parent, name, position, label, "btn-primary", palette::kAccent, clickSound);
+                           engine::Vec3 position, std::string label, bool clickSound) {
+  return WideButton(parent, name, position, std::move(label), "btn-primary", palette::kAccent,
+                    clickSound);
 }
 
 engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* name,
-                                    engine::Vec3 position, const char* label, bool clickSound) {
-  return WideButton(parent, name, position, label, "btn-secondary", palette::kCard, clickSound);
+                                    engine::Vec3 position, std::string label, bool clickSound) {
+  return WideButton(parent, name, position, std::move(label), "btn-secondary", palette::kCard,
+                    clickSound);
 }
 
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,

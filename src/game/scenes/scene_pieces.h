@@ -90,10 +90,10 @@ engine::TextLabel& MakeLabel(engine::SceneObject& parent, const char* name, engi
 // Buttons: with clickSound they carry Utils::OnClickPlaySfx ("click2-sfx" on every press).
 // An amber "btn-primary" button (480 x 150) with a bold label "Label".
 engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, const char* name,
-                           engine::Vec3 position, const char* label, bool clickSound = true);
+                           engine::Vec3 position, std::string label, bool clickSound = true);
 // An outline "btn-secondary" button (480 x 150), for light backgrounds.
 engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* name,
-                                    engine::Vec3 position, const char* label,
+                                    engine::Vec3 position, std::string label,
                                     bool clickSound = true);
 // An amber "btn-round" button (150 x 150) holding the icon sprite as its child "Icon".
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,

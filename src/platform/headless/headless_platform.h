@@ -66,6 +66,7 @@ class HeadlessPlatform : public engine::Platform {
   const std::string& music() const { return music_; }
   bool musicMuted() const { return musicMuted_; }
   const std::vector<std::string>& openedUrls() const { return urls_; }
+  void SetSystemLocale(std::string locale) { systemLocale_ = std::move(locale); }
   bool quitCalled() const { return quit_; }
   // The text field the game last said is typed into; null when none is.
   const engine::TextInputFocus* textInput() const { return textInputOn_ ? &textInput_ : nullptr; }
@@ -86,6 +87,8 @@ class HeadlessPlatform : public engine::Platform {
   void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
   void SetSleepTimeout(int timeout) override { sleepTimeout_ = timeout; }
   void OpenURL(std::string_view url) override { urls_.emplace_back(url); }
+  // Empty (so English) unless set, whatever the machine's own locale.
+  std::string SystemLocale() const override { return systemLocale_; }
   void Quit() override { quit_ = true; }
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
@@ -117,6 +120,7 @@ class HeadlessPlatform : public engine::Platform {
   std::string music_;
   bool musicMuted_ = false;
   std::vector<std::string> urls_;
+  std::string systemLocale_;
   bool quit_ = false;
   int sleepTimeout_ = engine::Screen::SystemSetting;
   int framesPresented_ = 0;

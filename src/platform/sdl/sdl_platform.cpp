@@ -11,6 +11,7 @@
 #include "engine/log.h"
 #include "engine/output_file.h"
 #include "engine/screen.h"
+#include "engine/system_locale.h"
 #include "platform/sdl/data_folder.h"
 #include "platform/sdl/key_map.h"
 
@@ -371,6 +372,11 @@ void SdlPlatform::SetSleepTimeout(int timeout) {
   } else {
     SDL_EnableScreenSaver();
   }
+}
+
+std::string SdlPlatform::SystemLocale() const {
+  if (options_.locale) return *options_.locale;
+  return engine::DesktopLocale([](const char* name) { return std::getenv(name); });
 }
 
 void SdlPlatform::OpenURL(std::string_view url) {

@@ -38,6 +38,8 @@ struct WindowOptions {
   int height = 0;
   // SDL's offscreen video driver with the software renderer: no display needed.
   bool offscreen = false;
+  // The locale the game is told the system speaks; none: the environment's.
+  std::optional<std::string> locale;
 };
 
 // The desktop backend: one resizable, high-DPI window titled "Slide Lab". The mouse is one
@@ -80,6 +82,8 @@ class SdlPlatform : public engine::Platform {
   void SetMusicMuted(bool muted) override { sound_.SetMusicMuted(muted); }
   void SetSleepTimeout(int timeout) override;
   void OpenURL(std::string_view url) override;
+  // The options' locale, else LC_ALL, LC_MESSAGES or LANG.
+  std::string SystemLocale() const override;
   void Quit() override { quit_ = true; }
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;

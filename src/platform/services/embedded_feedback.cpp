@@ -29,10 +29,15 @@ bool Blank(const std::string& text) {
   return text.find_first_not_of(" \t") == std::string::npos;
 }
 
-std::string CharactersLeft(std::size_t used) {
+std::string Phrase(engine::Engine& engine, std::string_view key) {
+  return engine.localization().Lookup(key, engine.log());
+}
+
+std::string CharactersLeft(engine::Engine& engine, std::size_t used) {
   const std::size_t left =
       used < EmbeddedFeedback::kMaxMessageBytes ? EmbeddedFeedback::kMaxMessageBytes - used : 0;
-  return std::to_string(left) + (left == 1 ? " character left" : " characters left");
+  return engine::FillPlaceholders(Phrase(engine, left == 1 ? "feedback/left_one" : "feedback/left"),
+                                  {std::to_string(left)});
 }
 
 engine::TextLabel& BoxText(engine::SceneObject& root, const char* name, engine::Color color) {
@@ -82,7 +87,7 @@ class FeedbackForm final : public engine::Behaviour {
     const bool blank = Blank(field->text);
     placeholder->gameObject().SetActive(field->text.empty() &&
                                         engine().input().compositionString().empty());
-    left->text = CharactersLeft(field->text.size());
+    left->text = CharactersLeft(engine(), field->text.size());
     send->SetActive(!blank);
     sendHint->SetActive(blank);
   }
@@ -100,7 +105,7 @@ void EmbeddedFeedback::Show() {
 
 void EmbeddedFeedback::BuildForm(engine::SceneObject& root) {
   WindowCard& card = engine::MakeWindowCard(root, "Panel", WindowCard::Pieces::BesideCard);
-  card.Title("Feedback");
+  card.Title(Phrase(engine_, "feedback/title"));
   engine::Button& close = card.CloseButton();
 
   // The field: its box, then what is typed and the placeholder laid over it by the form.
@@ -119,13 +124,13 @@ void EmbeddedFeedback::BuildForm(engine::SceneObject& root) {
   inside->radius = kBoxRadius - kBoxBorder;
   auto& message = BoxText(root, "Message", engine::window_look::kInk);
   auto& placeholder = BoxText(root, "Placeholder", kMuted);
-  placeholder.text = "Tell us what you think: what do you enjoy, what should we make better?";
+  placeholder.text = Phrase(engine_, "feedback/placeholder");
 
   auto& left =
       card.Text("CharsLeft", "", Role::Body, Slot::NewRow, engine::TextAlignment::MiddleRight);
   left.color = kMuted;
-  engine::Button& send = card.PrimaryButton("BtnSend", "Send");
-  auto& hint = card.Text("SendHint", "Write a few words to send them", Role::Body, Slot::Over);
+  engine::Button& send = card.PrimaryButton("BtnSend", Phrase(engine_, "feedback/send"));
+  auto& hint = card.Text("SendHint", Phrase(engine_, "feedback/send_hint"), Role::Body, Slot::Over);
   hint.color = kMuted;
 
   // The field sits on the box, so that the keyboard goes when the form does.
@@ -162,10 +167,10 @@ void EmbeddedFeedback::ShowThanks(engine::SceneObject& root) {
   }
   engine::Engine::BuildScope build(engine_);
   WindowCard& card = engine::MakeWindowCard(root, "Panel", WindowCard::Pieces::BesideCard);
-  card.Title("Thanks!");
+  card.Title(Phrase(engine_, "feedback/thanks_title"));
   engine::Button& close = card.CloseButton();
-  card.Text("TxtThanks", "Your message is on its way to us. We read every one.");
-  engine::Button& done = card.PrimaryButton("BtnDone", "Done");
+  card.Text("TxtThanks", Phrase(engine_, "feedback/thanks"));
+  engine::Button& done = card.PrimaryButton("BtnDone", Phrase(engine_, "window/done"));
   engine::SceneObject* window = &root;
   close.onClick.AddListener([window] { window->Destroy(); });
   done.onClick.AddListener([window] { window->Destroy(); });
@@ -177,10 +182,10 @@ void EmbeddedRatePrompt::RequestReview() {
   auto& root = MakeOverlayRoot(engine_, "RatePrompt", kWindowOrder);
   MakeFullPanel(engine_, root, "Veil", engine::Color::FromRGBA8(20, 30, 50, 200));
   WindowCard& card = engine::MakeWindowCard(root, "Panel", WindowCard::Pieces::BesideCard);
-  card.Title("Having fun?");
-  card.Text("Question", "A rating in the store helps other players find Slide Lab.");
-  engine::Button& rate = card.PrimaryButton("BtnRate", "Rate");
-  engine::Button& later = card.SecondaryButton("BtnLater", "Later");
+  card.Title(Phrase(engine_, "rate/title"));
+  card.Text("Question", Phrase(engine_, "rate/question"));
+  engine::Button& rate = card.PrimaryButton("BtnRate", Phrase(engine_, "rate/rate"));
+  engine::Button& later = card.SecondaryButton("BtnLater", Phrase(engine_, "rate/later"));
   engine::SceneObject* window = &root;
   rate.onClick.AddListener([this, window] {
     engine_.OpenURL(storeUrl_);

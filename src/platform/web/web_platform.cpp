@@ -35,6 +35,15 @@ EM_JS(void, slidelab_web_mute_music, (int muted), { SlideLabWeb.audio.setMusicMu
 EM_JS(void, slidelab_web_keep_awake, (int awake), { SlideLabWeb.keepAwake(!!awake); });
 EM_JS(void, slidelab_web_open_url, (const char* url), { SlideLabWeb.openURL(UTF8ToString(url)); });
 EM_JS(void, slidelab_web_quit, (), { SlideLabWeb.quit(); });
+// The browser's language, as "de-DE"; null when it says none. The caller frees the text.
+EM_JS(char*, slidelab_web_language, (), {
+  const language = (typeof navigator !== "undefined" && navigator.language) || "";
+  if (!language) return 0;
+  const size = lengthBytesUTF8(language) + 1;
+  const out = _malloc(size);
+  stringToUTF8(language, out, size);
+  return out;
+});
 // The page's text box (web_text_input.js): open over the field at CSS pixels from the
 // top-left corner, holding the field's text, or closed.
 EM_JS(void, slidelab_web_text_input, (int open, float x, float y, float w, float h, const char* text), {
@@ -341,6 +350,14 @@ void WebPlatform::SetSleepTimeout(int timeout) {
 void WebPlatform::OpenURL(std::string_view url) {
   urls_.emplace_back(url);
   slidelab_web_open_url(urls_.back().c_str());
+}
+
+std::string WebPlatform::SystemLocale() const {
+  char* language = slidelab_web_language();
+  if (!language) return {};
+  std::string text = language;
+  std::free(language);
+  return text;
 }
 
 void WebPlatform::Quit() {

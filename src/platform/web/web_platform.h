@@ -42,6 +42,8 @@ class WebPlatform : public engine::Platform {
   void SetMusicMuted(bool muted) override;
   void SetSleepTimeout(int timeout) override;
   void OpenURL(std::string_view url) override;
+  // The browser's navigator.language.
+  std::string SystemLocale() const override;
   void Quit() override;
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/file_text.h"
 #include "engine/input_field.h"
 #include "engine/text_fit.h"
 #include "engine/ui.h"
@@ -16,6 +17,13 @@ using ::testing::ElementsAre;
 
 class WindowsTest : public BackendTest {
  protected:
+  // The windows show the game's English phrases.
+  WindowsTest() {
+    const auto phrases = engine::ReadFileText(
+        std::filesystem::path(SLIDELAB_TEST_DATA_DIR) / ".." / ".." / "assets" / "text" / "en.json",
+        1 << 20);
+    EXPECT_TRUE(phrases && engine_.localization().LoadJson(phrases.text));
+  }
   void Click(const char* path) {
     engine::SceneObject* object = engine_.FindByPath(path);
     ASSERT_NE(object, nullptr) << path;
