@@ -18,6 +18,12 @@ double WallSeconds() {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
+// Texts that are not UTF-8 (a typed message may hold anything) are sent with U+FFFD in
+// their place rather than failing the item.
+std::string JsonText(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 nlohmann::json ParseObject(const std::string& text) {
   auto json = nlohmann::json::parse(text, nullptr, false);
   return json.is_object() ? json : nlohmann::json();
@@ -118,9 +124,8 @@ void NetworkBackend::LogEvent(std::string_view name) {
   outboxWorker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
     adding_.emplace_back(
         Outbox::Kind::Event,
-        nlohmann::json{
-            {"id", RandomId(kIdLength)}, {"name", name}, {"time", time}, {"session", session_}}
-            .dump());
+        JsonText(
+            {{"id", RandomId(kIdLength)}, {"name", name}, {"time", time}, {"session", session_}}));
   });
 }
 
@@ -129,8 +134,7 @@ void NetworkBackend::Write(const std::vector<std::string>& path, std::int64_t va
   // "scores" / user id / level: the server knows the user by the token.
   if (path.size() != 3 || path[0] != "scores") return;
   outboxWorker_.Enqueue([this, level = path[2], value] {
-    adding_.emplace_back(Outbox::Kind::Score,
-                         nlohmann::json{{"level", level}, {"moves", value}}.dump());
+    adding_.emplace_back(Outbox::Kind::Score, JsonText({{"level", level}, {"moves", value}}));
   });
 }
 
@@ -138,16 +142,21 @@ void NetworkBackend::SaveFeedback(const std::string& message,
                                   const std::vector<std::string>& labels) {
   local_.SaveFeedback(message, labels);
   outboxWorker_.Enqueue([this, message, labels, time = WallSeconds()] {
-    adding_.emplace_back(
-        Outbox::Kind::Feedback,
-        nlohmann::json{
-            {"id", RandomId(kIdLength)}, {"message", message}, {"labels", labels}, {"time", time}}
-            .dump());
+    adding_.emplace_back(Outbox::Kind::Feedback, JsonText({{"id", RandomId(kIdLength)},
+                                                           {"message", message},
+                                                           {"labels", labels},
+                                                           {"time", time}}));
   });
 }
 
 void NetworkBackend::AddToOutbox(std::vector<Worker::Job>& batch) {
-  for (auto& job : batch) job();
+  for (auto& job : batch) {
+    try {
+      job();
+    } catch (const std::exception& e) {
+      ToFrame([this, why = std::string(e.what())] { log_.Error("server outbox: " + why); });
+    }
+  }
   AddWaiting();
   {
     std::lock_guard lock(mutex_);
@@ -206,7 +215,7 @@ void NetworkBackend::SenderLoop() {
       questions_.pop_front();
       busy_ = true;
       lock.unlock();
-      question();
+      Guarded(question);
       lock.lock();
       busy_ = false;
       continue;
@@ -215,7 +224,8 @@ void NetworkBackend::SenderLoop() {
       outboxPending_ = false;
       busy_ = true;
       lock.unlock();
-      const Sent sent = SendNext();
+      Sent sent = Sent::Failed;
+      Guarded([&] { sent = SendNext(); });
       lock.lock();
       busy_ = false;
       if (sent != Sent::Nothing) outboxPending_ = true;
@@ -229,6 +239,15 @@ void NetworkBackend::SenderLoop() {
     }
   }
   settled_.notify_all();
+}
+
+void NetworkBackend::Guarded(const std::function<void()>& work) {
+  // The sender's thread must not end: a failure is the end of that one piece of work.
+  try {
+    work();
+  } catch (const std::exception& e) {
+    ToFrame([this, why = std::string(e.what())] { log_.Error("server: " + why); });
+  }
 }
 
 void NetworkBackend::WaitUntilSettled() {

@@ -99,6 +99,7 @@ class NetworkBackend final : public engine::BackendSuite,
 
   // Sender thread.
   void SenderLoop();
+  void Guarded(const std::function<void()>& work);
   void Ask(std::function<void()> question);
   // One request from the head of the outbox.
   Sent SendNext();

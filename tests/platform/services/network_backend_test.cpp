@@ -98,7 +98,7 @@ TEST_F(NetworkTest, TheOutboxHoldsWhileTheServerIsDownAndSendsInOrderOnceItIsBac
   Start();
   LogEvents({"board_started", "playing_board_1-1", "score"});
   WriteScore("LEVEL_1_1", 9);
-  network_->SaveFeedback("nice lab", {"android"});
+  network_->SaveFeedback("nice lab \xff", {"android"});  // typed text need not be UTF-8
   LogEvents({"reset"});
   Settle();
   EXPECT_EQ(network_->OutboxSize(), 6u);
@@ -111,7 +111,7 @@ TEST_F(NetworkTest, TheOutboxHoldsWhileTheServerIsDownAndSendsInOrderOnceItIsBac
   EXPECT_EQ(server_.eventNames(), (Names{"board_started", "playing_board_1-1", "score", "reset"}));
   EXPECT_EQ(server_.lastScore("LEVEL_1_1"), 9);
   ASSERT_EQ(server_.feedback().size(), 1u);
-  EXPECT_EQ(server_.feedback()[0]["message"], "nice lab");
+  EXPECT_EQ(server_.feedback()[0]["message"], "nice lab \uFFFD");
   EXPECT_EQ(server_.feedback()[0]["labels"], nlohmann::json::array({"android"}));
   EXPECT_EQ(server_.duplicates(), 0);
   EXPECT_TRUE(Logged(LogLevel::Info, "server: answering again; the outbox is sent"));
