@@ -1,10 +1,12 @@
-// The cost of analytics on the frame thread, and of the worker's writes.
+// The cost of analytics on the frame thread (with and without the server's outbox), and of
+// the worker's writes.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "ecs/systems.h"
 #include "engine/engine.h"
@@ -53,12 +55,13 @@ struct World {
   std::unique_ptr<engine::Engine> engine;
   std::unique_ptr<services::EmbeddedServices> services;
 
-  World() {
+  explicit World(std::optional<services::ServerOptions> server = std::nullopt) {
     slidelab::Contexts::ResetSharedInstance();
     engine::EngineOptions options;
     options.logToConsole = false;
     engine = std::make_unique<engine::Engine>(platform, options);
-    services = std::make_unique<services::EmbeddedServices>(*engine, folder.path());
+    services = std::make_unique<services::EmbeddedServices>(
+        *engine, folder.path(), services::EmbeddedServices::kDefaultStoreUrl, std::move(server));
     engine->SetServices(services.get());
   }
   ~World() {
@@ -71,8 +74,7 @@ struct World {
 };
 
 // One frame in which three events are raised and sent; the rows are written by the worker.
-void BM_FrameSendingThreeAnalyticsEvents(benchmark::State& state) {
-  World world;
+void FrameSendingThreeAnalyticsEvents(benchmark::State& state, World& world) {
   world.engine->CreateObject("Sender")->AddComponent<Sender>();
   world.engine->Step(1.0f / 60);
   auto& events = slidelab::Contexts::sharedInstance().eventTracker;
@@ -90,7 +92,22 @@ void BM_FrameSendingThreeAnalyticsEvents(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * 3);
 }
+
+void BM_FrameSendingThreeAnalyticsEvents(benchmark::State& state) {
+  World world;
+  FrameSendingThreeAnalyticsEvents(state, world);
+}
 BENCHMARK(BM_FrameSendingThreeAnalyticsEvents)->Unit(benchmark::kMicrosecond);
+
+// The same with a server, which is down (nothing listens on the port): every event also
+// goes into the outbox, which keeps growing up to its bound while the sender backs off.
+void BM_FrameSendingThreeAnalyticsEventsWithTheOutbox(benchmark::State& state) {
+  services::ServerOptions server;
+  server.url = "http://127.0.0.1:9";
+  World world(server);
+  FrameSendingThreeAnalyticsEvents(state, world);
+}
+BENCHMARK(BM_FrameSendingThreeAnalyticsEventsWithTheOutbox)->Unit(benchmark::kMicrosecond);
 
 // A thousand events logged and written to the database file.
 void BM_ThousandEventsWritten(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "platform/services/server_options.h"
 #include "replay/script.h"
 
 namespace app {
@@ -19,8 +20,10 @@ std::optional<long long> Whole(const std::string& text) {
 
 const char* const kUsage =
     "usage: slidelab [--scene N] [--level L] [--screen WxH] [--data-dir DIR] [--assets DIR]\n"
+    "                [--server URL]\n"
     "         play in a window (Escape is the back key, F11 full screen); preferences are\n"
-    "         kept in DIR, else in $XDG_DATA_HOME/slidelab or ~/.local/share/slidelab\n"
+    "         kept in DIR, else in $XDG_DATA_HOME/slidelab or ~/.local/share/slidelab;\n"
+    "         --server sends analytics, scores and feedback to the game's server at URL\n"
     "       slidelab --terminal [--scene N] [--level L] [--screen WxH] [--seed S]\n"
     "                [--data-dir DIR] [--assets DIR]\n"
     "         play the game as text in the terminal, its commands read from standard input\n"
@@ -28,7 +31,7 @@ const char* const kUsage =
     "                [--script FILE] [--assets DIR] [--seed S]\n"
     "         play the script off screen and save the last frame as PNG\n"
     "       slidelab --headless [--assets DIR] [--data-dir DIR] [--scene N] [--level L]\n"
-    "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE]\n"
+    "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE] [--server URL]\n"
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
     "         (--dump - writes to standard output)\n"
     "       slidelab stats --data-dir DIR [--json]\n"
@@ -66,6 +69,13 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       auto v = value();
       if (!v) return need("a folder");
       line.options.dataDir = *v;
+    } else if (arg == "--server") {
+      auto v = value();
+      if (!v) return need("an address such as http://localhost:8080");
+      if (auto address = services::ParseServerUrl(*v); !address) {
+        return engine::Error{address.error()};
+      }
+      line.options.server = *v;
     } else if (arg == "--scene" || arg == "--level" || arg == "--seed") {
       auto v = value();
       auto n = v ? Whole(*v) : std::nullopt;

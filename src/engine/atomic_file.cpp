@@ -57,7 +57,8 @@ Status WriteFileAtomically(const fs::path& file, std::string_view text,
   int fd = -1;
   for (unsigned attempt = 0; fd < 0 && attempt < 100; ++attempt) {
     temp = TempName(file);
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                static_cast<mode_t>(options.fileMode));
     if (fd < 0 && errno != EEXIST) break;
   }
   if (fd < 0) return Error{"cannot write " + temp.string() + ": " + ErrnoText()};

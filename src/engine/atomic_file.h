@@ -12,6 +12,8 @@ struct AtomicWriteOptions {
   // fsync the file before the rename and the folder after it, so that a power cut leaves
   // the old contents or the new ones.
   bool durable = false;
+  // The new file's permissions (less the process's umask), from its creation on.
+  unsigned fileMode = 0666;
   // Runs once the temporary file is complete, before it replaces the file (a test seam).
   std::function<void(const std::filesystem::path& temp)> beforeReplace;
 };

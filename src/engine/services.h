@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,6 +134,25 @@ class RealtimeDatabase {
   Log& log_;
 };
 
+// Where the player's best on a level stands among every player's best.
+struct LeaderboardStanding {
+  int moves = 0;  // the player's best
+  std::int64_t players = 0;
+  std::int64_t playersMore = 0;  // players whose best took more moves
+  std::int64_t playersSame = 0;
+  std::int64_t playersFewer = 0;
+};
+
+// Online scores compared, where a server keeps them.
+class Leaderboards {
+ public:
+  virtual ~Leaderboards() = default;
+  // `level` as the scores name it ("LEVEL_1_1"). `done` gets nothing when the server does
+  // not answer or knows no score of the player's there.
+  virtual void StandingAsync(std::string_view level,
+                             std::function<void(std::optional<LeaderboardStanding>)> done) = 0;
+};
+
 class BackendSuite {
  public:
   virtual ~BackendSuite() = default;
@@ -141,6 +161,8 @@ class BackendSuite {
   virtual DependencyCheck& dependencies() = 0;
   virtual Authentication& auth() = 0;
   virtual RealtimeDatabase& database() = 0;
+  // None where the scores stay on this machine.
+  virtual Leaderboards* leaderboards() { return nullptr; }
 };
 
 // --- Advertising -------------------------------------------------------------------------

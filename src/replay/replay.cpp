@@ -65,8 +65,10 @@ Replay::Replay(const ReplayOptions& options) {
   engine_ = std::make_unique<engine::Engine>(*platform_, engineOptions);
   // The services keep their database beside the preferences; in memory without a folder,
   // or in a build without a database.
+  const auto servicesDir = options.servicesInMemory ? std::nullopt : options.dataDir;
   services_ = std::make_unique<services::EmbeddedServices>(
-      *engine_, options.servicesInMemory ? std::nullopt : options.dataDir);
+      *engine_, servicesDir, services::EmbeddedServices::kDefaultStoreUrl,
+      services::ConfiguredServer(options.server, servicesDir, engine_->log()));
   engine_->SetServices(services_.get());
   services_->embeddedBackend().RecordSentEvents(true);
   game_ = std::make_unique<slidelab::Game>(*engine_);

@@ -28,6 +28,8 @@ struct ReplayOptions {
   // The services keep their database and read their files in the data folder, unless this
   // keeps them in memory (a fuzz target that only looks at the preferences).
   bool servicesInMemory = false;
+  // The game's server ("http://host:port"); else the data folder's settings may name one.
+  std::optional<std::string> server;
   int scene = 0;
   std::optional<int> level;
   int screenWidth = 1080;

@@ -85,7 +85,9 @@ int PlayInWindow(const CommandLine& line) {
     std::error_code ignored;
     std::filesystem::create_directories(*dataFolder, ignored);
   }
-  auto services = std::make_unique<services::EmbeddedServices>(*engine, dataFolder);
+  auto services = std::make_unique<services::EmbeddedServices>(
+      *engine, dataFolder, services::EmbeddedServices::kDefaultStoreUrl,
+      services::ConfiguredServer(line.options.server, dataFolder, engine->log()));
   engine->SetServices(services.get());
   auto game = std::make_unique<slidelab::Game>(*engine);
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());

@@ -10,6 +10,7 @@ namespace slidelab {
 void PopupBestMove::Start() {
   PopupView::Start();
   stats.Show(Contexts::sharedInstance());
+  stats.AskStanding(engine(), Contexts::sharedInstance());
   if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
   if (btnShowBest) btnShowBest->onClick.AddListener([this] { showBest(); });
 }

@@ -10,6 +10,7 @@ namespace slidelab {
 void PopupGameResult::Start() {
   PopupView::Start();
   stats.Show(Contexts::sharedInstance());
+  stats.AskStanding(engine(), Contexts::sharedInstance());
   if (btnContinue) {
     btnContinue->onClick.AddListener([this] {
       resetGame = false;

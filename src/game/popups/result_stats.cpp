@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
 #include "game/progress/game_save_contexts_extension.h"
+#include "game/services/firebase_score_system.h"
 
 namespace slidelab {
 namespace {
@@ -14,6 +15,12 @@ void SetFigure(engine::TextLabel* label, const char* nameKey, int value) {
   if (!label) return;
   engine::Engine& engine = label->engine();
   label->text = engine.localization().Lookup(nameKey, engine.log()) + "\n" + std::to_string(value);
+}
+
+void ReplaceAll(std::string& text, std::string_view what, const std::string& with) {
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+    text.replace(at, what.size(), with);
+  }
 }
 
 }  // namespace
@@ -37,6 +44,32 @@ void ResultStats::Show(Contexts& contexts) const {
   SetFigure(txtMoves, "result/moves", moves);
   SetFigure(txtTarget, "result/target", target);
   SetFigure(txtBest, "result/best", best);
+}
+
+std::string StandingLine(const std::string& phrase, const engine::LeaderboardStanding& standing) {
+  const std::int64_t players = std::max<std::int64_t>(standing.players, 1);
+  const std::int64_t percent =
+      (std::clamp<std::int64_t>(standing.playersMore, 0, players) * 200 + players) / (2 * players);
+  std::string line = phrase;
+  ReplaceAll(line, "{0}", std::to_string(standing.moves));
+  ReplaceAll(line, "{1}", std::to_string(percent));
+  return line;
+}
+
+void ResultStats::AskStanding(engine::Engine& engine, Contexts& contexts) {
+  engine::Leaderboards* boards = engine.services().backend().leaderboards();
+  if (!txtStanding || !boards || !contexts.game.hasLevel()) return;
+  const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
+  try {
+    boards->StandingAsync(GameLevelEnumName(level),
+                          [alive = alive_.flag(), label = txtStanding,
+                           phrase = engine.localization().Lookup(kStandingPhrase, engine.log())](
+                              std::optional<engine::LeaderboardStanding> standing) {
+                            if (*alive && standing) label->text = StandingLine(phrase, *standing);
+                          });
+  } catch (const std::exception& e) {
+    engine.log().Error(std::string("leaderboard: ") + e.what());
+  }
 }
 
 }  // namespace slidelab

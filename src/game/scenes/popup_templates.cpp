@@ -91,12 +91,18 @@ void ChemicalPicture(PopupGameResult& window, Card& card, const IElementAssetCon
   }
 }
 
-// Moves, target and best side by side, each a name over its figure.
+// Moves, target and best side by side, each a name over its figure; with a server, the
+// standing line under them.
 ResultStats Stats(Card& card) {
   ResultStats stats;
   stats.txtMoves = &card.Text("TxtMoves", "");
   stats.txtTarget = &card.Text("TxtTarget", "", Role::Body, Slot::Beside);
   stats.txtBest = &card.Text("TxtBest", "", Role::Body, Slot::Beside);
+  // Only where the scores are compared with everyone's: without a server the card is as
+  // it always was.
+  if (card.engine().services().backend().leaderboards()) {
+    stats.txtStanding = &card.Text("TxtStanding", "");
+  }
   return stats;
 }
 

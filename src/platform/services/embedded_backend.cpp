@@ -3,24 +3,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
-#include <random>
 
 #include "engine/escaped_text.h"
 #include "engine/file_text.h"
+#include "platform/services/random_id.h"
 
 namespace services {
 
 namespace {
-
-std::string RandomId(std::size_t length) {
-  static constexpr char kAlphabet[] =
-      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::random_device device;
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof(kAlphabet) - 2);
-  std::string id(length, ' ');
-  for (char& c : id) c = kAlphabet[pick(device)];
-  return id;
-}
 
 double WallSeconds() {
   using namespace std::chrono;

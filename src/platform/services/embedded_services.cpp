@@ -4,14 +4,64 @@ namespace services {
 
 EmbeddedServices::EmbeddedServices(engine::Engine& engine,
                                    std::optional<std::filesystem::path> dataDir,
-                                   std::string storeUrl)
+                                   std::string storeUrl, std::optional<ServerOptions> server)
     : backend_(dataDir, engine.log(),
                [&engine](std::function<void()> task) { engine.Post(std::move(task)); }),
       ads_(engine, AdSettings::Load(dataDir, engine.log())),
       feedback_(engine,
                 [this](const std::string& message, const std::vector<std::string>& labels) {
+#ifndef __EMSCRIPTEN__
+                  if (network_) return network_->SaveFeedback(message, labels);
+#endif
                   backend_.SaveFeedback(message, labels);
                 }),
-      rate_(engine, std::move(storeUrl)) {}
+      rate_(engine, std::move(storeUrl)) {
+  if (!server) return;
+  auto address = ParseServerUrl(server->url);
+  if (!address) {
+    engine.log().Error(address.error() + "; the game plays without a server");
+    return;
+  }
+#ifndef __EMSCRIPTEN__
+  network_ = std::make_unique<NetworkBackend>(
+      backend_, dataDir, *server, address.value(), engine.log(),
+      [&engine](std::function<void()> task) { engine.Post(std::move(task)); });
+  engine.log().Info("backend: the game's server at " + server->url);
+#endif
+}
+
+EmbeddedServices::~EmbeddedServices() = default;
+
+engine::BackendSuite& EmbeddedServices::backend() {
+#ifndef __EMSCRIPTEN__
+  if (network_) return *network_;
+#endif
+  return backend_;
+}
+
+bool EmbeddedServices::hasServer() const {
+#ifndef __EMSCRIPTEN__
+  return network_ != nullptr;
+#else
+  return false;
+#endif
+}
+
+void EmbeddedServices::Drain() {
+  backend_.Drain();
+#ifndef __EMSCRIPTEN__
+  if (network_) {
+    network_->WaitUntilSettled();
+    backend_.Drain();
+  }
+#endif
+}
+
+void EmbeddedServices::Detach() {
+#ifndef __EMSCRIPTEN__
+  if (network_) network_->Detach();
+#endif
+  backend_.Detach();
+}
 
 }  // namespace services

@@ -7,6 +7,7 @@
 
 #include "game/frame/contexts/popup_contexts_extension.h"
 #include "game/popups/popup_test_world.h"
+#include "game/popups/result_stats.h"
 
 namespace slidelab {
 namespace {
@@ -139,6 +140,36 @@ TEST_F(ResultWindows, BestMoveWindowActsAtThePressAndLeavesWithoutASlide) {
     RunFrames(1);
     EXPECT_EQ(WindowCount(), 0);
     if (board) board->Destroy();
+  }
+}
+
+}  // namespace
+}  // namespace slidelab
+
+namespace slidelab {
+namespace {
+
+TEST(StandingLine, FillsThePhraseWithTheBestAndTheShareThatNeededMore) {
+  struct Case {
+    int moves;
+    std::int64_t players, more;
+    const char* line;
+  };
+  const Case cases[] = {
+      {9, 4, 2, "9 moves: 50 % of players needed more"},
+      {7, 3, 1, "7 moves: 33 % of players needed more"},
+      {7, 3, 2, "7 moves: 67 % of players needed more"},
+      {3, 1, 0, "3 moves: 0 % of players needed more"},
+      // A server's figures that do not add up stay within 0 and 100 per cent.
+      {3, 2, 5, "3 moves: 100 % of players needed more"},
+      {3, 0, 0, "3 moves: 0 % of players needed more"},
+  };
+  for (const Case& c : cases) {
+    engine::LeaderboardStanding standing;
+    standing.moves = c.moves;
+    standing.players = c.players;
+    standing.playersMore = c.more;
+    EXPECT_EQ(StandingLine("{0} moves: {1} % of players needed more", standing), c.line);
   }
 }
 

@@ -31,6 +31,10 @@ TEST(CommandLine, BadArgumentsAreRefusedSayingWhatWasGiven) {
       {"--headless --scene 9", "slidelab: scene 9 is not in the build list (0 to 5)"},
       {"--headless --data-dir ''", "slidelab: --data-dir needs a folder"},
       {"--headless --assets ''", "slidelab: --assets needs a folder"},
+      {"--headless --server ''",
+       "slidelab: --server needs an address such as http://localhost:8080"},
+      {"--headless --server lab.example:8080",
+       "slidelab: server address \"lab.example:8080\" does not start with http:// or https://"},
       {"--terminal --script moves.txt",
        "slidelab: --terminal reads its commands from standard input; --script and --dump are "
        "for --headless"},

@@ -16,6 +16,7 @@
 #include "replay/replay.h"
 #include "replay/script.h"
 #include "run_command.h"
+#include "support/fake_game_server.h"
 
 namespace slidelab::scenario {
 namespace {
@@ -101,6 +102,44 @@ TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase)
                                   folder_.path().string() + "'");
   EXPECT_THAT(table.lines, ::testing::Contains("  score                                  1"));
   EXPECT_EQ(RunCommand(std::string(SLIDELAB_PROGRAM) + " stats").status, 2);
+}
+
+TEST_F(ServicesScenario, WithAServerTheWinIsSentAndTheResultWindowTellsTheStanding) {
+  struct Case {
+    bool serverUp;
+    const char* standing;  // the line under the figures
+  };
+  for (const Case c : {Case{true, "2 moves: 50 % of players needed more"}, Case{false, ""}}) {
+    SCOPED_TRACE(c.serverUp ? "the server answers" : "the server is down");
+    ::servicestest::DataFolder folder;
+    fakeserver::FakeGameServer server;
+    for (int moves : {5, 7, 2}) server.AddOtherScore("LEVEL_1_1", moves);
+    if (!c.serverUp) server.Stop();
+    replay::ReplayOptions options;
+    options.dataDir = folder.path();
+    options.scene = 1;
+    options.level = 101;
+    options.server = server.url();
+    auto game = std::make_unique<replay::Replay>(options);
+    ASSERT_EQ(game->startError(), "");
+    Play(*game, "frames 3\n");  // the menu's check and sign-in
+    game->contexts().scene.ReplaceScene(SceneType::GAME);
+    Play(*game, "frames 2\nswipe 5 6 left\nswipe 3 11 down\nframes 30\n");
+    std::optional<std::string> line;
+    const auto dump = game->Dump();
+    for (const auto& entry : dump["ui"]) {
+      const std::string path = entry["path"];
+      if (path.size() >= 12 && path.substr(path.size() - 12) == "/TxtStanding")
+        line = entry["text"];
+    }
+    EXPECT_EQ(line, c.standing);
+    const auto sent = dump["events"].get<std::vector<std::string>>();
+    game.reset();
+    if (c.serverUp) {
+      EXPECT_EQ(server.eventNames(), sent) << "every event, in order";
+      EXPECT_EQ(server.lastScore("LEVEL_1_1"), 2);
+    }
+  }
 }
 
 TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutServices) {

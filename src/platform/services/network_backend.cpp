@@ -1,0 +1,485 @@
+#include "platform/services/network_backend.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/escaped_text.h"
+#include "platform/services/random_id.h"
+
+namespace services {
+namespace {
+
+constexpr std::size_t kIdLength = 24;
+// A server asking for more than an hour's pause is taken at an hour.
+constexpr long kMaxRetryAfterSeconds = 3600;
+
+double WallSeconds() {
+  using namespace std::chrono;
+  return duration<double>(system_clock::now().time_since_epoch()).count();
+}
+
+// Texts that are not UTF-8 (a typed message may hold anything) are sent with U+FFFD in
+// their place rather than failing the item.
+std::string JsonText(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json ParseObject(const std::string& text) {
+  auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() ? json : nlohmann::json();
+}
+
+bool IsCount(const nlohmann::json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0;
+}
+
+// What an answer that is no success was, for the log: never its body, which may hold
+// anything, beyond the error code the server names.
+std::string Describe(const HttpAnswer& answer) {
+  if (answer.status == 0) return "no answer (" + answer.error + ")";
+  std::string text = "HTTP " + std::to_string(answer.status);
+  const auto json = ParseObject(answer.body);
+  if (json.is_object() && json.contains("error") && json["error"].is_object()) {
+    const auto& code = json["error"].value("code", nlohmann::json());
+    if (code.is_string()) text += " " + engine::Escaped(code.get<std::string>());
+  } else if (answer.status / 100 == 2) {
+    text += " with an answer that is not the JSON expected";
+  }
+  return text;
+}
+
+std::string WaitText(std::chrono::milliseconds wait) {
+  if (wait < std::chrono::seconds(1)) return std::to_string(wait.count()) + " ms";
+  return std::to_string((wait.count() + 999) / 1000) + " s";
+}
+
+// The level names the scores use: "LEVEL_1_1".
+bool IsLevelName(std::string_view level) {
+  return !level.empty() && level.size() <= 64 &&
+         std::all_of(level.begin(), level.end(), [](char c) {
+           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                  c == '_';
+         });
+}
+
+}  // namespace
+
+NetworkBackend::NetworkBackend(EmbeddedBackend& local, std::optional<std::filesystem::path> dataDir,
+                               ServerOptions options, const ServerAddress& address,
+                               engine::Log& log, Post post, std::unique_ptr<HttpClient> http)
+    : engine::RealtimeDatabase(log),
+      log_(log),
+      post_(std::move(post)),
+      local_(local),
+      dataDir_(std::move(dataDir)),
+      options_(std::move(options)),
+      session_(RandomId(16)),
+      outbox_(options_.maxEvents),
+      http_(http ? std::move(http) : MakeHttpClient(address, options_)),
+      batchLimit_(std::max<std::size_t>(options_.maxBatch, 1)),
+      outboxWorker_([this](std::vector<Worker::Job>& batch) { AddToOutbox(batch); }) {
+  outboxWorker_.Enqueue([this] {
+    const std::filesystem::path file =
+        dataDir_ ? *dataDir_ / BackendStore::kFileName : std::filesystem::path();
+    if (outbox_.Open(file) != engine::DependencyStatus::Available) {
+      ToFrame([this, why = outbox_.lastError()] {
+        log_.Error(std::string("server outbox: ") + BackendStore::kFileName +
+                   " cannot be opened (" + why + "); nothing is sent to the server");
+      });
+    }
+  });
+  sender_ = std::thread([this] { SenderLoop(); });
+}
+
+NetworkBackend::~NetworkBackend() {
+  *alive_ = false;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  sender_.join();
+}
+
+void NetworkBackend::Detach() {
+  outboxWorker_.Drain();
+  std::lock_guard lock(postMutex_);
+  posting_ = false;
+}
+
+void NetworkBackend::ToFrame(std::function<void()> task) {
+  std::lock_guard lock(postMutex_);
+  if (!posting_) return;
+  post_([alive = alive_, task = std::move(task)] {
+    if (*alive) task();
+  });
+}
+
+// --- Into the outbox ----------------------------------------------------------------------
+
+void NetworkBackend::LogEvent(std::string_view name) {
+  local_.analytics().LogEvent(name);
+  // The frame pays for the queueing only; the id and the JSON are made on the worker.
+  outboxWorker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
+    adding_.emplace_back(
+        Outbox::Kind::Event,
+        JsonText(
+            {{"id", RandomId(kIdLength)}, {"name", name}, {"time", time}, {"session", session_}}));
+  });
+}
+
+void NetworkBackend::Write(const std::vector<std::string>& path, std::int64_t value) {
+  local_.database().SetValueAsync(path, value);
+  // "scores" / user id / level: the server knows the user by the token.
+  if (path.size() != 3 || path[0] != "scores") return;
+  outboxWorker_.Enqueue([this, level = path[2], value] {
+    adding_.emplace_back(Outbox::Kind::Score, JsonText({{"level", level}, {"moves", value}}));
+  });
+}
+
+void NetworkBackend::SaveFeedback(const std::string& message,
+                                  const std::vector<std::string>& labels) {
+  local_.SaveFeedback(message, labels);
+  outboxWorker_.Enqueue([this, message, labels, time = WallSeconds()] {
+    adding_.emplace_back(Outbox::Kind::Feedback, JsonText({{"id", RandomId(kIdLength)},
+                                                           {"message", message},
+                                                           {"labels", labels},
+                                                           {"time", time}}));
+  });
+}
+
+void NetworkBackend::AddToOutbox(std::vector<Worker::Job>& batch) {
+  for (auto& job : batch) {
+    try {
+      job();
+    } catch (const std::exception& e) {
+      ToFrame([this, why = std::string(e.what())] { log_.Error("server outbox: " + why); });
+    }
+  }
+  AddWaiting();
+  {
+    std::lock_guard lock(mutex_);
+    outboxPending_ = true;
+  }
+  wake_.notify_all();
+  for (auto& then : afterAdding_) then();
+  afterAdding_.clear();
+}
+
+void NetworkBackend::AddWaiting() {
+  if (!adding_.empty()) {
+    const Outbox::Added added = outbox_.Add(adding_);
+    if (!added.ok) {
+      // Kept for the next batch; told once a spell.
+      if (!addRefused_) {
+        ToFrame([this, why = outbox_.lastError()] {
+          log_.Error(std::string("server outbox: ") + BackendStore::kFileName +
+                     " refused a write (" + why + "); what it refuses is kept to be written again");
+        });
+      }
+      addRefused_ = true;
+      return;
+    }
+    adding_.clear();
+    addRefused_ = false;
+    if (added.droppedEvents > 0) {
+      droppedEvents_ += added.droppedEvents;
+      ToFrame([this, now = added.droppedEvents, all = droppedEvents_] {
+        log_.Warning("server outbox: more than " + std::to_string(options_.maxEvents) +
+                     " events wait; the oldest " + std::to_string(now) + " dropped (" +
+                     std::to_string(all) + " in all)");
+      });
+    }
+  }
+}
+
+// --- The sender -----------------------------------------------------------------------------
+
+void NetworkBackend::Ask(std::function<void()> question) {
+  {
+    std::lock_guard lock(mutex_);
+    questions_.push_back(std::move(question));
+  }
+  wake_.notify_all();
+}
+
+void NetworkBackend::SenderLoop() {
+  if (dataDir_) {
+    identity_ = LoadServerIdentity(*dataDir_ / ServerIdentity::kFileName, options_.url);
+  }
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (!questions_.empty()) {
+      auto question = std::move(questions_.front());
+      questions_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      Guarded(question);
+      lock.lock();
+      busy_ = false;
+      continue;
+    }
+    if (outboxPending_ && Clock::now() >= retryAt_) {
+      outboxPending_ = false;
+      busy_ = true;
+      lock.unlock();
+      Sent sent = Sent::Failed;
+      Guarded([&] { sent = SendNext(); });
+      lock.lock();
+      busy_ = false;
+      if (sent != Sent::Nothing) outboxPending_ = true;
+      continue;
+    }
+    settled_.notify_all();
+    if (outboxPending_) {
+      wake_.wait_until(lock, retryAt_);
+    } else {
+      wake_.wait(lock);
+    }
+  }
+  settled_.notify_all();
+}
+
+void NetworkBackend::Guarded(const std::function<void()>& work) {
+  // The sender's thread must not end: a failure is the end of that one piece of work.
+  try {
+    work();
+  } catch (const std::exception& e) {
+    ToFrame([this, why = std::string(e.what())] { log_.Error("server: " + why); });
+  }
+}
+
+void NetworkBackend::WaitUntilSettled() {
+  outboxWorker_.Drain();
+  std::unique_lock lock(mutex_);
+  settled_.wait(lock, [this] {
+    return stopping_ ||
+           (questions_.empty() && !busy_ && (!outboxPending_ || Clock::now() < retryAt_));
+  });
+}
+
+HttpAnswer NetworkBackend::Exchange(HttpRequest request) {
+  if (identity_) request.token = identity_->token;
+  try {
+    return http_->Send(request);
+  } catch (const std::exception& e) {
+    HttpAnswer answer;
+    answer.error = e.what();
+    return answer;
+  }
+}
+
+bool NetworkBackend::SignIn(HttpAnswer& answer) {
+  if (identity_) return true;
+  answer = Exchange({"POST", "/v1/signin", "{}", {}, {}});
+  const auto json = ParseObject(answer.body);
+  auto text = [&](const char* key) {
+    return json.is_object() && json.contains(key) && json[key].is_string()
+               ? json[key].get<std::string>()
+               : std::string();
+  };
+  ServerIdentity identity{options_.url, text("user_id"), text("token")};
+  if (answer.status / 100 != 2 || identity.userId.empty() || identity.token.empty()) {
+    if (answer.status / 100 == 2) answer.status = 502;  // an answer without what it should hold
+    return false;
+  }
+  identity_ = identity;
+  if (dataDir_) {
+    if (auto saved = SaveServerIdentity(*dataDir_ / ServerIdentity::kFileName, identity); !saved) {
+      ToFrame([this, why = saved.error()] {
+        log_.Warning("server: the sign-in cannot be kept (" + why +
+                     "); the next start signs in again");
+      });
+    }
+  }
+  return true;
+}
+
+NetworkBackend::Sent NetworkBackend::SendNext() {
+  std::vector<Outbox::Item> items = outbox_.Next(batchLimit_);
+  if (items.empty()) return Sent::Nothing;
+  const Outbox::Kind kind = items.front().kind;
+  const std::string what = std::string(ToString(kind)) + (items.size() > 1 ? "s" : "");
+  if (HttpAnswer answer; !SignIn(answer)) {
+    Failed(answer, "the sign-in");
+    return Sent::Failed;
+  }
+  HttpRequest request;
+  if (kind == Outbox::Kind::Event) {
+    request = {"POST", "/v1/events", "{\"events\":[", {}, {}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      request.body += (i ? "," : "") + items[i].body;
+    }
+    request.body += "]}";
+  } else if (kind == Outbox::Kind::Score) {
+    const auto score = ParseObject(items.front().body);
+    request = {"PUT",
+               "/v1/scores/" + score.value("level", std::string()),
+               nlohmann::json{{"moves", score.value("moves", 0)}}.dump(),
+               {},
+               {}};
+  } else {
+    request = {"POST", "/v1/feedback", items.front().body, {}, {}};
+  }
+  const HttpAnswer answer = Exchange(std::move(request));
+  const auto json = ParseObject(answer.body);
+  const bool understood =
+      json.is_object() && (kind != Outbox::Kind::Event || IsCount(json, "stored"));
+  if (answer.status / 100 == 2 && understood) {
+    outbox_.Remove(items);
+    batchLimit_ = std::max<std::size_t>(options_.maxBatch, 1);
+    Reached();
+    return Sent::Delivered;
+  }
+  if (answer.status == 401) {
+    identity_.reset();
+    ToFrame([this] { log_.Info("server: the sign-in is no longer valid; signing in again"); });
+    Failed(answer, what);
+    return Sent::Failed;
+  }
+  const bool refused = answer.status / 100 == 4 && answer.status != 408 && answer.status != 429;
+  if (!refused) {
+    Failed(answer, what);
+    return Sent::Failed;
+  }
+  // The server will not take it as it is: a smaller batch, down to the one item it refuses,
+  // which is dropped rather than holding back everything after it.
+  Reached();
+  if (items.size() > 1) {
+    batchLimit_ = std::max<std::size_t>(items.size() / 2, 1);
+    return Sent::Delivered;
+  }
+  outbox_.Remove(items);
+  ToFrame([this, what, why = Describe(answer)] {
+    log_.Warning("server: refused the " + what + " (" + why + "); it is dropped");
+  });
+  return Sent::Delivered;
+}
+
+void NetworkBackend::SendAll() {
+  while (SendNext() == Sent::Delivered) {
+  }
+}
+
+void NetworkBackend::Failed(const HttpAnswer& answer, const std::string& what) {
+  std::chrono::milliseconds wait;
+  const bool limited = answer.status == 429 && answer.retryAfterSeconds;
+  if (limited) {
+    wait = std::chrono::seconds(std::min(*answer.retryAfterSeconds, kMaxRetryAfterSeconds));
+  } else {
+    backoff_ =
+        backoff_.count() == 0 ? options_.firstBackoff : std::min(backoff_ * 2, options_.maxBackoff);
+    wait = backoff_;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    retryAt_ = Clock::now() + wait;
+  }
+  if (limited) {
+    ToFrame(
+        [this, wait] { log_.Info("server: busy; the outbox tries again in " + WaitText(wait)); });
+  } else if (!unreachable_) {
+    ToFrame([this, why = Describe(answer), what, waiting = outbox_.Size(), wait] {
+      log_.Warning("server: " + why + " for " + what + "; " + std::to_string(waiting) +
+                   " items wait in the outbox, tried again in " + WaitText(wait) +
+                   " and longer after each failure");
+    });
+  }
+  unreachable_ = !limited || unreachable_;
+}
+
+void NetworkBackend::Reached() {
+  backoff_ = std::chrono::milliseconds(0);
+  if (!unreachable_) return;
+  unreachable_ = false;
+  ToFrame([this] { log_.Info("server: answering again; the outbox is sent"); });
+}
+
+// --- Questions --------------------------------------------------------------------------------
+
+void NetworkBackend::CheckAndFixDependenciesAsync(
+    std::function<void(engine::DependencyStatus)> done) {
+  // What the game depends on is the store on this machine: the server may come and go.
+  local_.dependencies().CheckAndFixDependenciesAsync(std::move(done));
+}
+
+void NetworkBackend::SignInAnonymouslyAsync(std::function<void(const engine::SignInResult&)> done) {
+  Ask([this, done = std::move(done)] {
+    engine::SignInResult result;
+    if (HttpAnswer answer; SignIn(answer)) {
+      result = {engine::SignInResult::Outcome::Succeeded, identity_->userId, {}};
+    } else {
+      result.message = "the server did not sign the player in: " + Describe(answer);
+    }
+    ToFrame([result = std::move(result), done] { done(result); });
+  });
+}
+
+void NetworkBackend::FetchAsync(std::chrono::seconds cacheExpiry,
+                                std::function<void(engine::Status)> done) {
+  Ask([this, cacheExpiry, defaults = defaults(), done = std::move(done)] {
+    const auto now = Clock::now();
+    auto deliver = [this, &done](engine::ConfigValues values, std::vector<std::string> problems) {
+      ToFrame([this, values = std::move(values), problems = std::move(problems), done] {
+        for (const auto& problem : problems) log_.Warning(problem);
+        SetFetched(values);
+        done({});
+      });
+    };
+    if (config_ && now - config_->at < cacheExpiry) return deliver(config_->values, {});
+    HttpAnswer answer;
+    if (SignIn(answer)) {
+      answer = Exchange({"GET", "/v1/config", {}, {}, config_ ? config_->etag : std::string()});
+    }
+    if (answer.status == 304 && config_) {
+      config_->at = now;
+      return deliver(config_->values, {});
+    }
+    const auto json = ParseObject(answer.body);
+    if (answer.status == 200 && json.is_object() && json.contains("values") &&
+        json["values"].is_object()) {
+      ParsedRemoteConfig parsed = ParseRemoteConfig(json["values"].dump(), defaults);
+      config_ = ConfigCache{now, answer.etag, parsed.values};
+      return deliver(std::move(parsed.values), std::move(parsed.problems));
+    }
+    if (answer.status == 200) answer.status = 502;  // no configuration in it
+    ToFrame([why = Describe(answer), done] {
+      done(engine::Error{"the server's configuration could not be fetched: " + why});
+    });
+  });
+}
+
+void NetworkBackend::StandingAsync(
+    std::string_view level, std::function<void(std::optional<engine::LeaderboardStanding>)> done) {
+  if (!IsLevelName(level)) {
+    ToFrame([done = std::move(done)] { done(std::nullopt); });
+    return;
+  }
+  // Asked once what was queued before is in the outbox, and sent after it: a win just
+  // written is then part of the answer.
+  outboxWorker_.Enqueue([this, level = std::string(level), done = std::move(done)] {
+    afterAdding_.push_back([this, level, done] {
+      Ask([this, level, done] {
+        SendAll();
+        std::optional<engine::LeaderboardStanding> standing;
+        if (identity_) {
+          const HttpAnswer answer = Exchange({"GET", "/v1/leaderboards/" + level, {}, {}, {}});
+          const auto json = ParseObject(answer.body);
+          const auto me = json.is_object() ? json.value("me", nlohmann::json()) : nlohmann::json();
+          if (answer.status == 200 && IsCount(json, "players") && me.is_object() &&
+              IsCount(me, "moves") && IsCount(me, "players_more") && IsCount(me, "players_same") &&
+              IsCount(me, "players_fewer") && json["players"].get<std::int64_t>() > 0) {
+            standing = engine::LeaderboardStanding{
+                static_cast<int>(std::min<std::int64_t>(me["moves"].get<std::int64_t>(), 1 << 30)),
+                json["players"].get<std::int64_t>(), me["players_more"].get<std::int64_t>(),
+                me["players_same"].get<std::int64_t>(), me["players_fewer"].get<std::int64_t>()};
+          }
+        }
+        ToFrame([standing, done] { done(standing); });
+      });
+    });
+  });
+}
+
+}  // namespace services
