@@ -478,28 +478,38 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     }
   });
 
-  await t.test('a picture that does not load is said once and the board still plays', async () => {
-    const p = await context.newPage();
-    // The pictures come in one file: serve it without this one.
-    await p.route('**/sprites.json', async (route) => {
-      const response = await route.fetch();
-      const sprites = await response.json();
-      delete sprites['player-o'];
-      await route.fulfill({ response, json: sprites });
+  // A picture that does not load is drawn from its SVG; one with neither is said once and
+  // left out, and the board still plays.
+  for (const { lost, said } of [
+    { lost: ['picture'], said: 0 },
+    { lost: ['picture', 'svg'], said: 1 },
+  ]) {
+    await t.test(`a character without its ${lost.join(' and ')}: said ${said} times, the board still plays`, async () => {
+      const p = await context.newPage();
+      await p.route('**/pictures/player-o.webp', (route) => route.fulfill({ status: 404, body: '' }));
+      if (lost.includes('svg')) {
+        await p.route('**/sprites.json', async (route) => {
+          const response = await route.fetch();
+          const sprites = await response.json();
+          delete sprites['player-o'];
+          await route.fulfill({ response, json: sprites });
+        });
+      }
+      const warnings = [];
+      p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
+      await p.goto(server.url + '?scene=4&level=101');
+      await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+      const c = await context.newCDPSession(p);
+      const at = await p.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+      if (said === 0) await drawn(p, at, reddish, 'the character is drawn from its SVG');
+      else await until(() => warnings.length > 0, 'the missing picture is said');
+      await swipe(p, c, FIRST_MOVE);
+      await settle(p);
+      assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+      assert.equal(warnings.length, said, warnings.join(' | '));
+      await p.close();
     });
-    const warnings = [];
-    p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
-    await p.goto(server.url + '?scene=4&level=101');
-    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
-    // Said when the pictures have arrived, which is after the first frame.
-    await until(() => warnings.length > 0, 'the missing picture is said');
-    const c = await context.newCDPSession(p);
-    await swipe(p, c, FIRST_MOVE);
-    await settle(p);
-    assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
-    assert.equal(warnings.length, 1);
-    await p.close();
-  });
+  }
 
   await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
     const p = await context.newPage();
