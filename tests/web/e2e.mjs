@@ -127,6 +127,21 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
   const refused = [];
   page.on('response', (r) => { if (r.status() >= 400) refused.push(r.status() + ' ' + r.url()); });
   cdp = await browser.context.newCDPSession(page);
+  // The canvas as it was when the page marked the board shown, to be looked at later.
+  await page.addInitScript(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'slidelab:board' && !window.boardMarked) {
+        const source = document.getElementById('canvas');
+        const copy = document.createElement('canvas');
+        copy.width = source.width;
+        copy.height = source.height;
+        copy.getContext('2d').drawImage(source, 0, 0);
+        window.boardMarked = copy;
+      }
+      return mark(name, ...rest);
+    };
+  });
 
   await t.test('loads, fills the screen at the device pixel ratio and shows the board', async () => {
     await waitForBoard(page);
@@ -136,6 +151,45 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.equal(s.scene, 'GAME');
     assert.equal(s.level, 101);
     assert.deepEqual(errors, []);
+  });
+
+  await t.test('the frame marked as the board shown already shows every character', async () => {
+    const s = await state(page);
+    const characters = s.pieces.filter((p) => /player/i.test(p.asset));
+    assert.ok(characters.length > 0);
+    for (const piece of characters) {
+      const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), piece.tile);
+      const seen = await page.evaluate(({ x, y }) => {
+        const copy = window.boardMarked;
+        const ratio = copy.width / document.getElementById('canvas').clientWidth;
+        const d = copy.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data;
+        return [d[0], d[1], d[2]];
+      }, at);
+      assert.ok(reddish(seen), `the character on ${piece.tile} in the marked frame: ${JSON.stringify(seen)}`);
+    }
+  });
+
+  await t.test('the manifest\'s icons are the size they say, a maskable one filling its square', async () => {
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      return Promise.all(manifest.icons.filter((icon) => icon.sizes !== 'any').map((icon) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => {
+          const c = document.createElement('canvas');
+          c.width = image.naturalWidth;
+          c.height = image.naturalHeight;
+          c.getContext('2d').drawImage(image, 0, 0);
+          resolve({ ...icon, size: image.naturalWidth + 'x' + image.naturalHeight, corner: c.getContext('2d').getImageData(0, 0, 1, 1).data[3] });
+        };
+        image.onerror = () => resolve({ ...icon, size: 'none' });
+        image.src = icon.src;
+      })));
+    });
+    for (const icon of icons) assert.equal(icon.size, icon.sizes, icon.src);
+    const maskable = icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+    assert.ok(maskable.length > 0, 'a maskable icon');
+    // A mask may cut anywhere outside the middle: the picture fills the square to its corners.
+    for (const icon of maskable) assert.equal(icon.corner, 255, icon.src + '\'s corner is opaque');
   });
 
   await t.test('a touch swipe slides the character it starts on', async () => {
@@ -357,8 +411,20 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
       null, { timeout: 15000 });
     assert.equal((await state(p)).scene, 'LEVEL');
     assert.deepEqual(await p.evaluate(() => window.__scenes), ['Consent', 'Splash', 'MainMenu', 'LevelBook']);
+    // Each scene waited for its pictures: no frame was drawn with one missing.
+    await p.waitForFunction(() => SlideLabWeb.scenesShown().LevelBook !== undefined, null, { timeout: 10000 });
+    assert.deepEqual(Object.keys(await p.evaluate(() => SlideLabWeb.scenesShown())).sort(), ['Consent', 'LevelBook', 'MainMenu', 'Splash']);
+    assert.equal(await p.evaluate(() => SlideLabWeb.draftFrames()), 0);
     assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
       'the consent answer is stored');
+  });
+
+  await t.test('a pinch does not zoom the page, and a touch after it still plays', async () => {
+    const at = await p.evaluate(() => ({ x: innerWidth / 2, y: innerHeight / 2 }));
+    await c.send('Input.synthesizePinchGesture', { ...at, scaleFactor: 2, gestureSourceType: 'touch' });
+    assert.equal(await p.evaluate(() => window.visualViewport.scale), 1);
+    await press(p, c, 'Canvas/SafeArea/GameLevelUiView/BtnBack');
+    await p.waitForFunction(() => SlideLabWeb.state().sceneName === 'MainMenu', null, { timeout: 15000 });
   });
 
   await t.test('the back action opens the quit alert', async () => {

@@ -23,9 +23,11 @@ import tempfile
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2713,U+2715,U+2605,U+2606"
 FONTS = {"DejaVuSans.ttf": "DejaVuSans.woff2", "DejaVuSans-Bold.ttf": "DejaVuSans-Bold.woff2"}
 # A sprite's own size is for a screen 1080 pixels wide; phones are 1080 to 1440 wide, so the
-# pictures are rasterised at 4/3 of it and drawn at that size or smaller (web_runtime.js
-# keeps this in PICTURE_SCALE).
+# pictures are rasterised at 4/3 of it and drawn at that size or smaller. Small ones (dots,
+# icons, cells) are often drawn larger than their own size, and cost few bytes: twice it.
 PICTURE_SCALE = 4 / 3
+SMALL_PICTURE_SCALE = 2
+SMALL_SIDE = 256
 PICTURE_QUALITY = ["-q", "85", "-alpha_q", "90", "-m", "6"]
 # A smooth sprite, drawn the same from a small picture scaled up, is drawn from one at any
 # size (web_runtime.js is told which): one whose SVG stretches to any shape
@@ -57,9 +59,13 @@ def stretches(svg):
     return 'preserveAspectRatio="none"' in svg.read_text(encoding="utf-8")
 
 
+def own_size(text):
+    return re.search(r'<svg[^>]* width="([\d.]+)" height="([\d.]+)"', text)
+
+
 def fills_its_box(svg):
     text = svg.read_text(encoding="utf-8")
-    size = re.search(r'<svg[^>]* width="([\d.]+)" height="([\d.]+)"', text)
+    size = own_size(text)
     shapes = re.findall(r"<(?!/|svg|defs|linearGradient|radialGradient|stop)(\w+)([^>]*)>", text)
     whole = f'x="0" y="0" width="{size[1]}" height="{size[2]}"' if size else None
     return bool(shapes) and all(tag == "rect" and whole in attributes and not re.search(r"\b(stroke|rx|ry)=", attributes)
@@ -79,7 +85,9 @@ def rasterise_pictures(svgs, out, rsvg, cwebp):
             if stretches(svg):
                 size = ["-w", str(STRETCHED_SIZE), "-h", str(STRETCHED_SIZE)]
             else:
-                size = ["-z", str(SMOOTH_SCALE if fills_its_box(svg) else PICTURE_SCALE)]
+                own = own_size(svg.read_text(encoding="utf-8"))
+                small = own and max(float(own[1]), float(own[2])) <= SMALL_SIDE
+                size = ["-z", str(SMOOTH_SCALE if fills_its_box(svg) else SMALL_PICTURE_SCALE if small else PICTURE_SCALE)]
             subprocess.run([rsvg, *size, "-o", str(png), str(svg)], check=True)
             subprocess.run([cwebp, "-quiet", *PICTURE_QUALITY, str(png), "-o", str(out / f"{svg.stem}.webp")],
                            check=True)

@@ -101,9 +101,9 @@
     }
     return spriteTexts;
   }
-  // An image of the blob, or null.
+  // An image of the blob, or null. (Chrome makes no ImageBitmap of an SVG.)
   function decode(blob) {
-    if (window.createImageBitmap) return createImageBitmap(blob).catch(() => null);
+    if (window.createImageBitmap && blob.type !== 'image/svg+xml') return createImageBitmap(blob).catch(() => null);
     return new Promise((resolve) => {
       const element = new Image();
       const url = URL.createObjectURL(blob);
@@ -167,7 +167,7 @@
 
   function registerSprite(id, name, width, height) {
     const sprite = {
-      name, width, height, picture: null, vector: null, sizes: new Map(), parts: new Map(),
+      name, width, height, picture: null, vector: null, sizes: new Map(), parts: new Map(), scaling: new Set(),
       ready: () => isImage(sprite.picture) || isImage(sprite.vector),
       failed: () => sprite.picture === false && sprite.vector === false,
     };
@@ -226,6 +226,23 @@
     ++cachedBitmaps;
     toBitmap(entry, () => sprite.sizes.get(key) === entry);
     return canvas;
+  }
+
+  // An untinted picture at w x h: scaled as it is drawn until a copy at that size, made when
+  // the page is idle, can be drawn instead (a scene's first frame makes no copies). One larger
+  // than the canvas is always drawn scaled.
+  function scaledPicture(sprite, w, h) {
+    const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + 0xffffff;
+    const entry = sprite.sizes.get(key);
+    if (entry) return entry.source;
+    if (w * h <= canvas.width * canvas.height && !sprite.scaling.has(key)) {
+      sprite.scaling.add(key);
+      whenIdle(() => {
+        sprite.scaling.delete(key);
+        if (isImage(sprite.picture)) bitmapFor(sprite, sprite.picture, w, h, 1, 1, 1);
+      });
+    }
+    return sprite.picture;
   }
 
   // A few parts per sprite, the oldest dropped first.
@@ -634,8 +651,7 @@
         }
         place(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
         if (source === sprite.picture && colourKey(cr, cg, cb) === 0xffffff) {
-          // A picture is drawn as it is, scaled: no copy of it at this size to make first.
-          ctx.drawImage(source, 0, 0, bw, bh);
+          ctx.drawImage(scaledPicture(sprite, bw, bh), 0, 0, bw, bh);
           continue;
         }
         if (uy === 0 && vx === 0 && ux > 0 && vy > 0 && bw * bh > canvas.width * canvas.height) {
