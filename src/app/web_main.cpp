@@ -76,7 +76,6 @@ EM_BOOL FloorFrame(double, void* platform) {
   return EM_FALSE;
 }
 
-
 EM_BOOL Frame(double now, void*) {
   WebGame& game = *g_game;
   const float dt = game.lastTime < 0 ? 1.0f / 60 : static_cast<float>((now - game.lastTime) / 1000);

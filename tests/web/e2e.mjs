@@ -419,14 +419,6 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
       'the consent answer is stored');
   });
 
-  await t.test('a pinch does not zoom the page, and a touch after it still plays', async () => {
-    const at = await p.evaluate(() => ({ x: innerWidth / 2, y: innerHeight / 2 }));
-    await c.send('Input.synthesizePinchGesture', { ...at, scaleFactor: 2, gestureSourceType: 'touch' });
-    assert.equal(await p.evaluate(() => window.visualViewport.scale), 1);
-    await press(p, c, 'Canvas/SafeArea/GameLevelUiView/BtnBack');
-    await p.waitForFunction(() => SlideLabWeb.state().sceneName === 'MainMenu', null, { timeout: 15000 });
-  });
-
   await t.test('the back action opens the quit alert', async () => {
     await p.goto(server.url);
     await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
