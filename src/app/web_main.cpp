@@ -12,6 +12,7 @@
 #include "engine/camera.h"
 #include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
@@ -74,6 +75,20 @@ EM_BOOL FloorFrame(double, void* platform) {
   web.Present(list);
   slidelab_web_frame_done(0, 0);
   return EM_FALSE;
+}
+
+// The first scene's pictures are fetched while its first frame is being made, not after it.
+void PreloadShownSprites() {
+  auto visit = [](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    if (const auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
+      g_game->platform.Preload(*image->sprite);
+    if (const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+        renderer && renderer->sprite)
+      g_game->platform.Preload(*renderer->sprite);
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
 }
 
 EM_BOOL Frame(double now, void*) {
@@ -212,6 +227,7 @@ int main() {
   int scene = slidelab_web_start_scene();
   if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
   g_game->engine->scenes().LoadSceneNow(scene);
+  PreloadShownSprites();
   slidelab_web_mark("scene");
   emscripten_request_animation_frame_loop(Frame, nullptr);
   return 0;
