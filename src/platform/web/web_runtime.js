@@ -112,8 +112,68 @@
       element.src = url;
     });
   }
-  const pictureOf = (name) => fetchOk('pictures/' + encodeURIComponent(name) + '.webp')
-    .then((response) => response.blob()).then(decode, () => null);
+  const pictureHere = (url) => fetchOk(url).then((response) => response.blob()).then(decode, () => null);
+  // The pictures are fetched and decoded by a worker of this page, where it can have one: a
+  // fetch costs the page's own thread milliseconds on a slow phone, and a scene asks for a
+  // dozen at once. The worker is made from this text, so that it starts without a download;
+  // what it cannot have (offline, where it cannot reach the service worker's copy) the page
+  // fetches itself.
+  function pictureWorkerMain() {
+    onmessage = (message) => {
+      for (const url of message.data) {
+        fetch(url, { credentials: 'same-origin' }).then((response) => {
+          if (!response.ok) throw new Error(response.status);
+          return response.blob();
+        }).then((blob) => createImageBitmap(blob)).then(
+          (bitmap) => postMessage({ url, bitmap }, [bitmap]),
+          () => postMessage({ url, bitmap: null }));
+      }
+    };
+  }
+  const pictures = new Map();  // url -> promise of its image, or null
+  const pictureWaiters = new Map();  // url -> resolve, while the worker has it
+  let pictureBatch = [];
+  // Made when the first picture is asked for, not while the page's start-up needs the cores.
+  let pictureWorker;
+  function startPictureWorker() {
+    if (typeof Worker !== 'function' || !window.createImageBitmap) return null;
+    try {
+      const source = '(' + pictureWorkerMain.toString() + ')()';
+      const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+      worker.onerror = (event) => { event.preventDefault(); };
+      worker.onmessage = (message) => {
+        const { url, bitmap } = message.data;
+        const resolve = pictureWaiters.get(url);
+        pictureWaiters.delete(url);
+        if (resolve) resolve(bitmap || pictureHere(url));
+      };
+      return worker;
+    } catch (error) {
+      return null;
+    }
+  }
+  function pictureOf(name) {
+    if (pictureWorker === undefined) pictureWorker = startPictureWorker();
+    const url = new URL('pictures/' + encodeURIComponent(name) + '.webp', location.href).href;
+    let picture = pictures.get(url);
+    if (picture) return picture;
+    if (!pictureWorker) {
+      picture = pictureHere(url);
+    } else {
+      // The ones asked for in one go are handed over in one message.
+      if (pictureBatch.length === 0) {
+        Promise.resolve().then(() => {
+          const batch = pictureBatch;
+          pictureBatch = [];
+          pictureWorker.postMessage(batch);
+        });
+      }
+      pictureBatch.push(url);
+      picture = new Promise((resolve) => { pictureWaiters.set(url, resolve); });
+    }
+    pictures.set(url, picture);
+    return picture;
+  }
   const vectorOf = (name) => spriteBundle().then((texts) => {
     const svg = Object.prototype.hasOwnProperty.call(texts, name) ? texts[name] : null;
     return typeof svg === 'string' ? decode(new Blob([svg], { type: 'image/svg+xml' })) : null;
