@@ -1,5 +1,9 @@
 # Settings of the Emscripten build (the web preset).
 
+# The smallest code: the site's wasm is fetched and compiled before its first frame, and at
+# -Oz it is a fifth smaller than at -O3 (gzipped) while a frame stays well within its time.
+add_compile_options(-Oz)
+
 # Exceptions are caught in the code; the wasm form is the smallest and fastest.
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)

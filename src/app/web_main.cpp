@@ -7,9 +7,12 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/camera.h"
+#include "engine/draw_list.h"
 #include "engine/engine.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
@@ -22,7 +25,11 @@
 // clang-format off
 EM_JS(int, slidelab_web_start_scene, (), { return SlideLabWeb.startOption("scene", 0); });
 EM_JS(int, slidelab_web_start_level, (), { return SlideLabWeb.startOption("level", 0); });
+EM_JS(int, slidelab_web_floor, (), { return SlideLabWeb.startOption("floor", 0); });
 EM_JS(void, slidelab_web_mark, (const char* step), { SlideLabWeb.mark(UTF8ToString(step)); });
+EM_JS(void, slidelab_web_scene_shown, (const char* name), {
+  SlideLabWeb.sceneChanged(UTF8ToString(name));
+});
 EM_JS(void, slidelab_web_frame_done, (double milliseconds, int boardShown), {
   SlideLabWeb.frameDone(milliseconds, !!boardShown);
 });
@@ -41,10 +48,48 @@ struct WebGame {
   std::unique_ptr<slidelab::Game> game;
   double lastTime = -1;
   bool boardShown = false;  // the board scene has drawn its board once
+  std::string sceneName;    // the engine's scene in the last frame, as the page was told
   std::string reply;        // the last text handed to the page
 };
 
 WebGame* g_game = nullptr;
+
+// The benchmark's floor (?floor=1): the page, its scripts and this wasm loaded as for the
+// game, and a first frame of one rectangle.
+EM_BOOL FloorFrame(double, void* platform) {
+  auto& web = *static_cast<web::WebPlatform*>(platform);
+  const engine::ScreenInfo screen = web.CurrentScreen();
+  engine::DrawList list;
+  list.screenWidth = screen.width;
+  list.screenHeight = screen.height;
+  engine::DrawItem& rectangle = list.items.emplace_back();
+  rectangle.kind = engine::DrawKind::FilledRect;
+  rectangle.space = engine::DrawSpace::Screen;
+  const float w = static_cast<float>(screen.width);
+  const float h = static_cast<float>(screen.height);
+  rectangle.corners[0] = {w / 4, h / 4, 0};
+  rectangle.corners[1] = {w / 4, 3 * h / 4, 0};
+  rectangle.corners[2] = {3 * w / 4, 3 * h / 4, 0};
+  rectangle.corners[3] = {3 * w / 4, h / 4, 0};
+  rectangle.color = {1, 1, 1, 1};
+  web.Present(list);
+  slidelab_web_frame_done(0, 0);
+  return EM_FALSE;
+}
+
+// The first scene's pictures are fetched while its first frame is being made, not after it.
+void PreloadShownSprites() {
+  auto visit = [](const engine::SceneObject& object, auto& self) -> void {
+    if (!object.activeInHierarchy() || object.isDestroyed()) return;
+    if (const auto* image = object.GetComponent<engine::Image>(); image && image->sprite)
+      g_game->platform.Preload(*image->sprite);
+    if (const auto* renderer = object.GetComponent<engine::SpriteRenderer>();
+        renderer && renderer->sprite)
+      g_game->platform.Preload(*renderer->sprite);
+    for (const engine::SceneObject* child : object.children()) self(*child, self);
+  };
+  for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
+}
 
 EM_BOOL Frame(double now, void*) {
   WebGame& game = *g_game;
@@ -54,6 +99,12 @@ EM_BOOL Frame(double now, void*) {
   // The services' queued work runs here; what it hands back arrives in this frame.
   game.services->Drain();
   game.engine->Step(dt);
+  // The page shows a scene once a frame of it is drawn with every picture it uses.
+  const std::string_view scene = game.engine->scenes().activeSceneName();
+  if (scene != game.sceneName) {
+    game.sceneName = scene;
+    slidelab_web_scene_shown(game.sceneName.c_str());
+  }
   const double milliseconds = emscripten_get_now() - start;
   // Only the first board frame is of interest to the page: no search after it.
   if (!game.boardShown) {
@@ -149,6 +200,10 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_feedback() {
 
 int main() {
   slidelab_web_mark("main");
+  if (slidelab_web_floor() != 0) {
+    emscripten_request_animation_frame_loop(FloorFrame, new web::WebPlatform);
+    return 0;
+  }
   g_game = new WebGame;
   engine::EngineOptions options;
   options.resourceRoots = {};  // the texts are compiled in; pictures and sounds are the page's
@@ -172,6 +227,7 @@ int main() {
   int scene = slidelab_web_start_scene();
   if (scene < 0 || scene >= g_game->engine->scenes().sceneCount()) scene = 0;
   g_game->engine->scenes().LoadSceneNow(scene);
+  PreloadShownSprites();
   slidelab_web_mark("scene");
   emscripten_request_animation_frame_loop(Frame, nullptr);
   return 0;

@@ -1,7 +1,7 @@
 // Two builds of the site side by side: first visits at 4x CPU throttling, each in a fresh
 // browser, the two sites taking turns (A B, B A, ...) so that a busy spell of the machine
 // falls on both rather than on one series. Prints the start-up's steps of each and, pair by
-// pair, the first board frame of B against A with how often B was faster: on a shared
+// pair, the board shown whole (every picture in) of B against A with how often B was faster: on a shared
 // machine runs spread by hundreds of milliseconds, so a change shows in many pairs or not
 // at all.
 //
@@ -76,7 +76,7 @@ function report(steps) {
   // Each step's own time, from the one before it on the start-up's path: a change of a few
   // tens of milliseconds in one step shows here long before it shows in the whole.
   console.log('each step on the path from the one before it, median ms (B minus A within each pair):');
-  const path = ['page', 'runtime', 'wasm-compiled', 'wasm', 'main', 'game', 'scene', 'first-frame', 'board'];
+  const path = ['page', 'runtime', 'wasm-compiled', 'wasm', 'main', 'game', 'scene', 'drawing', 'first-frame', 'board'];
   for (let k = 1; k < path.length; ++k) {
     const own = (s) => s[path[k]] - s[path[k - 1]];
     const [a, b] = steps.map((list) => list.map(own));
@@ -87,7 +87,7 @@ function report(steps) {
   const faster = differences.filter((d) => d < 0).length;
   // Pair by pair, so that two runs' pairs can be read as one set.
   console.log(`B minus A, pair by pair: ${differences.map((d) => d.toFixed(0)).join(' ')}`);
-  console.log(`first board frame, B minus A within each pair: median ${median(differences).toFixed(0)} ms ` +
+  console.log(`board shown whole, B minus A within each pair: median ${median(differences).toFixed(0)} ms ` +
     `(${Math.min(...differences).toFixed(0)} to ${Math.max(...differences).toFixed(0)}); B was faster in ${faster} of ${count}`);
 }
 

@@ -127,6 +127,21 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
   const refused = [];
   page.on('response', (r) => { if (r.status() >= 400) refused.push(r.status() + ' ' + r.url()); });
   cdp = await browser.context.newCDPSession(page);
+  // The canvas as it was when the page marked the board shown, to be looked at later.
+  await page.addInitScript(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'slidelab:board' && !window.boardMarked) {
+        const source = document.getElementById('canvas');
+        const copy = document.createElement('canvas');
+        copy.width = source.width;
+        copy.height = source.height;
+        copy.getContext('2d').drawImage(source, 0, 0);
+        window.boardMarked = copy;
+      }
+      return mark(name, ...rest);
+    };
+  });
 
   await t.test('loads, fills the screen at the device pixel ratio and shows the board', async () => {
     await waitForBoard(page);
@@ -136,6 +151,45 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.equal(s.scene, 'GAME');
     assert.equal(s.level, 101);
     assert.deepEqual(errors, []);
+  });
+
+  await t.test('the frame marked as the board shown already shows every character', async () => {
+    const s = await state(page);
+    const characters = s.pieces.filter((p) => /player/i.test(p.asset));
+    assert.ok(characters.length > 0);
+    for (const piece of characters) {
+      const at = await page.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), piece.tile);
+      const seen = await page.evaluate(({ x, y }) => {
+        const copy = window.boardMarked;
+        const ratio = copy.width / document.getElementById('canvas').clientWidth;
+        const d = copy.getContext('2d').getImageData(Math.round(x * ratio), Math.round(y * ratio), 1, 1).data;
+        return [d[0], d[1], d[2]];
+      }, at);
+      assert.ok(reddish(seen), `the character on ${piece.tile} in the marked frame: ${JSON.stringify(seen)}`);
+    }
+  });
+
+  await t.test('the manifest\'s icons are the size they say, a maskable one filling its square', async () => {
+    const icons = await page.evaluate(async () => {
+      const manifest = await (await fetch('manifest.webmanifest')).json();
+      return Promise.all(manifest.icons.filter((icon) => icon.sizes !== 'any').map((icon) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = () => {
+          const c = document.createElement('canvas');
+          c.width = image.naturalWidth;
+          c.height = image.naturalHeight;
+          c.getContext('2d').drawImage(image, 0, 0);
+          resolve({ ...icon, size: image.naturalWidth + 'x' + image.naturalHeight, corner: c.getContext('2d').getImageData(0, 0, 1, 1).data[3] });
+        };
+        image.onerror = () => resolve({ ...icon, size: 'none' });
+        image.src = icon.src;
+      })));
+    });
+    for (const icon of icons) assert.equal(icon.size, icon.sizes, icon.src);
+    const maskable = icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+    assert.ok(maskable.length > 0, 'a maskable icon');
+    // A mask may cut anywhere outside the middle: the picture fills the square to its corners.
+    for (const icon of maskable) assert.equal(icon.corner, 255, icon.src + '\'s corner is opaque');
   });
 
   await t.test('a touch swipe slides the character it starts on', async () => {
@@ -357,6 +411,10 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
       null, { timeout: 15000 });
     assert.equal((await state(p)).scene, 'LEVEL');
     assert.deepEqual(await p.evaluate(() => window.__scenes), ['Consent', 'Splash', 'MainMenu', 'LevelBook']);
+    // Each scene waited for its pictures: no frame was drawn with one missing.
+    await p.waitForFunction(() => SlideLabWeb.scenesShown().LevelBook !== undefined, null, { timeout: 10000 });
+    assert.deepEqual(Object.keys(await p.evaluate(() => SlideLabWeb.scenesShown())).sort(), ['Consent', 'LevelBook', 'MainMenu', 'Splash']);
+    assert.equal(await p.evaluate(() => SlideLabWeb.draftFrames()), 0);
     assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
       'the consent answer is stored');
   });
@@ -496,28 +554,38 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     }
   });
 
-  await t.test('a picture that does not load is said once and the board still plays', async () => {
-    const p = await context.newPage();
-    // The pictures come in one file: serve it without this one.
-    await p.route('**/sprites.json', async (route) => {
-      const response = await route.fetch();
-      const sprites = await response.json();
-      delete sprites['player-o'];
-      await route.fulfill({ response, json: sprites });
+  // A picture that does not load is drawn from its SVG; one with neither is said once and
+  // left out, and the board still plays.
+  for (const { lost, said } of [
+    { lost: ['picture'], said: 0 },
+    { lost: ['picture', 'svg'], said: 1 },
+  ]) {
+    await t.test(`a character without its ${lost.join(' and ')}: said ${said} times, the board still plays`, async () => {
+      const p = await context.newPage();
+      await p.route('**/pictures/player-o.webp', (route) => route.fulfill({ status: 404, body: '' }));
+      if (lost.includes('svg')) {
+        await p.route('**/sprites.json', async (route) => {
+          const response = await route.fetch();
+          const sprites = await response.json();
+          delete sprites['player-o'];
+          await route.fulfill({ response, json: sprites });
+        });
+      }
+      const warnings = [];
+      p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
+      await p.goto(server.url + '?scene=4&level=101');
+      await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
+      const c = await context.newCDPSession(p);
+      const at = await p.evaluate(([x, y]) => SlideLabWeb.cellCenter(x, y), [FIRST_MOVE.x, FIRST_MOVE.y]);
+      if (said === 0) await drawn(p, at, reddish, 'the character is drawn from its SVG');
+      else await until(() => warnings.length > 0, 'the missing picture is said');
+      await swipe(p, c, FIRST_MOVE);
+      await settle(p);
+      assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
+      assert.equal(warnings.length, said, warnings.join(' | '));
+      await p.close();
     });
-    const warnings = [];
-    p.on('console', (m) => { if (/player-o/.test(m.text())) warnings.push(m.text()); });
-    await p.goto(server.url + '?scene=4&level=101');
-    await p.waitForFunction(() => window.SlideLabWeb && SlideLabWeb.firstBoardFrame() !== null);
-    // Said when the pictures have arrived, which is after the first frame.
-    await until(() => warnings.length > 0, 'the missing picture is said');
-    const c = await context.newCDPSession(p);
-    await swipe(p, c, FIRST_MOVE);
-    await settle(p);
-    assert.equal(pieceAt(await p.evaluate(() => SlideLabWeb.state()), FIRST_MOVE.x, FIRST_MOVE.y), undefined);
-    assert.equal(warnings.length, 1);
-    await p.close();
-  });
+  }
 
   await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
     const p = await context.newPage();

@@ -107,15 +107,17 @@ export async function pollPage(cdp, expression, timeout = 30000) {
   }
 }
 
-// Milliseconds from navigation to each step of the start-up, once the board is drawn.
+// Milliseconds from navigation to each step of the start-up, once the board is shown whole.
 export const STEPS = `(() => {
   const marks = {};
   for (const m of performance.getEntriesByType('mark')) if (m.name.startsWith('slidelab:')) marks[m.name.slice(9)] = m.startTime;
-  if (marks['board-drawn'] === undefined) {
-    // A build from before the marks: only its first board frame.
-    const old = window.SlideLabWeb && !SlideLabWeb.mark && SlideLabWeb.firstBoardFrame();
-    return old ? { board: old } : null;
+  if (!window.SlideLabWeb) return null;
+  // A build whose first board frame could be a draft marked the whole board as board-drawn.
+  if (!SlideLabWeb.scenesShown) {
+    if (marks['board-drawn'] === undefined) return null;
+    marks.board = marks['board-drawn'];
   }
+  if (marks.board === undefined) return null;
   const nav = performance.getEntriesByType('navigation')[0];
   const resource = (name) => performance.getEntriesByType('resource').find((r) => r.name.endsWith('/' + name));
   const wasm = resource('slidelab-web.wasm');
@@ -136,7 +138,7 @@ export const STEP_NAMES = [
   ['main', 'main() starts (runtime and files set up)'],
   ['game', 'engine, services and game made'],
   ['scene', 'board scene loaded'],
-  ['first-frame', 'first frame drawn'],
-  ['board', 'FIRST BOARD FRAME (takes touches)'],
-  ['board-drawn', 'board drawn with all its pictures'],
+  ['drawing', 'first frame with every picture decoded starts drawing'],
+  ['first-frame', 'first frame shown (whole: every picture and text in)'],
+  ['board', 'BOARD SHOWN WHOLE (takes touches)'],
 ];

@@ -1,20 +1,43 @@
 #!/usr/bin/env python3
 """Puts the site together in one folder: the page, the game's JS and wasm, the sprites
-(every SVG in one sprites.json, one request instead of one per picture), the sounds, the font (subset to the characters the game writes), the icons, the manifest
-and the service worker with the list of files it keeps.
+(each rasterised into pictures/NAME.webp at the size a phone draws it, which the browser
+decodes off the page's thread; and every SVG in one sprites.json for screens that draw
+them larger), the sounds, the font (subset to the characters the game writes), the icons
+(a maskable one among them), the manifest and the service worker with the list of files
+it keeps.
 
 usage: build_site.py SOURCE_DIR BUILD_DIR OUT_DIR
 """
+import concurrent.futures
 import hashlib
 import json
+import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 # The characters the game's texts use: Latin-1 and common punctuation and symbols.
 FONT_UNICODES = "U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-203A,U+20AC,U+2122,U+2190-2193,U+2713,U+2715,U+2605,U+2606"
 FONTS = {"DejaVuSans.ttf": "DejaVuSans.woff2", "DejaVuSans-Bold.ttf": "DejaVuSans-Bold.woff2"}
+# A sprite's own size is for a screen 1080 pixels wide; phones are 1080 to 1440 wide, so the
+# pictures are rasterised at 4/3 of it and drawn at that size or smaller. Small ones (dots,
+# icons, cells) are often drawn larger than their own size, and cost few bytes: twice it.
+PICTURE_SCALE = 4 / 3
+SMALL_PICTURE_SCALE = 2
+SMALL_SIDE = 256
+PICTURE_QUALITY = ["-q", "85", "-alpha_q", "90", "-m", "6"]
+# A smooth sprite, drawn the same from a small picture scaled up, is drawn from one at any
+# size (web_runtime.js is told which): one whose SVG stretches to any shape
+# (preserveAspectRatio="none": bands and ramps), rasterised as this square, or one that only
+# fills its whole box (a gradient backdrop), rasterised at this share of its own size.
+STRETCHED_SIZE = 256
+SMOOTH_SCALE = 1 / 4
+# The maskable icon's picture keeps to the middle 80%, the part every mask shows.
+MASKABLE_SIZE = 512
+MASKABLE_BACKGROUND = "#1B2A41"
 
 
 def debian_file(package, name):
@@ -32,6 +55,57 @@ def tool(name, package):
     return found
 
 
+def stretches(svg):
+    return 'preserveAspectRatio="none"' in svg.read_text(encoding="utf-8")
+
+
+def own_size(text):
+    return re.search(r'<svg[^>]* width="([\d.]+)" height="([\d.]+)"', text)
+
+
+def fills_its_box(svg):
+    text = svg.read_text(encoding="utf-8")
+    size = own_size(text)
+    shapes = re.findall(r"<(?!/|svg|defs|linearGradient|radialGradient|stop)(\w+)([^>]*)>", text)
+    whole = f'x="0" y="0" width="{size[1]}" height="{size[2]}"' if size else None
+    return bool(shapes) and all(tag == "rect" and whole in attributes and not re.search(r"\b(stroke|rx|ry)=", attributes)
+                                for tag, attributes in shapes)
+
+
+def serves_at_any_size(svg):
+    return stretches(svg) or fills_its_box(svg)
+
+
+def rasterise_pictures(svgs, out, rsvg, cwebp):
+    out.mkdir()
+
+    def one(svg):
+        with tempfile.TemporaryDirectory() as scratch:
+            png = pathlib.Path(scratch) / "picture.png"
+            if stretches(svg):
+                size = ["-w", str(STRETCHED_SIZE), "-h", str(STRETCHED_SIZE)]
+            else:
+                own = own_size(svg.read_text(encoding="utf-8"))
+                small = own and max(float(own[1]), float(own[2])) <= SMALL_SIDE
+                size = ["-z", str(SMOOTH_SCALE if fills_its_box(svg) else SMALL_PICTURE_SCALE if small else PICTURE_SCALE)]
+            subprocess.run([rsvg, *size, "-o", str(png), str(svg)], check=True)
+            subprocess.run([cwebp, "-quiet", *PICTURE_QUALITY, str(png), "-o", str(out / f"{svg.stem}.webp")],
+                           check=True)
+
+    with concurrent.futures.ThreadPoolExecutor(max_workers=min(4, os.cpu_count() or 1)) as pool:
+        list(pool.map(one, svgs))
+
+
+def maskable_icon(svg, out, rsvg):
+    inner = MASKABLE_SIZE * 0.8
+    offset = (MASKABLE_SIZE - inner) / 2
+    wrapper = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{MASKABLE_SIZE}" height="{MASKABLE_SIZE}">'
+               f'<rect width="100%" height="100%" fill="{MASKABLE_BACKGROUND}"/>'
+               f'<g transform="translate({offset} {offset}) scale({inner / 512})">{svg.read_text(encoding="utf-8")}</g></svg>')
+    subprocess.run([rsvg, "-w", str(MASKABLE_SIZE), "-h", str(MASKABLE_SIZE), "-o", str(out)],
+                   input=wrapper.encode(), check=True)
+
+
 def main():
     source, build, out = (pathlib.Path(a) for a in sys.argv[1:4])
     web = source / "src/platform/web"
@@ -40,14 +114,20 @@ def main():
     out.mkdir(parents=True)
     for name in ("index.html", "manifest.webmanifest"):
         shutil.copy(web / "site" / name, out / name)
-    for name in ("web_runtime.js", "web_text_input.js", "warm_up.js"):
+    for name in ("web_text_input.js", "warm_up.js"):
         shutil.copy(web / name, out / name)
+    svgs = sorted((source / "assets/sprites").glob("*.svg"))
+    runtime = (web / "web_runtime.js").read_text(encoding="utf-8")
+    any_size = json.dumps([svg.stem for svg in svgs if serves_at_any_size(svg)])[1:-1]
+    (out / "web_runtime.js").write_text(runtime.replace("/* @ANY_SIZE@ */", any_size), encoding="utf-8")
     shutil.copy(build / "slidelab-web.wasm", out / "slidelab-web.wasm")
     # Chrome compiles a script's functions when they are first called, on the main thread;
     # this comment has it compile them all as the script loads, mostly off that thread.
     glue = (build / "slidelab-web.js").read_text(encoding="utf-8")
     (out / "slidelab-web.js").write_text("//# allFunctionsCalledOnLoad\n" + glue, encoding="utf-8")
-    sprites = {svg.stem: svg.read_text(encoding="utf-8") for svg in sorted((source / "assets/sprites").glob("*.svg"))}
+    sprites = {svg.stem: svg.read_text(encoding="utf-8") for svg in svgs}
+    rsvg = tool("rsvg-convert", "librsvg2-bin")
+    rasterise_pictures(svgs, out / "pictures", rsvg, tool("cwebp", "webp"))
     (out / "sprites.json").write_text(json.dumps(sprites, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
     if (source / "assets/audio").is_dir():
         shutil.copytree(source / "assets/audio", out / "audio",
@@ -67,10 +147,10 @@ def main():
     icons.mkdir()
     svg = source / "assets/sprites/icon-app.svg"
     shutil.copy(svg, icons / "icon-app.svg")
-    rsvg = tool("rsvg-convert", "librsvg2-bin")
     for size in (192, 512):
         subprocess.run([rsvg, "-w", str(size), "-h", str(size), "-o", str(icons / f"icon-{size}.png"), str(svg)],
                        check=True)
+    maskable_icon(svg, icons / f"icon-maskable-{MASKABLE_SIZE}.png", rsvg)
 
     files = sorted(p.relative_to(out).as_posix() for p in out.rglob("*") if p.is_file())
     digest = hashlib.sha256()

@@ -65,6 +65,7 @@ function warmUp(moduleReady, query) {
     openURL: idle,
     quit: () => close(),
     frameDone: idle,
+    sceneChanged: idle,
     mark: idle,
     log: idle,
   };

@@ -48,6 +48,9 @@ class WebPlatform : public engine::Platform {
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
 
+  // Has the page fetch the sprite's picture now, before a frame draws it.
+  void Preload(const engine::Sprite& sprite) { SpriteId(sprite); }
+
   // From the page's event callbacks: positions in canvas pixels, origin top-left.
   void OnFingerDown(long id, float x, float y);
   void OnFingerMove(long id, float x, float y);

@@ -29,31 +29,13 @@
   const screenState = { width: 1, height: 1, safe: [0, 0, 1, 1], orientation: 0 };
   let measured = false;  // cleared when the page changes size
   let canvasReset = true;  // its pixels are gone: the next frame is drawn whatever it holds
-  // Until every picture has arrived the canvas is drawn at the page's own resolution, not the
-  // device's: those first frames show flat shapes and text only, and making a phone-sized
-  // canvas's pixels costs the first frame tens of milliseconds on a slow phone. The first
-  // frame after the pictures arrive is drawn sharp. Everything else counts device pixels.
-  let draft = (window.devicePixelRatio || 1) > 1;
-  const DRAFT_AT_MOST_MS = 5000;
-  let scale = 1;  // canvas pixels per device pixel
 
   function measure() {
-    if (!ctx) ctx = canvas.getContext('2d', { alpha: false });
     const ratio = window.devicePixelRatio || 1;
     const cssWidth = window.innerWidth;
     const cssHeight = window.innerHeight;
     const width = Math.max(1, Math.round(cssWidth * ratio));
     const height = Math.max(1, Math.round(cssHeight * ratio));
-    scale = draft ? 1 / ratio : 1;
-    const canvasWidth = Math.max(1, Math.round(width * scale));
-    const canvasHeight = Math.max(1, Math.round(height * scale));
-    if (canvas.width !== canvasWidth || canvas.height !== canvasHeight) {
-      canvas.width = canvasWidth;
-      canvas.height = canvasHeight;
-      contextFont = '';  // the canvas's state starts afresh
-      canvasReset = true;
-      largestBitmap = 0;
-    }
     const style = getComputedStyle(insetProbe);
     const inset = (side) => (parseFloat(style['padding' + side]) || 0) * ratio;
     const top = inset('Top');
@@ -73,32 +55,158 @@
     }
     measured = true;
   }
+  // The canvas takes the measured size only when a frame is drawn on it: an opaque canvas
+  // starts black, and until the first whole frame the page's background shows instead.
+  function fitCanvas() {
+    if (!ctx) ctx = canvas.getContext('2d', { alpha: false });
+    if (canvas.width !== screenState.width || canvas.height !== screenState.height) {
+      canvas.width = screenState.width;
+      canvas.height = screenState.height;
+      contextFont = '';  // the canvas's state starts afresh
+      canvasReset = true;
+      largestBitmap = 0;
+    }
+  }
   const remeasure = () => { measured = false; };
   window.addEventListener('resize', remeasure);
   window.addEventListener('orientationchange', remeasure);
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: the SVG art, all in one file (sprites.json, requested once the first frame is
-  // shown: the first frames are drafts without pictures, and its arrival would only take the
-  // page's thread from the game's start),
-  // rasterised by the browser once per sprite, size and tint into an ImageBitmap, which the
-  // canvas draws without re-rasterising or copying.
+  // Sprites: each rasterised at build time at the size a phone draws it (pictures/NAME.webp,
+  // decoded by the browser off the page's thread), and, for a screen that draws one larger,
+  // the SVG art, all of it in one file (sprites.json, fetched only then). A scene's pictures
+  // are fetched as it asks for them; the service worker's install, once the first frame is
+  // shown, has fetched the rest by the time a later scene asks. Each is made once per size
+  // and tint into an ImageBitmap, which the canvas draws without scaling or copying.
 
+  // A sprite drawn more than a tenth larger than its picture comes from the SVG instead,
+  // but for the smooth ones (bands, ramps, gradient backdrops; the build lists them here),
+  // whose small picture serves at any size.
+  const LARGER_THAN_PICTURE = 1.1;
+  const ANY_SIZE = new Set([/* @ANY_SIZE@ */]);
   const sprites = [];
+  const failedText = (error) => String(error && error.message || error);
+  const fetchOk = (url) => fetch(url, { credentials: 'same-origin' }).then((response) => {
+    if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+    return response;
+  });
   let spriteTexts = null;
   function spriteBundle() {
     if (!spriteTexts) {
-      spriteTexts = firstFrameShown.then(() => fetch('sprites.json')).then((response) => {
-        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
-        return response.json();
-      }).catch((error) => {
-        warnOnce('sprites', 'the pictures did not load (' + (error && error.message || error) + '); they are left out');
+      spriteTexts = fetchOk('sprites.json').then((response) => response.json()).catch((error) => {
+        warnOnce('sprites', 'the pictures\' SVG did not load (' + failedText(error) + '); the pictures serve as they are');
         return {};
       });
     }
     return spriteTexts;
   }
+  // An image of the blob, or null. (Chrome makes no ImageBitmap of an SVG.)
+  function decode(blob) {
+    if (window.createImageBitmap && blob.type !== 'image/svg+xml') return createImageBitmap(blob).catch(() => null);
+    return new Promise((resolve) => {
+      const element = new Image();
+      const url = URL.createObjectURL(blob);
+      element.onload = () => { URL.revokeObjectURL(url); resolve(element); };
+      element.onerror = () => { URL.revokeObjectURL(url); resolve(null); };
+      element.src = url;
+    });
+  }
+  const pictureHere = (url) => fetchOk(url).then((response) => response.blob()).then(decode, () => null);
+  // The pictures are fetched and decoded by a worker of this page, where it can have one: a
+  // fetch costs the page's own thread milliseconds on a slow phone, and a scene asks for a
+  // dozen at once. The worker is made from this text, so that it starts without a download;
+  // what it cannot have (offline, where it cannot reach the service worker's copy) the page
+  // fetches itself.
+  function pictureWorkerMain() {
+    onmessage = (message) => {
+      for (const url of message.data) {
+        fetch(url, { credentials: 'same-origin' }).then((response) => {
+          if (!response.ok) throw new Error(response.status);
+          return response.blob();
+        }).then((blob) => createImageBitmap(blob)).then(
+          (bitmap) => postMessage({ url, bitmap }, [bitmap]),
+          () => postMessage({ url, bitmap: null }));
+      }
+    };
+  }
+  const pictures = new Map();  // url -> promise of its image, or null
+  const pictureWaiters = new Map();  // url -> resolve, while the worker has it
+  let pictureBatch = [];
+  // Made when the first picture is asked for, not while the page's start-up needs the cores.
+  let pictureWorker;
+  function startPictureWorker() {
+    if (typeof Worker !== 'function' || !window.createImageBitmap) return null;
+    try {
+      const source = '(' + pictureWorkerMain.toString() + ')()';
+      const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+      worker.onerror = (event) => { event.preventDefault(); };
+      worker.onmessage = (message) => {
+        const { url, bitmap } = message.data;
+        const resolve = pictureWaiters.get(url);
+        pictureWaiters.delete(url);
+        if (resolve) resolve(bitmap || pictureHere(url));
+      };
+      return worker;
+    } catch (error) {
+      return null;
+    }
+  }
+  function pictureOf(name) {
+    if (pictureWorker === undefined) pictureWorker = startPictureWorker();
+    const url = new URL('pictures/' + encodeURIComponent(name) + '.webp', location.href).href;
+    let picture = pictures.get(url);
+    if (picture) return picture;
+    if (!pictureWorker) {
+      picture = pictureHere(url);
+    } else {
+      // The ones asked for in one go are handed over in one message.
+      if (pictureBatch.length === 0) {
+        Promise.resolve().then(() => {
+          const batch = pictureBatch;
+          pictureBatch = [];
+          pictureWorker.postMessage(batch);
+        });
+      }
+      pictureBatch.push(url);
+      picture = new Promise((resolve) => { pictureWaiters.set(url, resolve); });
+    }
+    pictures.set(url, picture);
+    return picture;
+  }
+  const vectorOf = (name) => spriteBundle().then((texts) => {
+    const svg = Object.prototype.hasOwnProperty.call(texts, name) ? texts[name] : null;
+    return typeof svg === 'string' ? decode(new Blob([svg], { type: 'image/svg+xml' })) : null;
+  });
+
+  // Each of a sprite's two sources: null until asked for, then 'loading', then its image or
+  // false when it cannot be had.
+  function load(sprite, source, from) {
+    if (sprite[source] !== null) return;
+    sprite[source] = 'loading';
+    from(sprite.name).then((image) => {
+      sprite[source] = image || false;
+      spritesChanged = true;
+      if (sprite.failed()) warnOnce('sprite:' + sprite.name, 'the picture "' + sprite.name + '" did not load; it is left out');
+      else if (!image && source === 'picture') load(sprite, 'vector', vectorOf);
+    });
+  }
+  const isImage = (source) => source !== null && typeof source === 'object';
+  // The image to draw the sprite from at w x h pixels: its picture, unless it is drawn larger
+  // than that, then the SVG; null while the one it needs is still loading (asked for here).
+  function sourceFor(sprite, w, h) {
+    const picture = sprite.picture;
+    const fits = isImage(picture) && (ANY_SIZE.has(sprite.name) ||
+      (w <= picture.width * LARGER_THAN_PICTURE && h <= picture.height * LARGER_THAN_PICTURE));
+    if (fits) return picture;
+    if (picture === 'loading') return null;
+    if (isImage(sprite.vector)) return sprite.vector;
+    load(sprite, 'vector', vectorOf);
+    // Without its SVG, the picture is the best there is.
+    if (sprite.vector === false) return isImage(picture) ? picture : null;
+    return null;
+  }
+
   let cachedBitmaps = 0;
   const MAX_BITMAPS = 600;
   // A sprite larger than the canvas that shows less than this share of itself is rasterised
@@ -109,32 +217,22 @@
   const PARTS_PER_SPRITE = 4;
   let largestBitmap = 0;  // pixels, since the canvas last changed size; for tests
   let spritesChanged = false;  // a picture arrived: the next frame is drawn even if unchanged
-  const picturesSettled = () => sprites.length > 0 && sprites.every((s) => !s || s.ready || s.failed);
+  // The texts' font: until it is in, a frame with text is held back like one with a
+  // picture missing.
+  let fontReady = !document.fonts;
+  if (document.fonts) {
+    Promise.all([document.fonts.load('16px ' + FONT), document.fonts.load('bold 16px ' + FONT)])
+      .catch(() => {}).then(() => { fontReady = true; spritesChanged = true; });
+  }
 
   function registerSprite(id, name, width, height) {
-    const sprite = { name, width, height, image: null, ready: false, failed: false, sizes: new Map(), parts: new Map() };
-    sprites[id] = sprite;
-    const fail = () => {
-      sprite.failed = true;
-      warnOnce('sprite:' + name, 'the picture "' + name + '" did not load; it is left out');
+    const sprite = {
+      name, width, height, picture: null, vector: null, sizes: new Map(), parts: new Map(), scaling: new Set(),
+      ready: () => isImage(sprite.picture) || isImage(sprite.vector),
+      failed: () => sprite.picture === false && sprite.vector === false,
     };
-    spriteBundle().then((texts) => {
-      const svg = Object.prototype.hasOwnProperty.call(texts, name) ? texts[name] : null;
-      if (typeof svg !== 'string') return fail();
-      const image = new Image();
-      const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
-      image.onload = () => {
-        URL.revokeObjectURL(url);
-        sprite.image = image;
-        sprite.ready = true;
-        spritesChanged = true;
-      };
-      image.onerror = () => {
-        URL.revokeObjectURL(url);
-        fail();
-      };
-      image.src = url;
-    });
+    sprites[id] = sprite;
+    load(sprite, 'picture', pictureOf);
   }
 
   function forgetBitmaps() {
@@ -149,19 +247,19 @@
   }
 
   // The sprite drawn at w x h pixels and tinted, or of that only the part from (px, py), pw x ph.
-  function rasterise(sprite, w, h, px, py, pw, ph, tint, r, g, b) {
+  function rasterise(source, w, h, px, py, pw, ph, tint, r, g, b) {
     const canvas = document.createElement('canvas');
     canvas.width = pw;
     canvas.height = ph;
     const c = canvas.getContext('2d');
-    c.drawImage(sprite.image, -px, -py, w, h);
+    c.drawImage(source, -px, -py, w, h);
     if (tint !== 0xffffff) {
       // Multiply by the tint, keeping the picture's own alpha.
       c.globalCompositeOperation = 'multiply';
       c.fillStyle = colour(r, g, b);
       c.fillRect(0, 0, pw, ph);
       c.globalCompositeOperation = 'destination-in';
-      c.drawImage(sprite.image, -px, -py, w, h);
+      c.drawImage(source, -px, -py, w, h);
     }
     largestBitmap = Math.max(largestBitmap, pw * ph);
     return canvas;
@@ -176,12 +274,12 @@
   }
 
   // Numbers for keys (12 bits per side, 24 of colour): no string made per sprite per frame.
-  function bitmapFor(sprite, w, h, r, g, b) {
+  function bitmapFor(sprite, source, w, h, r, g, b) {
     const tint = colourKey(r, g, b);
     const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + tint;
     let entry = sprite.sizes.get(key);
     if (entry) return entry.source;
-    const canvas = rasterise(sprite, w, h, 0, 0, w, h, tint, r, g, b);
+    const canvas = rasterise(source, w, h, 0, 0, w, h, tint, r, g, b);
     if (cachedBitmaps >= MAX_BITMAPS) forgetBitmaps();
     entry = { source: canvas };
     sprite.sizes.set(key, entry);
@@ -190,13 +288,30 @@
     return canvas;
   }
 
+  // An untinted picture at w x h: scaled as it is drawn until a copy at that size, made when
+  // the page is idle, can be drawn instead (a scene's first frame makes no copies). One larger
+  // than the canvas is always drawn scaled.
+  function scaledPicture(sprite, w, h) {
+    const key = (Math.min(w, 4095) * 4096 + Math.min(h, 4095)) * 16777216 + 0xffffff;
+    const entry = sprite.sizes.get(key);
+    if (entry) return entry.source;
+    if (w * h <= canvas.width * canvas.height && !sprite.scaling.has(key)) {
+      sprite.scaling.add(key);
+      whenIdle(() => {
+        sprite.scaling.delete(key);
+        if (isImage(sprite.picture)) bitmapFor(sprite, sprite.picture, w, h, 1, 1, 1);
+      });
+    }
+    return sprite.picture;
+  }
+
   // A few parts per sprite, the oldest dropped first.
-  function partFor(sprite, w, h, px, py, pw, ph, r, g, b) {
+  function partFor(sprite, source, w, h, px, py, pw, ph, r, g, b) {
     const tint = colourKey(r, g, b);
     const key = w + 'x' + h + '+' + px + '+' + py + ':' + pw + 'x' + ph + '#' + tint;
     let entry = sprite.parts.get(key);
     if (entry) return entry.source;
-    const canvas = rasterise(sprite, w, h, px, py, pw, ph, tint, r, g, b);
+    const canvas = rasterise(source, w, h, px, py, pw, ph, tint, r, g, b);
     if (sprite.parts.size >= PARTS_PER_SPRITE) {
       const [oldest, dropped] = sprite.parts.entries().next().value;
       if (dropped.source.close) dropped.source.close();
@@ -261,7 +376,7 @@
 
   // The context's transform for a placement in device pixels.
   function place(a, b, c, d, e, f) {
-    ctx.setTransform(a * scale, b * scale, c * scale, d * scale, e * scale, f * scale);
+    ctx.setTransform(a, b, c, d, e, f);
   }
 
   function drawText(label, x0, y0, ux, uy, vx, vy, w, h, size, bold, alignment) {
@@ -337,8 +452,41 @@
   let previousCount = -1;
   let previousLabels = [];
   let labelsNow = [];
-  let lastFrameLackedSprites = true;
   let lastPresentMs = 0;
+  // A frame whose pictures or font are not all in is not drawn: the canvas keeps the last
+  // whole frame (or the page's background) until they are, but no longer than this.
+  const HOLD_AT_MOST_MS = 3000;
+  let heldSince = -1;
+  // What present() made of this frame: 'drawn' whole, 'same' as the one before, 'held'
+  // back, or 'draft' (drawn with pictures still missing, once held too long).
+  let outcome = 'same';
+  let canvasWhole = false;  // the canvas shows a frame with everything in it
+  let draftFrames = 0;
+
+  // Whether an item of the list still waits for its picture, or a text for its font.
+  function waitsForSomething(heap32, heapF32, base, count) {
+    let waits = false;
+    for (let i = 0; i < count; ++i) {
+      const p = base + i * 16;
+      const kind = heap32[p];
+      if (kind === 1 && !fontReady) waits = true;
+      if (kind !== 0) continue;
+      const sprite = sprites[heap32[p + 1]];
+      const [bw, bh] = pixelSize(heapF32, p);
+      // Each one asked for at once, not one per frame.
+      if (sprite && bw > 0 && !sourceFor(sprite, bw, bh) && !sprite.failed()) waits = true;
+    }
+    return waits;
+  }
+  // The pixels a sprite item's bitmap has, or [0, 0] for one too small to draw.
+  const size = [0, 0];
+  function pixelSize(heapF32, p) {
+    const w = Math.hypot(heapF32[p + 7] - heapF32[p + 5], heapF32[p + 8] - heapF32[p + 6]);
+    const h = Math.hypot(heapF32[p + 9] - heapF32[p + 5], heapF32[p + 10] - heapF32[p + 6]);
+    size[0] = w < 0.5 || h < 0.5 ? 0 : Math.max(1, Math.round(w));
+    size[1] = w < 0.5 || h < 0.5 ? 0 : Math.max(1, Math.round(h));
+    return size;
+  }
   // Redrawing a part bigger than this share of the canvas is no cheaper than the whole.
   const MAX_PARTIAL = 0.5;
 
@@ -459,11 +607,20 @@
 
   function present(heap32, heapF32, heapU8, base, count, r, g, b) {
     const started = performance.now();
-    if (draft && (picturesSettled() || started > DRAFT_AT_MOST_MS)) {
-      draft = false;
-      measured = false;
-    }
     if (!measured) measure();
+    const waiting = waitsForSomething(heap32, heapF32, base, count);
+    if (waiting) {
+      if (heldSince < 0) heldSince = started;
+      if (started - heldSince < HOLD_AT_MOST_MS) {
+        outcome = 'held';
+        lastPresentMs = performance.now() - started;
+        return;
+      }
+    } else {
+      heldSince = -1;
+    }
+    fitCanvas();
+    if (showFirstFrame) mark('drawing');
     const background = colourKey(r, g, b);
     // Texts are read first: a label whose bytes changed makes its item new too.
     labelsNow.length = count;
@@ -499,11 +656,11 @@
       }
       if (parts.length === 0) {
         keep(heap32, base, count, background);
+        outcome = 'same';
         lastPresentMs = performance.now() - started;
         return;
       }
-      // A draft canvas is small: drawn whole, it needs no clip between device pixels.
-      full = draft || area > MAX_PARTIAL * screenState.width * screenState.height;
+      full = area > MAX_PARTIAL * screenState.width * screenState.height;
     }
     spritesChanged = false;
     canvasReset = false;
@@ -523,6 +680,7 @@
     }
     ctx.textBaseline = 'middle';
     let lacked = false;
+    let kindOfText = false;
     for (let i = 0; i < count; ++i) {
       const p = base + i * 16;
       const kind = heap32[p];
@@ -544,29 +702,35 @@
       if (kind === 0) {
         const sprite = sprites[heap32[p + 1]];
         if (!sprite || w < 0.5 || h < 0.5) continue;
-        if (!sprite.ready) {
-          if (!sprite.failed) lacked = true;
+        const bw = Math.max(1, Math.round(w));
+        const bh = Math.max(1, Math.round(h));
+        const source = sourceFor(sprite, bw, bh);
+        if (!source) {
+          if (!sprite.failed()) lacked = true;
           continue;
         }
-        const bw = Math.max(1, Math.round(w * scale));
-        const bh = Math.max(1, Math.round(h * scale));
         place(ux / bw, uy / bw, vx / bh, vy / bh, x0, y0);
+        if (source === sprite.picture && colourKey(cr, cg, cb) === 0xffffff) {
+          ctx.drawImage(scaledPicture(sprite, bw, bh), 0, 0, bw, bh);
+          continue;
+        }
         if (uy === 0 && vx === 0 && ux > 0 && vy > 0 && bw * bh > canvas.width * canvas.height) {
           // The bitmap's columns and rows that fall on the canvas.
-          const kx = (ux * scale) / bw;
-          const ky = (vy * scale) / bh;
-          const px = Math.max(0, Math.floor(-x0 * scale / kx));
-          const py = Math.max(0, Math.floor(-y0 * scale / ky));
-          const pw = Math.min(bw, Math.ceil((canvas.width - x0 * scale) / kx)) - px;
-          const ph = Math.min(bh, Math.ceil((canvas.height - y0 * scale) / ky)) - py;
+          const kx = ux / bw;
+          const ky = vy / bh;
+          const px = Math.max(0, Math.floor(-x0 / kx));
+          const py = Math.max(0, Math.floor(-y0 / ky));
+          const pw = Math.min(bw, Math.ceil((canvas.width - x0) / kx)) - px;
+          const ph = Math.min(bh, Math.ceil((canvas.height - y0) / ky)) - py;
           if (pw <= 0 || ph <= 0) continue;
           if (pw * ph < PART_ONLY_BELOW * bw * bh) {
-            ctx.drawImage(partFor(sprite, bw, bh, px, py, pw, ph, cr, cg, cb), px, py);
+            ctx.drawImage(partFor(sprite, source, bw, bh, px, py, pw, ph, cr, cg, cb), px, py);
             continue;
           }
         }
-        ctx.drawImage(bitmapFor(sprite, bw, bh, cr, cg, cb), 0, 0);
+        ctx.drawImage(bitmapFor(sprite, source, bw, bh, cr, cg, cb), 0, 0);
       } else if (kind === 1) {
+        kindOfText = true;
         ctx.fillStyle = colour(cr, cg, cb);
         const flags = heap32[p + 4];
         drawText(labelsNow[i], x0, y0, ux, uy, vx, vy, w, h, heapF32[p + 15], flags & 1, flags >> 1);
@@ -585,7 +749,10 @@
     ctx.restore();
     contextFont = fontBefore;  // restore() put back the font set before save()
     keep(heap32, base, count, background);
-    if (full) lastFrameLackedSprites = lacked;
+    if (kindOfText && !fontReady) lacked = true;
+    canvasWhole = !lacked && (full || canvasWhole);
+    outcome = canvasWhole ? 'drawn' : 'draft';
+    if (!canvasWhole) ++draftFrames;
     lastPresentMs = performance.now() - started;
   }
 
@@ -911,6 +1078,7 @@
   }
 
   // The start-up's steps as performance marks "slidelab:<step>", for the benchmark.
+  // (Hoisted: the sprites' fetch marks its arrival before this part has run.)
   function mark(step) {
     performance.mark('slidelab:' + step);
   }
@@ -919,7 +1087,9 @@
   const frameTimes = [];
   const presentTimes = [];
   let firstBoardFrame = null;
-  let boardDrawn = false;
+  // Scene name -> when its first whole frame was shown; the scene waiting for one.
+  const scenesShown = {};
+  let sceneWaiting = null;
   let showFirstFrame = null;
   const firstFrameShown = new Promise((resolve) => { showFirstFrame = resolve; });
   firstFrameShown.then(guardBack);
@@ -941,6 +1111,10 @@
       frameTimes.splice(0, 1000);
       presentTimes.splice(0, 1000);
     }
+    // The marks count only frames the player sees whole: every picture and text in.
+    const whole = outcome === 'drawn' || (outcome === 'same' && canvasWhole);
+    outcome = 'same';
+    if (!whole) return;
     if (showFirstFrame) {
       mark('first-frame');
       // Resolved once the frame is on the screen, not while it is being drawn.
@@ -948,15 +1122,18 @@
       showFirstFrame = null;
       setTimeout(shown, 0);
     }
+    if (sceneWaiting !== null) {
+      scenesShown[sceneWaiting] = performance.now();
+      mark('shown:' + sceneWaiting);
+      sceneWaiting = null;
+    }
     if (boardShown && firstBoardFrame === null) {
       firstBoardFrame = performance.now();
       mark('board');
     }
-    // The first board frame with every picture in it.
-    if (firstBoardFrame !== null && !boardDrawn && !lastFrameLackedSprites) {
-      boardDrawn = true;
-      mark('board-drawn');
-    }
+  }
+  function sceneChanged(name) {
+    if (!Object.prototype.hasOwnProperty.call(scenesShown, name)) sceneWaiting = name;
   }
 
   const query = new URLSearchParams(location.search);
@@ -998,6 +1175,7 @@
     quit,
     prefs,
     frameDone,
+    sceneChanged,
     mark,
     log,
     startOption,
@@ -1006,9 +1184,13 @@
     frameTimes,
     presentTimes,
     firstBoardFrame: () => firstBoardFrame,
+    // Scene name -> when its first whole frame was shown (ms since navigation).
+    scenesShown: () => ({ ...scenesShown }),
+    // Frames drawn with a picture or the font still missing (after being held too long).
+    draftFrames: () => draftFrames,
     awake: () => wakeLock !== null,
-    // Every picture is in, and the canvas is at the device's resolution.
-    spritesReady: () => !draft && sprites.length > 0 && sprites.every((s) => !s || s.ready),
+    // Every picture asked for is in.
+    spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready()),
     // The most pixels of one picture's bitmap made since the canvas last changed size.
     largestBitmap: () => largestBitmap,
     state: () => JSON.parse(Module.UTF8ToString(Module._slidelab_state())),
