@@ -32,7 +32,9 @@ const char* const kUsage =
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
     "         (--dump - writes to standard output)\n"
     "       slidelab stats --data-dir DIR [--json]\n"
-    "         the player's progress, analytics events, online scores and feedback\n";
+    "         the player's progress, analytics events, online scores and feedback\n"
+    "       slidelab generate MOLECULE MIN MAX SEED\n"
+    "         print the level the game makes from SEED\n";
 
 engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine line;

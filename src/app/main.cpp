@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/generate_command.h"
 #include "app/stats.h"
 #include "app/terminal_play.h"
 #ifdef SLIDELAB_HAVE_SDL
@@ -96,6 +97,9 @@ int RunScreenshot(const app::CommandLine& line) {
 int Run(const std::vector<std::string>& args) {
   if (!args.empty() && args.front() == "stats") {
     return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
+  if (!args.empty() && args.front() == "generate") {
+    return app::RunGenerate({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
   auto line = app::ParseCommandLine(args);
   if (!line) return Usage(line.error());
