@@ -12,12 +12,6 @@ namespace {
 
 constexpr std::int32_t kSolid = Keys::Obstacle::TYPE_9;
 
-struct Grids {
-  LevelGrid map;
-  LevelGrid block;
-  LevelGrid setup;
-};
-
 bool Inside(Cell c) {
   return c.x >= 0 && c.x < kGridColumns && c.y >= 0 && c.y < kGridRows;
 }
@@ -33,7 +27,7 @@ std::vector<Cell> CellsWhere(auto keep) {
 }
 
 // Floor with nothing on it: where a character or an obstacle may be put.
-std::vector<Cell> OpenCells(const Grids& g) {
+std::vector<Cell> OpenCells(const LevelGrids& g) {
   return CellsWhere(
       [&](Cell c) { return IsFloorCode(g.map.at(c)) && g.block.at(c) == 0 && g.setup.at(c) == 0; });
 }
@@ -43,7 +37,7 @@ Cell Pick(Random& random, const std::vector<Cell>& cells) {
 }
 
 // A rectangle centred in the grid with some of its corners cut away.
-void MakeShape(Random& random, BoardSize largest, Grids& g) {
+void MakeShape(Random& random, BoardSize largest, LevelGrids& g) {
   const int w = random.Between(std::min(largest.width, 5), largest.width);
   const int h = random.Between(std::min(largest.height, 6), largest.height);
   const int x0 = (kGridColumns - w) / 2;
@@ -63,7 +57,7 @@ void MakeShape(Random& random, BoardSize largest, Grids& g) {
   }
 }
 
-void AddObstacle(Random& random, Grids& g) {
+void AddObstacle(Random& random, LevelGrids& g) {
   const auto open = OpenCells(g);
   if (open.empty()) return;
   const Cell c = Pick(random, open);
@@ -72,7 +66,7 @@ void AddObstacle(Random& random, Grids& g) {
 
 // The end cells in the molecule's figure, turned and placed at random on floor without a solid
 // obstacle; false when no try fits.
-bool PlaceEndCells(Random& random, const Molecule& molecule, Grids& g) {
+bool PlaceEndCells(Random& random, const Molecule& molecule, LevelGrids& g) {
   for (int attempt = 0; attempt < 40; ++attempt) {
     const Cell anchor = Pick(random, CellsWhere([&](Cell c) { return IsFloorCode(g.map.at(c)); }));
     const int turns = random.Between(0, 3);
@@ -96,7 +90,7 @@ bool PlaceEndCells(Random& random, const Molecule& molecule, Grids& g) {
   return false;
 }
 
-bool PlaceCharacters(Random& random, const Molecule& molecule, Grids& g) {
+bool PlaceCharacters(Random& random, const Molecule& molecule, LevelGrids& g) {
   for (const Atom& atom : molecule.atoms) {
     const auto open = OpenCells(g);
     if (open.empty()) return false;
@@ -107,7 +101,7 @@ bool PlaceCharacters(Random& random, const Molecule& molecule, Grids& g) {
 }
 
 // One small change: a character or an obstacle moved, an obstacle added or taken away.
-void Mutate(Random& random, Grids& g) {
+void Mutate(Random& random, LevelGrids& g) {
   const auto open = OpenCells(g);
   if (open.empty()) return;
   const int kind = random.Between(0, 9);
@@ -162,11 +156,11 @@ Verdict Measure(const Solution& solution, Band band) {
 // Whether the level can be solved with one of its characters never moved. A character that
 // stays put acts on the others as a solid obstacle on its cell would: both stop a slide on
 // the cell before them. So each character in turn is made an obstacle and the rest solved.
-std::optional<Rejection> IdleCharacter(const Grids& g, std::size_t max_states) {
+std::optional<Rejection> IdleCharacter(const LevelGrids& g, std::size_t max_states) {
   for (int y = 0; y < kGridRows; ++y) {
     for (int x = 0; x < kGridColumns; ++x) {
       if (!IsCharacterCode(g.setup.at(x, y))) continue;
-      Grids frozen = g;
+      LevelGrids frozen = g;
       frozen.setup.set(x, y, 0);
       frozen.block.set(x, y, kSolid);
       const auto board = Board::Build(frozen.map, frozen.block, frozen.setup);
@@ -220,65 +214,84 @@ Verdict JudgeLevel(const LevelGrid& map, const LevelGrid& block, const LevelGrid
   return verdict;
 }
 
-Expected<GeneratedLevel, std::string> GenerateLevel(const GeneratorRequest& request,
-                                                    LevelHistory* made) {
-  const auto molecules = BookMolecules();
-  if (request.molecule < 0 || request.molecule >= static_cast<int>(molecules.size())) {
-    return Unexpected{std::string("no such molecule")};
+std::optional<std::string> RequestError(const GeneratorRequest& request) {
+  if (request.molecule < 0 || request.molecule >= static_cast<int>(BookMolecules().size())) {
+    return "no such molecule";
   }
   const BoardSize largest = request.largest;
   if (largest.width < 3 || largest.width > kGridColumns || largest.height < 3 ||
       largest.height > kGridRows) {
-    return Unexpected{std::string("the board must be from 3 x 3 to 9 x 16")};
+    return "the board must be from 3 x 3 to 9 x 16";
   }
   if (request.band.min_moves < 1 || request.band.max_moves < request.band.min_moves) {
-    return Unexpected{std::string("the band needs 1 <= MIN <= MAX")};
+    return "the band needs 1 <= MIN <= MAX";
   }
-  const Molecule& molecule = molecules[static_cast<std::size_t>(request.molecule)];
-  const LevelHistory none;
-  const LevelHistory& history = made ? *made : none;
-  Random random(request.seed);
+  return std::nullopt;
+}
 
-  // Hill climbing: from a random level, keep each small change that makes the optimal
-  // solution no shorter, until it falls inside the band; start afresh when it stalls.
+LevelMaker::LevelMaker(const GeneratorRequest& request, LevelHistory* made)
+    : request_(request), made_(made), random_(request.seed) {
+  if (auto error = RequestError(request)) result_ = Unexpected{std::move(*error)};
+}
+
+// Hill climbing: from a random level, keep each small change that makes the optimal solution
+// no shorter, until it falls inside the band; start afresh when it stalls.
+bool LevelMaker::Step(int searches) {
   constexpr int kStepsPerStart = 80;
-  int searches = 0;
-  while (searches < request.max_searches) {
-    Grids current;
-    MakeShape(random, largest, current);
-    const int obstacles = random.Between(1, 3);
-    for (int k = 0; k < obstacles; ++k) AddObstacle(random, current);
-    if (!PlaceEndCells(random, molecule, current) || !PlaceCharacters(random, molecule, current)) {
-      continue;
+  const Molecule& molecule = BookMolecules()[static_cast<std::size_t>(request_.molecule)];
+  for (int done = 0; done < searches && !result_; ++done) {
+    if (searches_ >= request_.max_searches) {
+      result_ = Unexpected{"no level of " + std::to_string(request_.band.min_moves) + " to " +
+                           std::to_string(request_.band.max_moves) + " moves within " +
+                           std::to_string(request_.max_searches) + " searches"};
+      break;
     }
-    int current_moves = -1;
-    for (int step = 0; step < kStepsPerStart && searches < request.max_searches; ++step) {
-      Grids next = current;
-      if (step > 0) Mutate(random, next);
-      const auto board = Board::Build(next.map, next.block, next.setup);
-      if (!board) continue;
-      ++searches;
-      const Solution solution =
-          Solve(*board, board->initial_state(), request.max_states, request.band.max_moves);
-      const Verdict measured = Measure(solution, request.band);
-      const bool solved = solution.solvable && !solution.limit_reached;
-      if (!solved || solution.length() > request.band.max_moves ||
-          solution.length() < current_moves) {
+    ++searches_;
+    if (step_ >= kStepsPerStart) step_ = -1;
+    if (step_ < 0) {
+      LevelGrids start;
+      MakeShape(random_, request_.largest, start);
+      const int obstacles = random_.Between(1, 3);
+      for (int k = 0; k < obstacles; ++k) AddObstacle(random_, start);
+      // A molecule that does not fit counts as a search, so that a board too small for it
+      // still comes to an end.
+      if (!PlaceEndCells(random_, molecule, start) || !PlaceCharacters(random_, molecule, start)) {
         continue;
       }
-      current = next;
-      current_moves = solution.length();
-      if (measured.rejection) continue;
-      if (history.Contains(next.map, next.block, next.setup)) continue;
-      if (IdleCharacter(next, request.max_states)) continue;
-      if (made) made->Add(next.map, next.block, next.setup);
-      return GeneratedLevel{request.seed, request.band, request.molecule, next.map,
-                            next.block,   next.setup,   current_moves};
+      current_ = start;
+      current_moves_ = -1;
+      step_ = 0;
     }
+    LevelGrids next = current_;
+    if (step_ > 0) Mutate(random_, next);
+    ++step_;
+    const auto board = Board::Build(next.map, next.block, next.setup);
+    if (!board) continue;
+    const Solution solution =
+        Solve(*board, board->initial_state(), request_.max_states, request_.band.max_moves);
+    const bool solved = solution.solvable && !solution.limit_reached;
+    if (!solved || solution.length() > request_.band.max_moves ||
+        solution.length() < current_moves_) {
+      continue;
+    }
+    current_ = next;
+    current_moves_ = solution.length();
+    if (Measure(solution, request_.band).rejection) continue;
+    if (made_ && made_->Contains(next.map, next.block, next.setup)) continue;
+    if (IdleCharacter(next, request_.max_states)) continue;
+    if (made_) made_->Add(next.map, next.block, next.setup);
+    result_ = GeneratedLevel{request_.seed, request_.band, request_.molecule, next.map,
+                             next.block,    next.setup,    current_moves_};
   }
-  return Unexpected{"no level of " + std::to_string(request.band.min_moves) + " to " +
-                    std::to_string(request.band.max_moves) + " moves within " +
-                    std::to_string(request.max_searches) + " searches"};
+  return result_.has_value();
+}
+
+Expected<GeneratedLevel, std::string> GenerateLevel(const GeneratorRequest& request,
+                                                    LevelHistory* made) {
+  LevelMaker maker(request, made);
+  while (!maker.Step(64)) {
+  }
+  return maker.result();
 }
 
 }  // namespace levels

@@ -10,9 +10,16 @@
 #include "levels/board.h"
 #include "levels/expected.h"
 #include "levels/grid.h"
+#include "levels/random.h"
 #include "levels/solver.h"
 
 namespace levels {
+
+struct LevelGrids {
+  LevelGrid map;
+  LevelGrid block;
+  LevelGrid setup;
+};
 
 // The optimal lengths a made level may have, both ends included.
 struct Band {
@@ -75,6 +82,30 @@ struct Verdict {
 // one already made. Each search stops at `max_states`.
 Verdict JudgeLevel(const LevelGrid& map, const LevelGrid& block, const LevelGrid& setup, Band band,
                    const LevelHistory& made, std::size_t max_states);
+
+// Makes the level of a request a few searches at a time, so that a frame can take its share
+// and go on; the level is the one GenerateLevel gives.
+class LevelMaker {
+ public:
+  explicit LevelMaker(const GeneratorRequest& request, LevelHistory* made = nullptr);
+  // Makes at most `searches` searches; true once the level, or the reason there is none, is
+  // known.
+  bool Step(int searches);
+  bool done() const { return result_.has_value(); }
+  // Once done.
+  const Expected<GeneratedLevel, std::string>& result() const { return *result_; }
+  int searches() const { return searches_; }
+
+ private:
+  GeneratorRequest request_;
+  LevelHistory* made_ = nullptr;
+  Random random_;
+  LevelGrids current_;
+  int current_moves_ = -1;
+  int step_ = -1;  // within the current start; -1 before one is made
+  int searches_ = 0;
+  std::optional<Expected<GeneratedLevel, std::string>> result_;
+};
 
 // Makes a whole level for the request: its shape, obstacles, end cells in the molecule's
 // figure and characters, with a proved optimal length inside the band. The same request (and

@@ -96,6 +96,14 @@ TEST(GeneratorTest, TheSameRequestGivesTheSameLevelAndAHistoryNeverRepeatsOne) {
   const auto again = GenerateLevel(request);
   ASSERT_TRUE(first && again);
   EXPECT_EQ(FormatGeneratedLevel(*first), FormatGeneratedLevel(*again));
+  // Made a search at a time, as frames share the work, it is the same level.
+  LevelMaker maker(request);
+  int steps = 0;
+  while (!maker.Step(1)) ++steps;
+  ASSERT_TRUE(maker.result());
+  EXPECT_EQ(FormatGeneratedLevel(maker.result().value()), FormatGeneratedLevel(*first));
+  EXPECT_EQ(steps + 1, maker.searches());
+
   request.seed += 1;
   const auto other = GenerateLevel(request);
   ASSERT_TRUE(other);
