@@ -20,6 +20,7 @@ struct CommandLine {
   std::optional<std::string> stateFile;
   bool screenGiven = false;
   bool seedGiven = false;
+  bool dateGiven = false;
   replay::ReplayOptions options;
   std::optional<std::string> scriptFile;
   std::optional<std::string> dumpFile;  // "-" for standard output

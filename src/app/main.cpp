@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -108,7 +109,15 @@ int Run(const std::vector<std::string>& args) {
     return 0;
   }
   if (line->headless) return RunHeadless(*line);
-  if (line->terminal) return app::PlayInTerminal(line->options, std::cin, std::cout);
+  if (line->terminal) {
+    // A player at the terminal lives on today's date.
+    if (!line->dateGiven) {
+      line->options.utcSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+    }
+    return app::PlayInTerminal(line->options, std::cin, std::cout);
+  }
 #ifdef SLIDELAB_HAVE_SDL
   if (line->screenshotFile) return RunScreenshot(*line);
   return app::PlayInWindow(*line);

@@ -39,6 +39,22 @@ CivilDate DateOfDay(std::int64_t day) {
   return date;
 }
 
+std::optional<std::int64_t> DayOfDate(std::int64_t year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  // Years beyond some millions of millennia would overflow the day count.
+  if (year < -1000000000000LL || year > 1000000000000LL) return std::nullopt;
+  const std::int64_t y = year - (month <= 2 ? 1 : 0);
+  const std::int64_t era = FloorDiv(y, 400);
+  const std::int64_t yoe = y - era * 400;
+  const std::int64_t mp = month > 2 ? month - 3 : month + 9;
+  const std::int64_t doy = (153 * mp + 2) / 5 + day - 1;
+  const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  const std::int64_t result = era * 146097 + doe - 719468;
+  const CivilDate back = DateOfDay(result);
+  if (back.year != year || back.month != month || back.day != day) return std::nullopt;
+  return result;
+}
+
 int Weekday(std::int64_t day) {
   // 1970-01-01 was a Thursday.
   return static_cast<int>(FloorMod(day + 3, 7));

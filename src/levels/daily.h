@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "levels/generator.h"
@@ -16,6 +17,8 @@ struct CivilDate {
   int day = 1;    // 1..31
 };
 CivilDate DateOfDay(std::int64_t day);
+// The day of a date; none for a month or day that does not exist.
+std::optional<std::int64_t> DayOfDate(std::int64_t year, int month, int day);
 
 // 0 for Monday .. 6 for Sunday.
 int Weekday(std::int64_t day);

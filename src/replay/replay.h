@@ -31,6 +31,10 @@ struct ReplayOptions {
   int screenWidth = 1080;
   int screenHeight = 1920;
   std::uint32_t seed = 1;
+  // The calendar time the game sees, seconds since 1970-01-01 UTC; a replay keeps it fixed,
+  // so that the day's experiment is the same on every run.
+  std::int64_t utcSeconds = kReplayUtcSeconds;
+  static constexpr std::int64_t kReplayUtcSeconds = 1799064000;  // Monday 2027-01-04, 12:00
 };
 
 // The game on the headless backend, driven by script lines at a fixed step of 1/60 s.

@@ -8,7 +8,7 @@ namespace slidelab {
 
 void PopupBestMove::Start() {
   PopupView::Start();
-  stats.Show(Contexts::sharedInstance());
+  stats.Show(Contexts::sharedInstance(), engine());
   if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
 }
 
@@ -29,8 +29,7 @@ void PopupBestMove::Close() {
 }
 
 void PopupBestMove::nextLevel() {
-  GameContext& game = Contexts::sharedInstance().game;
-  if (game.boardEntity()) GameContextsExtension::PlayNextLevel(game, engine().log());
+  GameContextsExtension::PlayOnAfterWin(Contexts::sharedInstance(), engine().log());
   ShowAvailableAdsGuarded(engine().log());
 }
 

@@ -8,7 +8,7 @@ namespace slidelab {
 
 void PopupGameResult::Start() {
   PopupView::Start();
-  stats.Show(Contexts::sharedInstance());
+  stats.Show(Contexts::sharedInstance(), engine());
   if (btnContinue) {
     btnContinue->onClick.AddListener([this] {
       resetGame = false;
@@ -37,7 +37,7 @@ void PopupGameResult::Destroy() {
     if (resetGame) {
       GameContextsExtension::ResetCurrentLevel(contexts);
     } else {
-      GameContextsExtension::PlayNextLevel(contexts.game, engine.log());
+      GameContextsExtension::PlayOnAfterWin(contexts, engine.log());
     }
   }
   ShowAvailableAdsGuarded(engine.log());

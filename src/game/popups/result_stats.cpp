@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/board/game_contexts_extension.h"
+#include "game/progress/daily_win.h"
 #include "game/progress/game_save_contexts_extension.h"
 
 namespace slidelab {
@@ -15,7 +16,7 @@ void SetFigure(engine::TextLabel* label, const char* name, int value) {
 
 }  // namespace
 
-void ResultStats::Show(Contexts& contexts) const {
+void ResultStats::Show(Contexts& contexts, engine::Engine& engine) const {
   const bool scored = contexts.gameScore.hasScore();
   const int moves = scored ? contexts.gameScore.score().currentMove : 0;
   const int target = scored ? contexts.gameScore.score().bestMove : 0;
@@ -32,6 +33,19 @@ void ResultStats::Show(Contexts& contexts) const {
     }
   }
   SetFigure(txtMoves, "Moves", moves);
+  // A made level's target is the optimum the solver proved; the day's shows its streak.
+  if (contexts.game.hasGenerated()) {
+    const auto day = contexts.game.generated().day;
+    SetFigure(txtTarget, engine.localization().Lookup("result/optimum", engine.log()).c_str(),
+              target);
+    if (day) {
+      SetFigure(txtBest, engine.localization().Lookup("result/streak", engine.log()).c_str(),
+                CurrentStreak(LoadDailyStreak(engine, *day), *day));
+    } else {
+      SetFigure(txtBest, "Best", moves);
+    }
+    return;
+  }
   SetFigure(txtTarget, "Target", target);
   SetFigure(txtBest, "Best", best);
 }

@@ -13,10 +13,12 @@ namespace slidelab {
   X(DATA,     BoardStatus,              boardStatus,              BoardStatus)                       \
   X(FLAG,     Destroyed,                destroyed,                DestroyedComponent)                \
   X(LISTENER, GameDestroyedListener,    gameDestroyedListener,    GameDestroyedListenerComponent)    \
+  X(UNIQUE,   Generated,                generated,                GeneratedComponent)                \
   X(DATA,     GlobalPosition,           globalPosition,           GlobalPositionComponent)           \
   X(LISTENER, GlobalPositionListener,   globalPositionListener,   GlobalPositionListenerComponent)   \
   X(FLAG,     Interactive,              interactive,              InteractiveComponent)              \
   X(UNIQUE,   Level,                    level,                    LevelComponent)                    \
+  X(UNIQUE,   MakeLevel,                makeLevel,                MakeLevelComponent)                \
   X(FLAG,     Movable,                  movable,                  MovableComponent)                  \
   X(DATA,     Obstacle,                 obstacle,                 ObstacleComponent)                 \
   X(FLAG,     Piece,                    piece,                    PieceComponent)                    \

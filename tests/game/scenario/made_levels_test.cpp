@@ -1,0 +1,145 @@
+// The day's experiment and the endless lab, played through the replay from the main menu.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "board_scenario.h"
+#include "engine/ui.h"
+#include "levels/daily.h"
+#include "levels/solver.h"
+#include "play_script.h"
+#include "replay/replay.h"
+
+namespace slidelab::scenario {
+namespace {
+
+constexpr const char* kMenu = "Canvas/SafeArea/UiView/";
+constexpr const char* kResult = "PopupCanvas/PopupMain/PopupResult/Panel/";
+constexpr std::int64_t kMonday = 20822;  // 2027-01-04
+
+std::unique_ptr<replay::Replay> StartAt(const LevelFolder& data, std::int64_t day) {
+  replay::ReplayOptions options;
+  options.scene = 1;
+  options.dataDir = data.path();
+  options.utcSeconds = day * 86400 + 43200;
+  auto game = std::make_unique<replay::Replay>(options);
+  EXPECT_EQ(game->startError(), "");
+  return game;
+}
+
+// Waits for the made level and for the last result window to go, then plays the level's
+// optimal solution as swipes.
+void SolveMadeLevel(replay::Replay& game) {
+  GameContext& board = game.contexts().game;
+  const auto ready = [&] {
+    return board.hasGenerated() && !board.hasMakeLevel() && game.contexts().popup.count() == 0;
+  };
+  for (int k = 0; k < 600 && !ready(); ++k) PlayScript(game, "frames 1");
+  ASSERT_TRUE(ready()) << "no level made within ten seconds";
+  PlayScript(game, "frames 2");
+  const levels::GeneratedLevel& made = board.generated().level;
+  const auto built = levels::Board::Build(made.map, made.block, made.setup);
+  ASSERT_TRUE(built);
+  const levels::Solution solution = levels::Solve(*built);
+  ASSERT_EQ(solution.length(), made.moves);
+  std::string script;
+  for (const levels::Move& move : solution.moves) {
+    script += "swipe " + std::to_string(move.from.x) + " " + std::to_string(move.from.y) + " " +
+              std::string(levels::DirectionName(move.direction)) + "\nwait 0.5\n";
+  }
+  PlayScript(game, script + "wait 1");
+}
+
+std::string Label(replay::Replay& game, const std::string& path) {
+  engine::SceneObject* object = game.engine().FindByPath(path);
+  if (!object) return "(none)";
+  auto* label = object->GetComponent<engine::TextLabel>();
+  return label ? label->text : "(no label)";
+}
+
+TEST(DailyExperiment, TheMenuButtonOpensTheDaysLevelAndSolvedDaysMakeAStreak) {
+  LevelFolder data;
+  struct Case {
+    std::int64_t day;
+    int streak;
+  };
+  // Two days running, a restart between them; then a day missed.
+  for (const Case c : {Case{kMonday, 1}, Case{kMonday + 1, 2}, Case{kMonday + 3, 1}}) {
+    SCOPED_TRACE("day " + std::to_string(c.day));
+    auto game = StartAt(data, c.day);
+    const std::string book = game->engine().prefs().GetString("pref_game_save");
+    PlayScript(*game, std::string("frames 30\nclick ") + kMenu + "BtnDaily\nwait 1");
+    ASSERT_NO_FATAL_FAILURE(SolveMadeLevel(*game));
+    const auto dump = game->Dump();
+    EXPECT_EQ(dump["boardStatus"], "COMPLETED");
+    const levels::GeneratedLevel made = game->contexts().game.generated().level;
+    EXPECT_EQ(made.seed, levels::DailyRequest(c.day).seed);
+    EXPECT_EQ(made.band, levels::DailyRequest(c.day).band);
+    EXPECT_EQ(Label(*game, std::string(kResult) + "TxtTarget"),
+              "Optimum\n" + std::to_string(made.moves));
+    EXPECT_EQ(Label(*game, std::string(kResult) + "TxtBest"),
+              "Streak\n" + std::to_string(c.streak));
+    EXPECT_EQ(game->engine().prefs().GetString("daily_streak"),
+              R"({"lastDay":)" + std::to_string(c.day) + R"(,"streak":)" +
+                  std::to_string(c.streak) + "}");
+    // The book's progress is left as it was.
+    EXPECT_EQ(game->engine().prefs().GetString("pref_game_save"), book);
+    const auto& events = dump["events"];
+    EXPECT_NE(std::find(events.begin(), events.end(), "playing_board_daily"), events.end());
+    // On from the result: back to the menu.
+    PlayScript(*game, std::string("click ") + kResult + "BtnContinue\nwait 2");
+    EXPECT_EQ(game->Dump()["scene"], "MENU");
+  }
+}
+
+TEST(DailyExperiment, ABadStoredStreakIsSetAsideWithAWarning) {
+  struct Case {
+    const char* name;
+    const char* stored;
+  };
+  for (const Case c : {Case{"wrong type", R"({"lastDay":"yesterday","streak":3})"},
+                       Case{"from the future", R"({"lastDay":20830,"streak":3})"}}) {
+    SCOPED_TRACE(c.name);
+    LevelFolder data;
+    {
+      auto first = StartAt(data, kMonday);
+      first->engine().prefs().SetString("daily_streak", c.stored);
+    }
+    auto game = StartAt(data, kMonday);
+    PlayScript(*game, std::string("frames 30\nclick ") + kMenu + "BtnDaily\nwait 1");
+    ASSERT_NO_FATAL_FAILURE(SolveMadeLevel(*game));
+    EXPECT_TRUE(
+        game->log().Contains(engine::LogLevel::Warning, "the stored daily streak is set aside: "));
+    EXPECT_EQ(game->engine().prefs().GetString("daily_streak"), R"({"lastDay":20822,"streak":1})");
+  }
+}
+
+TEST(EndlessLab, LevelsFollowOneAnotherEachProvenWithinItsBand) {
+  LevelFolder data;
+  auto game = StartAt(data, kMonday);
+  const std::string book = game->engine().prefs().GetString("pref_game_save");
+  PlayScript(*game, std::string("frames 30\nclick ") + kMenu + "BtnEndlessMedium\nwait 1");
+  std::vector<std::uint64_t> seeds;
+  for (int level = 0; level < 2; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_NO_FATAL_FAILURE(SolveMadeLevel(*game));
+    const levels::GeneratedLevel made = game->contexts().game.generated().level;
+    EXPECT_EQ(made.band, levels::BandOf(levels::EndlessBand::kMedium));
+    EXPECT_FALSE(game->contexts().game.generated().day);
+    EXPECT_EQ(game->Dump()["boardStatus"], "COMPLETED");
+    seeds.push_back(made.seed);
+    PlayScript(*game, std::string("click ") + kResult + "BtnContinue\nwait 0.5");
+    EXPECT_EQ(game->Dump()["scene"], "GAME");
+    // Between levels the lab may show an interstitial, as the book does.
+    if (game->engine().FindByPath("HouseAd/BtnClose")) {
+      PlayScript(*game, "click HouseAd/BtnClose\nwait 0.5");
+    }
+  }
+  EXPECT_NE(seeds[0], seeds[1]);
+  EXPECT_EQ(game->engine().prefs().GetString("pref_game_save"), book);
+  EXPECT_EQ(game->engine().prefs().GetString("daily_streak"), "");
+}
+
+}  // namespace
+}  // namespace slidelab::scenario
