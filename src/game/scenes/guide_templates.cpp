@@ -92,6 +92,11 @@ void RegisterGuideTemplates(engine::Engine& engine) {
                       {"Now swipe it up. The first H stops it on the last goal.", CellPair{8, 13}},
                       {"Well done! Two H atoms make H2.", std::nullopt}});
   });
+  // A made level: one card, shown the first time only.
+  resources.RegisterTemplate(OnBoardingSystem::GUIDE_MADE_LEVEL, [](engine::SceneObject& root) {
+    const std::string text = Phrase(root.engine(), "guide/proven_optimal");
+    BuildGuide(root, {{text.c_str(), std::nullopt}});
+  });
 }
 
 }  // namespace slidelab::scenes

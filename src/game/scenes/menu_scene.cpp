@@ -32,13 +32,13 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto& ui = MakeStretched(safe, "UiView");
   ui.AddComponent<MainMenuViewType>();
   auto* view = ui.AddComponent<UiView>();
-  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -260, 0}, "Play");
-  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -430, 0}, "Monster lab");
+  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -300, 0}, "Play");
+  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -470, 0}, "Monster lab");
   const std::string daily = Phrase(engine, "menu/daily");
-  view->btnDaily = &MakeButton(engine, ui, "BtnDaily", {0, -600, 0}, daily.c_str());
+  view->btnDaily = &MakeButton(engine, ui, "BtnDaily", {0, -640, 0}, daily.c_str());
   // The endless lab: its caption over one button per difficulty.
   const std::string endless = Phrase(engine, "menu/endless");
-  auto& caption = MakeLabel(ui, "EndlessCaption", {0, -715, 0}, {900, 80}, endless.c_str(),
+  auto& caption = MakeLabel(ui, "EndlessCaption", {0, -757, 0}, {900, 80}, endless.c_str(),
                             LabelStyle{kLabelSize, palette::kTextOnDark, false})
                       .gameObject();
   constexpr const char* kBandNames[] = {"BtnEndlessEasy", "BtnEndlessMedium", "BtnEndlessHard"};
@@ -50,7 +50,7 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   for (int k = 0; k < 3; ++k) {
     const std::string label = Phrase(engine, kBandPhrases[k]);
     auto& button =
-        MakeShortSecondaryButton(ui, kBandNames[k], {-330.0f + 330.0f * k, -830, 0}, label.c_str());
+        MakeShortSecondaryButton(ui, kBandNames[k], {-330.0f + 330.0f * k, -875, 0}, label.c_str());
     const levels::EndlessBand band = kBands[k];
     button.onClick.AddListener([view, band] { view->StartEndless(band); });
     bandButtons.push_back(&button.gameObject());

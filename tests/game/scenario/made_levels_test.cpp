@@ -6,6 +6,7 @@
 
 #include "board_scenario.h"
 #include "engine/ui.h"
+#include "game/board/onboarding/tips_guide_step_view.h"
 #include "levels/daily.h"
 #include "levels/solver.h"
 #include "play_script.h"
@@ -113,6 +114,44 @@ TEST(DailyExperiment, ABadStoredStreakIsSetAsideWithAWarning) {
         game->log().Contains(engine::LogLevel::Warning, "the stored daily streak is set aside: "));
     EXPECT_EQ(game->engine().prefs().GetString("daily_streak"), R"({"lastDay":20822,"streak":1})");
   }
+}
+
+TEST(MadeLevelGuide, SaysTheTargetIsProvenOptimalTheFirstTimeOnly) {
+  LevelFolder data;
+  struct Case {
+    const char* button;
+    bool guide;
+  };
+  // A restart between the two.
+  for (const Case c : {Case{"BtnDaily", true}, Case{"BtnEndlessEasy", false}}) {
+    SCOPED_TRACE(c.button);
+    auto game = StartAt(data, kMonday);
+    PlayScript(*game, std::string("frames 30\nclick ") + kMenu + c.button + "\nwait 1");
+    auto* guide = game->engine().FindObjectOfType<TipsGuideStepView>();
+    ASSERT_EQ(guide != nullptr, c.guide);
+    if (guide) {
+      ASSERT_EQ(guide->steps.size(), 1u);
+      EXPECT_EQ(guide->steps[0]->GetComponentInChildren<engine::TextLabel>()->text,
+                "This target is proven optimal: no solution is shorter.");
+    }
+  }
+}
+
+TEST(MadeLevelHint, ComesFromTheMadeLevelsGrids) {
+  LevelFolder data;
+  auto game = StartAt(data, kMonday);
+  PlayScript(*game, std::string("frames 30\nclick ") + kMenu + "BtnDaily\nframes 1");
+  for (int k = 0; k < 600 && !game->contexts().game.hasGenerated(); ++k) {
+    PlayScript(*game, "frames 1");
+  }
+  ASSERT_TRUE(game->contexts().game.hasGenerated());
+  const int moves = game->contexts().game.generated().level.moves;
+  PlayScript(*game, "frames 2\nclick Canvas/SafeArea/GameUiView/BtnTips\nframes 20");
+  const std::string shown = Label(*game, "PopupCanvas/PopupMain/PopupTipsBuy/Panel/TextHint");
+  EXPECT_TRUE(shown.starts_with("Slide the marked ")) << shown;
+  EXPECT_NE(shown.find(std::to_string(moves) + " moves solve it from here."), std::string::npos)
+      << shown;
+  EXPECT_FALSE(game->log().Contains(engine::LogLevel::Error, "no hint"));
 }
 
 TEST(EndlessLab, LevelsFollowOneAnotherEachProvenWithinItsBand) {

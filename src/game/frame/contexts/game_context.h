@@ -13,12 +13,10 @@ namespace slidelab {
   X(DATA,     BoardStatus,              boardStatus,              BoardStatus)                       \
   X(FLAG,     Destroyed,                destroyed,                DestroyedComponent)                \
   X(LISTENER, GameDestroyedListener,    gameDestroyedListener,    GameDestroyedListenerComponent)    \
-  X(UNIQUE,   Generated,                generated,                GeneratedComponent)                \
   X(DATA,     GlobalPosition,           globalPosition,           GlobalPositionComponent)           \
   X(LISTENER, GlobalPositionListener,   globalPositionListener,   GlobalPositionListenerComponent)   \
   X(FLAG,     Interactive,              interactive,              InteractiveComponent)              \
   X(UNIQUE,   Level,                    level,                    LevelComponent)                    \
-  X(UNIQUE,   MakeLevel,                makeLevel,                MakeLevelComponent)                \
   X(FLAG,     Movable,                  movable,                  MovableComponent)                  \
   X(DATA,     Obstacle,                 obstacle,                 ObstacleComponent)                 \
   X(FLAG,     Piece,                    piece,                    PieceComponent)                    \
@@ -33,7 +31,10 @@ namespace slidelab {
   X(DATA,     Tile,                     tile,                     TileComponent)                     \
   X(LISTENER, TileListener,             tileListener,             TileListenerComponent)             \
   X(DATA,     TileMoved,                tileMoved,                TileMovedComponent)                \
-  X(DATA,     View,                     view,                     ViewComponent)
+  X(DATA,     View,                     view,                     ViewComponent) \
+  /* The made levels' own, after the board's: the indices above stay as they are. */       \
+  X(UNIQUE,   Generated,                generated,                GeneratedComponent)                \
+  X(UNIQUE,   MakeLevel,                makeLevel,                MakeLevelComponent)
 // clang-format on
 
 ECS_DECLARE_CONTEXT(Game, "Game", SLIDELAB_GAME_COMPONENTS)
