@@ -1,6 +1,7 @@
 #include "game/popups/popup_game_result.h"
 
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "game/board/game_contexts_extension.h"
 #include "game/services/ads_manager.h"
 
@@ -22,6 +23,13 @@ void PopupGameResult::Start() {
     });
   }
   randomChemical();
+  // After the day's experiment the way on is the menu.
+  Contexts& contexts = Contexts::sharedInstance();
+  if (btnContinue && contexts.game.hasGenerated() && contexts.game.generated().day) {
+    if (auto* label = btnContinue->gameObject().GetComponentInChildren<engine::TextLabel>()) {
+      label->text = engine().localization().Lookup("result/menu", engine().log());
+    }
+  }
 }
 
 void PopupGameResult::randomChemical() {

@@ -78,7 +78,8 @@ TEST(DailyExperiment, TheMenuButtonOpensTheDaysLevelAndSolvedDaysMakeAStreak) {
     EXPECT_EQ(made.seed, levels::DailyRequest(c.day).seed);
     EXPECT_EQ(made.band, levels::DailyRequest(c.day).band);
     EXPECT_EQ(Label(*game, std::string(kResult) + "TxtTarget"),
-              "Optimum\n" + std::to_string(made.moves));
+              "Proven\n" + std::to_string(made.moves));
+    EXPECT_EQ(Label(*game, std::string(kResult) + "BtnContinue/Label"), "Main menu");
     EXPECT_EQ(Label(*game, std::string(kResult) + "TxtBest"),
               "Streak\n" + std::to_string(c.streak));
     EXPECT_EQ(game->engine().prefs().GetString("daily_streak"),
