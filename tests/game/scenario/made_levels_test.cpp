@@ -9,6 +9,7 @@
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "levels/daily.h"
 #include "levels/solver.h"
+#include "made_level_play.h"
 #include "play_script.h"
 #include "replay/replay.h"
 
@@ -27,29 +28,6 @@ std::unique_ptr<replay::Replay> StartAt(const LevelFolder& data, std::int64_t da
   auto game = std::make_unique<replay::Replay>(options);
   EXPECT_EQ(game->startError(), "");
   return game;
-}
-
-// Waits for the made level and for the last result window to go, then plays the level's
-// optimal solution as swipes.
-void SolveMadeLevel(replay::Replay& game) {
-  GameContext& board = game.contexts().game;
-  const auto ready = [&] {
-    return board.hasGenerated() && !board.hasMakeLevel() && game.contexts().popup.count() == 0;
-  };
-  for (int k = 0; k < 600 && !ready(); ++k) PlayScript(game, "frames 1");
-  ASSERT_TRUE(ready()) << "no level made within ten seconds";
-  PlayScript(game, "frames 2");
-  const levels::GeneratedLevel& made = board.generated().level;
-  const auto built = levels::Board::Build(made.map, made.block, made.setup);
-  ASSERT_TRUE(built);
-  const levels::Solution solution = levels::Solve(*built);
-  ASSERT_EQ(solution.length(), made.moves);
-  std::string script;
-  for (const levels::Move& move : solution.moves) {
-    script += "swipe " + std::to_string(move.from.x) + " " + std::to_string(move.from.y) + " " +
-              std::string(levels::DirectionName(move.direction)) + "\nwait 0.5\n";
-  }
-  PlayScript(game, script + "wait 1");
 }
 
 std::string Label(replay::Replay& game, const std::string& path) {
