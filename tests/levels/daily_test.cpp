@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 namespace levels {
 namespace {
@@ -23,6 +24,21 @@ TEST(DailyTest, DatesWeekdaysAndNames) {
     const std::int64_t day = DayNumber(c.unix_seconds);
     EXPECT_EQ(DailyLevelName(day), c.name) << c.unix_seconds;
     EXPECT_EQ(Weekday(day), c.weekday) << c.name;
+  }
+}
+
+TEST(DailyTest, DatesGiveTheirDaysAndImpossibleOnesNone) {
+  EXPECT_EQ(DayOfDate(1970, 1, 1), 0);
+  EXPECT_EQ(DayOfDate(2027, 1, 4), 20822);
+  EXPECT_EQ(DayOfDate(2000, 2, 29), 11016);
+  EXPECT_EQ(DayOfDate(1969, 12, 31), -1);
+  for (const auto& [y, m, d] : {std::tuple{2027, 2, 29}, std::tuple{2027, 4, 31},
+                                std::tuple{2027, 13, 1}, std::tuple{2027, 0, 10}}) {
+    EXPECT_FALSE(DayOfDate(y, m, d)) << y << "-" << m << "-" << d;
+  }
+  for (std::int64_t day = -800000; day < 800000; day += 997) {
+    const CivilDate date = DateOfDay(day);
+    ASSERT_EQ(DayOfDate(date.year, date.month, date.day), day);
   }
 }
 
