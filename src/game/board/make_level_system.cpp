@@ -38,7 +38,9 @@ void MakeLevelSystem::Execute() {
     GameEntity* entity = game.makeLevelEntity();
     entity->RemoveMakeLevel();
     if (!result) {
+      // No board to play: back to the menu rather than an empty board.
       _engine.log().Error("The level could not be made: " + result.error());
+      _contexts.scene.ReplaceScene(SceneType::MENU);
       return;
     }
     _engine.log().Info("Level made: " + std::to_string(result->moves) + " moves, proven optimal");

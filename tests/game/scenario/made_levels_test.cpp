@@ -6,6 +6,7 @@
 
 #include "board_scenario.h"
 #include "engine/ui.h"
+#include "game/board/game_contexts_extension.h"
 #include "game/board/onboarding/tips_guide_step_view.h"
 #include "levels/daily.h"
 #include "levels/solver.h"
@@ -131,6 +132,39 @@ TEST(MadeLevelHint, ComesFromTheMadeLevelsGrids) {
   EXPECT_NE(shown.find(std::to_string(moves) + " moves solve it from here."), std::string::npos)
       << shown;
   EXPECT_FALSE(game->log().Contains(engine::LogLevel::Error, "no hint"));
+}
+
+TEST(MadeLevelPause, NamesTheMadeLevelNotABookOne) {
+  struct Case {
+    const char* button;
+    const char* name;
+  };
+  for (const Case c : {Case{"BtnDaily", "Daily level"}, Case{"BtnEndlessHard", "Endless lab"}}) {
+    LevelFolder data;
+    auto game = StartAt(data, kMonday);
+    PlayScript(*game, std::string("frames 30\nclick ") + kMenu + c.button + "\nwait 1");
+    for (int k = 0; k < 600 && !game->contexts().game.hasGenerated(); ++k) {
+      PlayScript(*game, "frames 1");
+    }
+    PlayScript(*game, "click Canvas/SafeArea/GameUiView/BtnPause\nframes 25");
+    EXPECT_EQ(Label(*game, "PopupCanvas/PopupMain/PopupPause/Panel/TxtTaskName"), c.name);
+  }
+}
+
+TEST(MadeLevel, ALevelThatCannotBeMadeLeadsBackToTheMenu) {
+  LevelFolder data;
+  auto game = StartAt(data, kMonday);
+  PlayScript(*game, "frames 30");
+  levels::GeneratorRequest impossible;
+  impossible.band = {40, 40};
+  impossible.max_searches = 6;
+  GameContextsExtension::PlayMadeLevel(game->contexts().game, impossible, std::nullopt);
+  game->contexts().scene.ReplaceScene(SceneType::GAME);
+  PlayScript(*game, "wait 1");
+  EXPECT_TRUE(game->log().Contains(engine::LogLevel::Error,
+                                   "The level could not be made: no level of 40 to 40 moves "
+                                   "within 6 searches"));
+  EXPECT_EQ(game->Dump()["scene"], "MENU");
 }
 
 TEST(EndlessLab, LevelsFollowOneAnotherEachProvenWithinItsBand) {
