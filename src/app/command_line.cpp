@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/services/server_options.h"
+#include "levels/daily.h"
 #include "replay/script.h"
 
 namespace app {
@@ -14,6 +15,16 @@ std::optional<long long> Whole(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
   if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
   return v;
+}
+
+// "2027-01-04" as its day number.
+std::optional<std::int64_t> ParseDate(const std::string& text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  const auto year = Whole(text.substr(0, 4));
+  const auto month = Whole(text.substr(5, 2));
+  const auto day = Whole(text.substr(8, 2));
+  if (!year || !month || !day) return std::nullopt;
+  return levels::DayOfDate(*year, static_cast<int>(*month), static_cast<int>(*day));
 }
 
 }  // namespace
@@ -31,11 +42,15 @@ const char* const kUsage =
     "                [--script FILE] [--assets DIR] [--seed S]\n"
     "         play the script off screen and save the last frame as PNG\n"
     "       slidelab --headless [--assets DIR] [--data-dir DIR] [--scene N] [--level L]\n"
-    "                [--screen WxH] [--seed S] [--script FILE] [--dump FILE] [--server URL]\n"
+    "                [--screen WxH] [--seed S] [--date YYYY-MM-DD] [--script FILE]\n"
+    "                [--dump FILE] [--server URL]\n"
     "         replay a script at a fixed step of 1/60 s and dump what happened as JSON\n"
-    "         (--dump - writes to standard output)\n"
+    "         (--dump - writes to standard output); the game's calendar stands at noon UTC\n"
+    "         of --date, 2027-01-04 unless given\n"
     "       slidelab stats --data-dir DIR [--json]\n"
     "         the player's progress, analytics events, online scores and feedback\n"
+    "       slidelab generate MOLECULE MIN MAX SEED\n"
+    "         print the level the game makes from SEED\n"
     "  --lang L   shows the game as on a system of locale L (de, de_DE.UTF-8), unless the\n"
     "             player chose a language; else LC_ALL, LC_MESSAGES or LANG on the desktop\n";
 
@@ -87,6 +102,13 @@ engine::Result<CommandLine> ParseCommandLine(const std::vector<std::string>& arg
       if (arg == "--level") line.options.level = static_cast<int>(*n);
       if (arg == "--seed") line.options.seed = static_cast<std::uint32_t>(*n);
       line.seedGiven = line.seedGiven || arg == "--seed";
+    } else if (arg == "--date") {
+      auto v = value();
+      const auto day = v ? ParseDate(*v) : std::nullopt;
+      if (!day) return need("a date YYYY-MM-DD");
+      // Noon, so that the day is the same on either side of the date line.
+      line.options.utcSeconds = *day * 86400 + 43200;
+      line.dateGiven = true;
     } else if (arg == "--screen") {
       auto v = value();
       const auto x = v ? v->find('x') : std::string::npos;

@@ -21,6 +21,7 @@ struct CommandLine {
   std::optional<std::string> stateFile;
   bool screenGiven = false;
   bool seedGiven = false;
+  bool dateGiven = false;
   replay::ReplayOptions options;
   // The window's fonts, beside the game's own assets (options.gameAssetsDir).
   std::filesystem::path backendAssetsDir;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -5,6 +6,7 @@
 
 #include "app/asset_folders.h"
 #include "app/command_line.h"
+#include "app/generate_command.h"
 #include "app/stats.h"
 #include "app/terminal_play.h"
 #ifdef SLIDELAB_HAVE_SDL
@@ -98,6 +100,9 @@ int Run(const std::vector<std::string>& args) {
   if (!args.empty() && args.front() == "stats") {
     return app::RunStats({args.begin() + 1, args.end()}, std::cout, std::cerr);
   }
+  if (!args.empty() && args.front() == "generate") {
+    return app::RunGenerate({args.begin() + 1, args.end()}, std::cout, std::cerr);
+  }
   auto line = app::ParseCommandLine(args);
   if (!line) return Usage(line.error());
   const app::AssetFolders folders = app::OwnAssetFolders();
@@ -108,7 +113,15 @@ int Run(const std::vector<std::string>& args) {
     return 0;
   }
   if (line->headless) return RunHeadless(*line);
-  if (line->terminal) return app::PlayInTerminal(line->options, std::cin, std::cout);
+  if (line->terminal) {
+    // A player at the terminal lives on today's date.
+    if (!line->dateGiven) {
+      line->options.utcSeconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                     std::chrono::system_clock::now().time_since_epoch())
+                                     .count();
+    }
+    return app::PlayInTerminal(line->options, std::cin, std::cout);
+  }
 #ifdef SLIDELAB_HAVE_SDL
   if (line->screenshotFile) return RunScreenshot(*line);
   return app::PlayInWindow(*line);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cctype>
+#include <chrono>
 #include <numeric>
 
 #include "engine/camera.h"
@@ -32,6 +33,7 @@ Engine::Engine(Platform& platform, EngineOptions options)
       prefs_(OpenPrefs(platform, log_, options)),
       screen_(platform),
       random_(options.randomSeed),
+      utcClock_(std::move(options.utcClock)),
       resources_(*this, std::move(options.resourceRoots)),
       tweens_(log_),
       audio_(platform, *prefs_),
@@ -39,6 +41,12 @@ Engine::Engine(Platform& platform, EngineOptions options)
       offlineServices_(MakeOfflineServices(*this)),
       maxDeltaTime_(options.maxDeltaTime) {
   screen_.Take(platform_.CurrentScreen());
+}
+
+std::int64_t Engine::utcSeconds() const {
+  if (utcClock_) return utcClock_();
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 Engine::~Engine() {

@@ -42,6 +42,8 @@ struct EngineOptions {
   std::vector<std::shared_ptr<LogSink>> logSinks;
   // A longer frame is counted as this long; 0 for no limit.
   float maxDeltaTime = 0;
+  // Seconds since 1970-01-01 UTC; the system's clock when empty. A replay fixes it.
+  std::function<std::int64_t()> utcClock;
 };
 
 // One game's engine: the scene graph, the frame, and every service, all reachable from
@@ -82,6 +84,8 @@ class Engine {
   Resources& resources() { return resources_; }
   PreferenceStore& prefs() { return *prefs_; }
   Random& random() { return random_; }
+  // The calendar time, seconds since 1970-01-01 UTC.
+  std::int64_t utcSeconds() const;
   Tweens& tweens() { return tweens_; }
   AudioManager& audio() { return audio_; }
   SceneManager& scenes() { return scenes_; }
@@ -188,6 +192,7 @@ class Engine {
   Input input_;
   Screen screen_;
   Random random_;
+  std::function<std::int64_t()> utcClock_;
   Resources resources_;
   Tweens tweens_;
   AudioManager audio_;

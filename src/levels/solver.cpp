@@ -190,12 +190,13 @@ void Solver::Queue(std::uint32_t node) {
   queue_[total].push_back(node);
 }
 
-std::size_t Solver::Search(const State& start, std::size_t max_states) {
+std::size_t Solver::Search(const State& start, std::size_t max_states, int max_moves) {
   nodes_.clear();
   for (auto& level : queue_) level.clear();
   std::fill(keys_.begin(), keys_.end(), kEmpty);
   used_ = 0;
   limit_hit_ = false;
+  beyond_moves_ = false;
 
   std::array<std::uint8_t, kMaxCharacters> cells{};
   for (int k = 0; k < count_; ++k) cells[static_cast<std::size_t>(k)] = start.indices()[k];
@@ -213,6 +214,10 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
   Queue(0);
 
   for (std::size_t total = root_bound; total < queue_.size(); ++total) {
+    if (max_moves > 0 && total > static_cast<std::size_t>(max_moves)) {
+      beyond_moves_ = true;
+      return nodes_.size();
+    }
     for (std::size_t i = 0; i < queue_[total].size(); ++i) {
       const std::uint32_t index = queue_[total][i];
       const Node node = nodes_[index];
@@ -260,12 +265,13 @@ std::size_t Solver::Search(const State& start, std::size_t max_states) {
   return nodes_.size();
 }
 
-Solution Solver::Solve(const State& start, std::size_t max_states) {
+Solution Solver::Solve(const State& start, std::size_t max_states, int max_moves) {
   Solution solution;
-  const std::size_t goal = Search(start, max_states);
+  const std::size_t goal = Search(start, max_states, max_moves);
   solution.states_explored = nodes_.size();
   if (goal == nodes_.size()) {
     solution.limit_reached = limit_hit_;
+    solution.beyond_max_moves = beyond_moves_;
     return solution;
   }
   solution.solvable = true;
@@ -304,8 +310,8 @@ HintResult Solver::Hint(const State& state) {
   return hint;
 }
 
-Solution Solve(const Board& board, const State& start, std::size_t max_states) {
-  return Solver(board).Solve(start, max_states);
+Solution Solve(const Board& board, const State& start, std::size_t max_states, int max_moves) {
+  return Solver(board).Solve(start, max_states, max_moves);
 }
 
 HintResult Hint(const Board& board, const State& state) {

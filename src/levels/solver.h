@@ -28,6 +28,8 @@ struct Solution {
   std::vector<Move> moves;  // empty when the position is already solved
   std::size_t states_explored = 0;
   bool limit_reached = false;  // the search stopped at its state limit, undecided
+  // No solution within the move bound asked for; longer ones were not looked for.
+  bool beyond_max_moves = false;
   int length() const { return static_cast<int>(moves.size()); }
 };
 
@@ -55,8 +57,9 @@ class Solver {
 
   // An optimal move list from `start`; character indices refer to the positions the moves are
   // made from, numbered as in `start`. `max_states` bounds the search (0: no bound); a search
-  // that reaches it is left undecided.
-  Solution Solve(const State& start, std::size_t max_states = 0);
+  // that reaches it is left undecided. `max_moves` (0: no bound) stops the search once every
+  // solution left would be longer: a generator has no use for those.
+  Solution Solve(const State& start, std::size_t max_states = 0, int max_moves = 0);
   HintResult Hint(const State& state);
 
  private:
@@ -79,7 +82,7 @@ class Solver {
   void Grow();
   void Queue(std::uint32_t node);
   // The first solved node, or nodes_.size() when none was found.
-  std::size_t Search(const State& start, std::size_t max_states);
+  std::size_t Search(const State& start, std::size_t max_states, int max_moves);
 
   const Board& board_;
   int count_ = 0;
@@ -103,9 +106,11 @@ class Solver {
   std::size_t used_ = 0;
   int shift_ = 0;
   bool limit_hit_ = false;
+  bool beyond_moves_ = false;
 };
 
-Solution Solve(const Board& board, const State& start, std::size_t max_states = 0);
+Solution Solve(const Board& board, const State& start, std::size_t max_states = 0,
+               int max_moves = 0);
 inline Solution Solve(const Board& board) {
   return Solve(board, board.initial_state());
 }

@@ -59,6 +59,7 @@ Replay::Replay(const ReplayOptions& options) {
   if (options.assetsDir) engineOptions.resourceRoots.push_back(*options.assetsDir);
   engineOptions.resourceRoots.push_back(options.gameAssetsDir);
   engineOptions.randomSeed = options.seed;
+  engineOptions.utcClock = [seconds = options.utcSeconds] { return seconds; };
   engineOptions.logToConsole = false;
   log_ = std::make_shared<engine::MemoryLogSink>();
   engineOptions.logSinks.push_back(log_);

@@ -38,6 +38,10 @@ struct ReplayOptions {
   // The locale the game is told the system speaks ("de_DE.UTF-8", "de"); empty: none, so
   // English unless the preferences say otherwise.
   std::string locale;
+  // The calendar time the game sees, seconds since 1970-01-01 UTC; a replay keeps it fixed,
+  // so that the day's experiment is the same on every run.
+  std::int64_t utcSeconds = kReplayUtcSeconds;
+  static constexpr std::int64_t kReplayUtcSeconds = 1799064000;  // Monday 2027-01-04, 12:00
 };
 
 // The game on the headless backend, driven by script lines at a fixed step of 1/60 s.

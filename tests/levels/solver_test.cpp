@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <queue>
 #include <random>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "board_builder.h"
+#include "reference_search.h"
 
 namespace levels {
 namespace {
@@ -17,6 +16,7 @@ namespace {
 using testing::BuildBoard;
 using testing::Draw;
 using testing::Grids;
+using testing::ReferenceLength;
 
 // Plays the moves on the board and tells whether each one is the slide it claims to be.
 void ExpectValidSolution(const Board& board, const State& start, const Solution& solution) {
@@ -141,39 +141,31 @@ TEST(SolverTest, StateLimitLeavesTheSearchUndecided) {
   EXPECT_LE(solution.states_explored, 3u + 4 * 4);
 }
 
+TEST(SolverTest, MoveBoundStopsBeforeLongerSolutions) {
+  // Five moves along the spiral.
+  const Board board = BuildBoard({"O # # # #",  //
+                                  ". . . . #",  //
+                                  "# # o . #",  //
+                                  "# . . . #",  //
+                                  "# # # # #"});
+  struct Case {
+    int max_moves;
+    bool solvable;
+    bool beyond;
+  };
+  for (const Case c : {Case{4, false, true}, Case{5, true, false}, Case{0, true, false}}) {
+    const Solution solution = Solve(board, board.initial_state(), 0, c.max_moves);
+    EXPECT_EQ(solution.solvable, c.solvable) << "bound " << c.max_moves;
+    EXPECT_EQ(solution.beyond_max_moves, c.beyond) << "bound " << c.max_moves;
+    EXPECT_FALSE(solution.limit_reached);
+  }
+}
+
 TEST(SolverTest, HopelessPositionsAreNotSearched) {
   // The end cell lies beyond a solid obstacle that no slide passes.
   const Solution solution = Solve(BuildBoard({"O # # 9 o"}));
   EXPECT_FALSE(solution.solvable);
   EXPECT_EQ(solution.states_explored, 1u);
-}
-
-// A plain breadth-first search over ordered positions with the literal walk, to hold the fast
-// solver against.
-std::optional<int> ReferenceLength(const Board& board) {
-  const auto key_of = [](const State& s) {
-    std::uint64_t key = 0;
-    for (int k = 0; k < s.size(); ++k) key = key * 256 + static_cast<std::uint64_t>(s.indices()[k]);
-    return key;
-  };
-  std::unordered_map<std::uint64_t, int> depth;
-  std::queue<State> queue;
-  depth[key_of(board.initial_state())] = 0;
-  queue.push(board.initial_state());
-  while (!queue.empty()) {
-    const State state = queue.front();
-    queue.pop();
-    const int here = depth[key_of(state)];
-    if (board.IsSolved(state)) return here;
-    for (int k = 0; k < state.size(); ++k) {
-      for (const Direction d : kDirections) {
-        State next = state;
-        next.set(k, board.WalkSlide(state, k, d));
-        if (depth.emplace(key_of(next), here + 1).second) queue.push(next);
-      }
-    }
-  }
-  return std::nullopt;
 }
 
 Board RandomBoard(std::mt19937& random) {

@@ -2,7 +2,8 @@
 """The replay built to WebAssembly and run by node writes the same dumps and preference
 files, byte for byte, as the native replay: for the solution of every shipped level (each
 must end solved), for a walk through every scene of the build list and for a journey
-through the buttons from the first scene, with a data folder and without.
+through the buttons from the first scene, with a data folder and without. The levels the
+game makes from a table of seeds are the same text on both.
 
 usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR
 """
@@ -27,6 +28,29 @@ def solution_script(tool, level):
     if len(lines) == 1:
         raise SystemExit(f"level {level}: no moves in the solver's output:\n{out.stdout}")
     return "\n".join(lines + ["wait 3"]) + "\n"
+
+
+# Molecule, band and seed of made levels: every molecule, easy to hard bands, and seeds from
+# small to the size of a date.
+GENERATED = [("O2", 3, 6, 1), ("H2", 8, 12, 2), ("CO", 8, 12, 3), ("N2", 10, 12, 4),
+             ("H2O", 8, 12, 20270104), ("CO2", 6, 9, 6), ("N2O", 8, 12, 7),
+             ("NH3", 8, 12, 18446744073709551615)]
+
+
+def generated_levels(native, web_js):
+    failures = []
+    for molecule, low, high, seed in GENERATED:
+        args = ["generate", molecule, str(low), str(high), str(seed)]
+        texts = []
+        for command in ([native], ["node", web_js]):
+            done = subprocess.run(command + args, capture_output=True, timeout=120)
+            if done.returncode != 0:
+                raise SystemExit(f"{' '.join(args)}: {command[0]} exited {done.returncode}\n"
+                                 f"{done.stderr.decode(errors='replace')}")
+            texts.append(done.stdout)
+        if texts[0] != texts[1]:
+            failures.append(f"{' '.join(args)}: native and web make different levels")
+    return failures
 
 
 # Each scene on its own: it runs a while, the back key is pressed, and it runs on.
@@ -90,9 +114,12 @@ def main():
             failures.append(f"{name}: native and web differ (see {case_dir})")
         elif name.startswith("level") and b'"boardStatus": "COMPLETED"' not in outputs["native"][1]:
             failures.append(f"{name}: the solution did not solve the level (see {case_dir})")
+    generated = generated_levels(native, web_js)
+    failures += generated
     for f in failures:
         print(f)
-    print(f"{len(cases) - len(failures)} passed, {len(failures)} failed")
+    total = len(cases) + len(GENERATED)
+    print(f"{total - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

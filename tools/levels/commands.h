@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "levels/board.h"
+#include "levels/generator.h"
 #include "levels/level_source.h"
 #include "levels/solver.h"
 
@@ -31,6 +33,19 @@ struct GenerateRequest {
 };
 int Generate(const Options& options, const GenerateRequest& request, std::ostream& out,
              std::ostream& err);
+
+// Whole levels from the generator, seeds `seed`, `seed` + 1, ...; written to `out_dir` as
+// MOLECULE-SEED.txt, else to standard output.
+struct LevelsRequest {
+  int molecule = 0;
+  Band band;
+  std::uint64_t seed = 1;
+  int count = 1;
+  std::optional<std::filesystem::path> out_dir;
+};
+int GenerateLevels(const LevelsRequest& request, std::ostream& out, std::ostream& err);
+// Every *.txt of `dir` read as a generated level and judged again; exits 1 on any fault.
+int CheckGenerated(const std::filesystem::path& dir, std::ostream& out, std::ostream& err);
 
 // Shared by the commands.
 char CharacterLetter(std::int32_t code);

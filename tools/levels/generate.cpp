@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "levels/level_files.h"
+#include "levels/molecules.h"
 
 namespace levels::tool {
 namespace {
@@ -35,42 +36,6 @@ int Interest(const Board& board, const Solution& solution) {
   return solution.length() * 100 + helped;
 }
 
-struct Atom {
-  Cell offset;
-  std::int32_t code;
-};
-
-// The end cells draw the molecule: the atoms side by side as in its structural formula, so that
-// the last atoms of a level slide in against the first ones.
-std::vector<Atom> MoleculeShape(int chapter) {
-  constexpr std::int32_t C = 1, H = 2, N = 3, O = 4;
-  switch (chapter) {
-    case 1:
-      return {{{0, 0}, O}, {{1, 0}, O}};  // O=O
-    case 2:
-      return {{{0, 0}, H}, {{1, 0}, H}};  // H-H
-    case 3:
-      return {{{0, 0}, C}, {{1, 0}, O}};  // C#O
-    case 4:
-      return {{{0, 0}, N}, {{1, 0}, N}};  // N#N
-    case 5:
-      return {{{0, 0}, O}, {{1, 0}, H}, {{0, 1}, H}};  // bent H-O-H
-    case 6:
-      return {{{-1, 0}, O}, {{0, 0}, C}, {{1, 0}, O}};  // O=C=O
-    case 7:
-      return {{{-1, 0}, N}, {{0, 0}, N}, {{1, 0}, O}};  // N=N=O
-    case 8:
-      return {{{0, 0}, N}, {{-1, 0}, H}, {{1, 0}, H}, {{0, -1}, H}};  // NH3 seen from the side
-    default:
-      return {};
-  }
-}
-
-Cell Turn(Cell offset, int quarter_turns) {
-  for (int k = 0; k < quarter_turns; ++k) offset = {-offset.y, offset.x};
-  return offset;
-}
-
 }  // namespace
 
 int Generate(const Options& options, const GenerateRequest& request, std::ostream& out,
@@ -96,7 +61,8 @@ int Generate(const Options& options, const GenerateRequest& request, std::ostrea
     }
   }
   // A level's characters are the atoms of its chapter's molecule, and so are its end cells.
-  const std::vector<Atom> shape = MoleculeShape(ChapterOf(request.level));
+  const std::vector<Atom>& shape =
+      BookMolecules()[static_cast<std::size_t>(ChapterOf(request.level) - 1)].atoms;
   if (start_cells.size() < shape.size() * 2 || end_cells.size() < shape.size()) {
     err << "the board has too little floor for " << shape.size() << " characters\n";
     return 1;

@@ -9,19 +9,25 @@
 #include "commands.h"
 #include "engine/output_file.h"
 #include "levels/level_files.h"
+#include "levels/molecules.h"
 
 namespace {
 
 constexpr std::string_view kUsage =
     "usage: slidelab-levels [--assets DIR] COMMAND\n"
     "commands:\n"
-    "  check                   verify every level of the book; exits 1 on any fault\n"
+    "  check [DIR]             verify every level of the book, or with DIR every generated\n"
+    "                          level in it; exits 1 on any fault\n"
     "  solve LEVEL             print an optimal solution of LEVEL (101 .. 805)\n"
     "  show LEVEL              draw the board of LEVEL\n"
     "  generate LEVEL MIN MAX [--seed N] [--tries N] [--max-states N]\n"
     "                          propose a Setup grid on LEVEL's Map and Block files, with the\n"
     "                          molecule of its chapter, whose optimal solution takes MIN to MAX\n"
     "                          moves and whose search stays within N states\n"
+    "  generate MOLECULE MIN MAX [--seed N] [--count N] [--out DIR]\n"
+    "                          make whole levels for MOLECULE (O2 H2 CO N2 H2O CO2 N2O NH3)\n"
+    "                          whose optimal solution takes MIN to MAX moves, from seeds N,\n"
+    "                          N + 1, ...; into DIR as MOLECULE-SEED.txt, else printed\n"
     "DIR is the folder holding Map/, Block/, Setup/ and Default/ (the game's assets by "
     "default).\n";
 
@@ -50,13 +56,16 @@ int Run(int argc, char** argv) {
   std::optional<std::uint64_t> seed;
   std::optional<int> tries;
   std::optional<std::size_t> max_states;
+  std::optional<int> count;
+  std::optional<std::filesystem::path> out_dir;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       std::cout << kUsage;
       return 0;
     }
-    if (arg == "--assets" || arg == "--seed" || arg == "--tries" || arg == "--max-states") {
+    if (arg == "--assets" || arg == "--seed" || arg == "--tries" || arg == "--max-states" ||
+        arg == "--count" || arg == "--out") {
       if (i + 1 >= argc) return UsageError(std::string(arg) + " needs a value");
       const std::string_view value = argv[++i];
       if (arg == "--assets") {
@@ -64,6 +73,11 @@ int Run(int argc, char** argv) {
       } else if (arg == "--seed") {
         seed = ParseNumber<std::uint64_t>(value);
         if (!seed) return UsageError("--seed needs a whole number");
+      } else if (arg == "--count") {
+        count = ParseNumber<int>(value);
+        if (!count || *count < 1) return UsageError("--count needs a positive whole number");
+      } else if (arg == "--out") {
+        out_dir = std::filesystem::path(value);
       } else if (arg == "--max-states") {
         max_states = ParseNumber<std::size_t>(value);
         if (!max_states || *max_states < 1 || *max_states > levels::kMaxSearchStates) {
@@ -82,11 +96,14 @@ int Run(int argc, char** argv) {
   if (args.empty()) return UsageError("no command given");
 
   const std::string_view command = args.front();
-  if ((seed || tries || max_states) && command != "generate") {
-    return UsageError("--seed, --tries and --max-states belong to generate");
+  if ((seed || tries || max_states || count || out_dir) && command != "generate") {
+    return UsageError("--seed, --tries, --max-states, --count and --out belong to generate");
   }
   if (command == "check") {
-    if (args.size() != 1) return UsageError("check takes no arguments");
+    if (args.size() > 2) return UsageError("check takes at most a folder");
+    if (args.size() == 2) {
+      return levels::tool::CheckGenerated(std::string(args[1]), std::cout, std::cerr);
+    }
     return levels::tool::Check(options, std::cout, std::cerr);
   }
   if (command == "solve" || command == "show") {
@@ -97,15 +114,26 @@ int Run(int argc, char** argv) {
                               : levels::tool::Show(options, *level, std::cout, std::cerr);
   }
   if (command == "generate") {
-    if (args.size() != 4) return UsageError("generate takes a level, MIN and MAX");
-    levels::tool::GenerateRequest request;
-    const auto level = ParseLevel(args[1]);
-    if (!level) return UsageError("not a level: " + std::string(args[1]));
+    if (args.size() != 4) return UsageError("generate takes a level or a molecule, MIN and MAX");
     const auto min_moves = ParseNumber<int>(args[2]);
     const auto max_moves = ParseNumber<int>(args[3]);
     if (!min_moves || !max_moves || *min_moves < 1 || *max_moves < *min_moves) {
       return UsageError("MIN and MAX must be whole numbers with 1 <= MIN <= MAX");
     }
+    if (const auto molecule = levels::MoleculeIndex(args[1])) {
+      if (tries || max_states) return UsageError("--tries and --max-states belong to a LEVEL");
+      levels::tool::LevelsRequest request;
+      request.molecule = *molecule;
+      request.band = {*min_moves, *max_moves};
+      if (seed) request.seed = *seed;
+      if (count) request.count = *count;
+      request.out_dir = out_dir;
+      return levels::tool::GenerateLevels(request, std::cout, std::cerr);
+    }
+    if (count || out_dir) return UsageError("--count and --out belong to a MOLECULE");
+    levels::tool::GenerateRequest request;
+    const auto level = ParseLevel(args[1]);
+    if (!level) return UsageError("not a level or a molecule: " + std::string(args[1]));
     request.level = *level;
     request.min_moves = *min_moves;
     request.max_moves = *max_moves;

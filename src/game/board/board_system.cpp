@@ -25,10 +25,11 @@ constexpr Float3 kPlayerDepth{0, 0, -1.2f};
 }  // namespace
 
 BoardSystem::BoardSystem(Contexts& contexts, engine::Engine& engine)
-    : ecs::ReactiveSystem<GameEntity>(contexts.game,
-                                      {ecs::Trigger{GameMatcher::Board(), ecs::GroupEvent::Added},
-                                       ecs::Trigger{GameMatcher::Level(), ecs::GroupEvent::Added},
-                                       ecs::Trigger{GameMatcher::Reset(), ecs::GroupEvent::Added}}),
+    : ecs::ReactiveSystem<GameEntity>(
+          contexts.game, {ecs::Trigger{GameMatcher::Board(), ecs::GroupEvent::Added},
+                          ecs::Trigger{GameMatcher::Level(), ecs::GroupEvent::Added},
+                          ecs::Trigger{GameMatcher::Reset(), ecs::GroupEvent::Added},
+                          ecs::Trigger{GameMatcher::Generated(), ecs::GroupEvent::Added}}),
       _contexts(contexts),
       _engine(engine),
       _pieces(contexts.game.GetGroup(
@@ -53,6 +54,12 @@ void BoardSystem::Build(GameEntity& board) {
 
   const GameLevel level = board.level().value;
   const CellPair size = board.board().value;
+  // A level still being made: the board stays empty until it is there.
+  if (_contexts.game.hasMakeLevel()) return;
+  if (_contexts.game.hasGenerated()) {
+    BuildMade(board, _contexts.game.generated(), size);
+    return;
+  }
   struct Layer {
     std::string_view folder;
     GameEntity* (BoardSystem::*create)(int, int, int);
@@ -84,6 +91,18 @@ void BoardSystem::Build(GameEntity& board) {
   board.isReset(false);
   _contexts.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::STARTED);
   RaiseAnalyticsEvent(_contexts.eventTracker, "playing_board_" + levels::LevelName(ToInt(level)));
+}
+
+void BoardSystem::BuildMade(GameEntity& board, const GeneratedComponent& made, CellPair size) {
+  ForEachCell(made.level.map, size, [&](int x, int y, int type) { CreateBlocker(x, y, type); });
+  ForEachCell(made.level.block, size, [&](int x, int y, int type) { CreateObstacle(x, y, type); });
+  ForEachCell(made.level.setup, size, [&](int x, int y, int type) { CreatePlayer(x, y, type); });
+  // The target is the optimal length the solver proved.
+  _contexts.gameScore.ReplaceScore(0, made.level.moves);
+  board.isReset(false);
+  _contexts.game.boardEntity()->ReplaceBoardStatus(BoardStatus::State::STARTED);
+  RaiseAnalyticsEvent(_contexts.eventTracker,
+                      made.day ? "playing_board_daily" : "playing_board_endless");
 }
 
 template <class F>

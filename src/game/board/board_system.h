@@ -14,7 +14,7 @@ namespace slidelab {
 
 // Builds the board of the current level from its Map, Block and Setup grids: one Game
 // entity per piece, the level's best-move target and a fresh move count. Rebuilds whenever
-// the board entity gains Board, gains or changes Level, or is flagged Reset.
+// the board entity gains Board, gains or changes Level or Generated, or is flagged Reset.
 class BoardSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitializeSystem {
  public:
   static constexpr std::string_view RESOURCE_PATH_MAP = levels::RESOURCE_PATH_MAP;
@@ -50,6 +50,8 @@ class BoardSystem : public ecs::ReactiveSystem<GameEntity>, public ecs::IInitial
 
  private:
   void Build(GameEntity& board);
+  // A made level: its grids and its proven optimal length as the target.
+  void BuildMade(GameEntity& board, const GeneratedComponent& made, CellPair size);
   // Calls create for every cell of the grid within the board, row by row from the bottom.
   template <class F>
   void ForEachCell(const levels::LevelGrid& grid, CellPair size, F create);

@@ -5,6 +5,7 @@
 #include "game/board/game_contexts_extension.h"
 #include "game/frame/config_constants.h"
 #include "game/frame/scene/scene_extensions.h"
+#include "game/progress/daily_win.h"
 #include "game/services/analytics_events.h"
 
 namespace slidelab {
@@ -50,6 +51,14 @@ void BoardWinningSystem::Execute(std::vector<InputEntity*>&) {
 
 void BoardWinningSystem::doGameSave() {
   const int moves = _contexts.gameScore.hasScore() ? _contexts.gameScore.score().currentMove : 0;
+  // A made level leaves the book's progress as it is; the day's experiment keeps its streak.
+  if (_contexts.game.hasGenerated()) {
+    if (const auto day = _contexts.game.generated().day) {
+      SaveDailyWin(_contexts, _engine, *day, moves);
+    }
+    doEventTracking();
+    return;
+  }
   _contexts.gameSave.CreateEntity().AddLevelOverrideSave(
       OverrideSaveEntity{moves, _contexts.game.level().value});
   doEventTracking();

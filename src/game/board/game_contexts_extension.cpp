@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 
+#include "game/board/make_level_system.h"
 #include "game/frame/contexts/popup_contexts_extension.h"
 #include "game/services/analytics_events.h"
 #include "levels/board.h"
@@ -134,6 +135,32 @@ void GameContextsExtension::PlayNextLevel(GameContext& game, engine::Log& log) {
   board->ReplaceLevel(next);
 }
 
+void GameContextsExtension::PlayOnAfterWin(Contexts& contexts, engine::Log& log) {
+  GameEntity* board = contexts.game.boardEntity();
+  if (!board) return;
+  if (!board->hasGenerated()) {
+    PlayNextLevel(contexts.game, log);
+    return;
+  }
+  const GeneratedComponent made = board->generated();
+  if (made.day) {
+    contexts.scene.ReplaceScene(SceneType::MENU);
+    return;
+  }
+  board->ReplaceMakeLevel(MakeLevelSystem::NextEndless(made.level), std::nullopt);
+}
+
+void GameContextsExtension::PlayMadeLevel(GameContext& game,
+                                          const levels::GeneratorRequest& request,
+                                          std::optional<std::int64_t> day) {
+  GameEntity* entity = game.levelEntity();
+  if (!entity) entity = &game.CreateEntity();
+  // No book level: no guide of the book's first levels, no book record matches it.
+  entity->ReplaceLevel(kMadeLevel);
+  if (entity->hasGenerated()) entity->RemoveGenerated();
+  entity->ReplaceMakeLevel(request, day);
+}
+
 void GameContextsExtension::ResetCurrentLevel(Contexts& contexts) {
   if (GameEntity* board = contexts.game.boardEntity()) board->isReset(true);
   PopupContextsExtension::Clear(contexts.popup);
@@ -147,6 +174,9 @@ void GameContextsExtension::UndoLastMove(GameContext& game) {
 void GameContextsExtension::PlayLevel(GameContext& game, GameLevel level, engine::Log& log) {
   GameEntity* entity = game.levelEntity();
   if (!entity) entity = &game.CreateEntity();
+  // Back from a made level to the book.
+  if (entity->hasGenerated()) entity->RemoveGenerated();
+  if (entity->hasMakeLevel()) entity->RemoveMakeLevel();
   try {
     entity->ReplaceLevel(level);
   } catch (const std::exception& e) {

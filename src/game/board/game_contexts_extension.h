@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/scene_object.h"
 #include "game/frame/contexts/contexts.h"
+#include "levels/generator.h"
 
 namespace slidelab::GameContextsExtension {
 
@@ -28,6 +29,13 @@ CellPair GetTileXYByPosition(GameContext& game, Float3 position);
 // ---- level flow ----
 // Replaces the board's Level with the next one (805 is followed by 101).
 void PlayNextLevel(GameContext& game, engine::Log& log);
+// After a win: the book's next level, the endless lab's next one, or back to the menu after
+// the day's experiment.
+void PlayOnAfterWin(Contexts& contexts, engine::Log& log);
+// The day's experiment (`day` set) or an endless level to make for the board, in place of a
+// book level.
+void PlayMadeLevel(GameContext& game, const levels::GeneratorRequest& request,
+                   std::optional<std::int64_t> day);
 // Flags the board Reset, closes every window and raises "reset".
 void ResetCurrentLevel(Contexts& contexts);
 // Asks for the board's last move to be taken back (see UndoSystem).

@@ -5,6 +5,7 @@
 #include "game/board/board_system.h"
 #include "game/board/board_winning_system.h"
 #include "game/board/input_system.h"
+#include "game/board/make_level_system.h"
 #include "game/board/onboarding/onboarding_system.h"
 #include "game/board/process_input_system.h"
 #include "game/board/score_system.h"
@@ -48,6 +49,7 @@ GameController::GameController(Contexts& contexts, engine::Engine& engine, IGame
 
 GameSystems::GameSystems(Contexts& contexts, engine::Engine& engine) {
   Add<GameLoadLevelSystem>(contexts, engine);
+  Add<MakeLevelSystem>(contexts, engine);
   Add<InputSystem>(contexts, engine, true);
   Add<ProcessInputSystem>(contexts);
   Add<UndoSystem>(contexts);

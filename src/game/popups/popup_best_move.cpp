@@ -9,7 +9,7 @@ namespace slidelab {
 
 void PopupBestMove::Start() {
   PopupView::Start();
-  stats.Show(Contexts::sharedInstance());
+  stats.Show(Contexts::sharedInstance(), engine());
   stats.AskStanding(engine(), Contexts::sharedInstance());
   if (btnRetry) btnRetry->onClick.AddListener([this] { retry(); });
   if (btnShowBest) btnShowBest->onClick.AddListener([this] { showBest(); });
@@ -38,8 +38,7 @@ void PopupBestMove::Close() {
 }
 
 void PopupBestMove::nextLevel() {
-  GameContext& game = Contexts::sharedInstance().game;
-  if (game.boardEntity()) GameContextsExtension::PlayNextLevel(game, engine().log());
+  GameContextsExtension::PlayOnAfterWin(Contexts::sharedInstance(), engine().log());
   ShowAvailableAdsGuarded(engine().log());
 }
 

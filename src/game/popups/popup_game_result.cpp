@@ -1,6 +1,7 @@
 #include "game/popups/popup_game_result.h"
 
 #include "engine/engine.h"
+#include "engine/ui.h"
 #include "game/board/game_contexts_extension.h"
 #include "game/board/views/best_solution_show.h"
 #include "game/services/ads_manager.h"
@@ -9,7 +10,7 @@ namespace slidelab {
 
 void PopupGameResult::Start() {
   PopupView::Start();
-  stats.Show(Contexts::sharedInstance());
+  stats.Show(Contexts::sharedInstance(), engine());
   stats.AskStanding(engine(), Contexts::sharedInstance());
   if (btnContinue) {
     btnContinue->onClick.AddListener([this] {
@@ -30,6 +31,13 @@ void PopupGameResult::Start() {
     });
   }
   randomChemical();
+  // After the day's experiment the way on is the menu.
+  Contexts& contexts = Contexts::sharedInstance();
+  if (btnContinue && contexts.game.hasGenerated() && contexts.game.generated().day) {
+    if (auto* label = btnContinue->gameObject().GetComponentInChildren<engine::TextLabel>()) {
+      label->text = engine().localization().Lookup("result/menu", engine().log());
+    }
+  }
 }
 
 void PopupGameResult::randomChemical() {
@@ -49,7 +57,7 @@ void PopupGameResult::Destroy() {
     if (resetGame) {
       GameContextsExtension::ResetCurrentLevel(contexts);
     } else {
-      GameContextsExtension::PlayNextLevel(contexts.game, engine.log());
+      GameContextsExtension::PlayOnAfterWin(contexts, engine.log());
     }
   }
   ShowAvailableAdsGuarded(engine.log());

@@ -21,6 +21,12 @@ void PopupPause::Start() {
 void PopupPause::setupTaskName() {
   if (!txtTaskName) return;
   GameContext& game = Contexts::sharedInstance().game;
+  // A made level has no book name.
+  if (game.hasGenerated()) {
+    txtTaskName->text = engine().localization().Lookup(
+        game.generated().day ? "menu/daily" : "menu/endless", engine().log());
+    return;
+  }
   txtTaskName->text =
       game.hasLevel()
           ? GameLevelContextsExtension::toLevelName(GameContextsExtension::CurrentLevel(game))

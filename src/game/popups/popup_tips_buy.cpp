@@ -41,7 +41,12 @@ HintStep<levels::Board> LevelModel(Contexts& contexts, engine::Engine& engine, G
   std::array<levels::LevelGrid, 3> grids;
   const std::array<std::string_view, 3> folders = {
       levels::RESOURCE_PATH_MAP, levels::RESOURCE_PATH_BLOCK, levels::RESOURCE_PATH_SETUP};
-  for (std::size_t i = 0; i < folders.size(); ++i) {
+  // A made level has no files: its grids are on the board.
+  if (contexts.game.hasGenerated()) {
+    const levels::GeneratedLevel& made = contexts.game.generated().level;
+    grids = {made.map, made.block, made.setup};
+  }
+  for (std::size_t i = 0; i < folders.size() && !contexts.game.hasGenerated(); ++i) {
     auto grid = BoardSystemExtensions::FetchLevelGrid(engine, level, folders[i]);
     if (!grid) {
       return NoHint{"hint/unreadable", grid.error() + "; no hint for level " + name};
@@ -143,6 +148,9 @@ PopupTipsBuy::Hint PopupTipsBuy::HintFor(Contexts& contexts, engine::Engine& eng
   if (!SceneContextsExtension::CheckIfCurrentSceneMatched(contexts.scene, SceneType::GAME) ||
       !contexts.game.hasLevel()) {
     return {Phrase(engine, "hint/not_playing")};
+  }
+  if (contexts.game.hasMakeLevel()) {
+    return {engine.localization().Lookup("hint/being_made", engine.log())};
   }
   const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
   auto model = LevelModel(contexts, engine, level);

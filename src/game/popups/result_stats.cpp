@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "game/board/game_contexts_extension.h"
+#include "game/progress/daily_win.h"
 #include "game/progress/game_save_contexts_extension.h"
 #include "game/services/firebase_score_system.h"
 
@@ -25,7 +26,7 @@ void ReplaceAll(std::string& text, std::string_view what, const std::string& wit
 
 }  // namespace
 
-void ResultStats::Show(Contexts& contexts) const {
+void ResultStats::Show(Contexts& contexts, engine::Engine& engine) const {
   const bool scored = contexts.gameScore.hasScore();
   const int moves = scored ? contexts.gameScore.score().currentMove : 0;
   const int target = scored ? contexts.gameScore.score().bestMove : 0;
@@ -42,6 +43,17 @@ void ResultStats::Show(Contexts& contexts) const {
     }
   }
   SetFigure(txtMoves, "result/moves", moves);
+  // A made level's target is the optimum the solver proved; the day's shows its streak.
+  if (contexts.game.hasGenerated()) {
+    const auto day = contexts.game.generated().day;
+    SetFigure(txtTarget, "result/optimum", target);
+    if (day) {
+      SetFigure(txtBest, "result/streak", CurrentStreak(LoadDailyStreak(engine, *day), *day));
+    } else {
+      SetFigure(txtBest, "result/best", moves);
+    }
+    return;
+  }
   SetFigure(txtTarget, "result/target", target);
   SetFigure(txtBest, "result/best", best);
 }
@@ -58,7 +70,10 @@ std::string StandingLine(const std::string& phrase, const engine::LeaderboardSta
 
 void ResultStats::AskStanding(engine::Engine& engine, Contexts& contexts) {
   engine::Leaderboards* boards = engine.services().backend().leaderboards();
-  if (!txtStanding || !boards || !contexts.game.hasLevel()) return;
+  // Made levels have no board of everyone's.
+  if (!txtStanding || !boards || !contexts.game.hasLevel() || contexts.game.hasGenerated()) {
+    return;
+  }
   const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
   try {
     boards->StandingAsync(GameLevelEnumName(level),

@@ -9,7 +9,8 @@
 namespace slidelab {
 
 // The figures both result windows show under their title: the moves of this win, the
-// level's target and the lowest count the player has reached on it, this win included.
+// level's target and the lowest count the player has reached on it, this win included; for a
+// made level its proven optimum and, on the day's experiment, the streak of days.
 // With a server, a line under them tells how the player's best compares with everyone's,
 // once the server has answered; without an answer it stays empty.
 struct ResultStats {
@@ -23,7 +24,7 @@ struct ResultStats {
   engine::TextLabel* txtBest = nullptr;
   engine::TextLabel* txtStanding = nullptr;
 
-  void Show(Contexts& contexts) const;
+  void Show(Contexts& contexts, engine::Engine& engine) const;
   // Asks the server for the standing line of the level played.
   void AskStanding(engine::Engine& engine, Contexts& contexts);
 

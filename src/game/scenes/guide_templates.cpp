@@ -91,6 +91,11 @@ void RegisterGuideTemplates(engine::Engine& engine) {
                       {"guide/1-2/3", CellPair{8, 13}},
                       {"guide/1-2/4", std::nullopt}});
   });
+  // A made level: one card, shown the first time only.
+  resources.RegisterTemplate(OnBoardingSystem::GUIDE_MADE_LEVEL, [](engine::SceneObject& root) {
+    const std::string text = Phrase(root.engine(), "guide/proven_optimal");
+    BuildGuide(root, {{text.c_str(), std::nullopt}});
+  });
 }
 
 }  // namespace slidelab::scenes

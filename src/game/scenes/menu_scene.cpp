@@ -43,9 +43,31 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   auto& ui = MakeStretched(safe, "UiView");
   ui.AddComponent<MainMenuViewType>();
   auto* view = ui.AddComponent<UiView>();
-  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -320, 0}, Phrase(engine, "menu/play"));
-  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -500, 0}, Phrase(engine, "menu/lab"));
-  view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject()};
+  view->btnPlay = &MakeButton(engine, ui, "BtnPlay", {0, -300, 0}, Phrase(engine, "menu/play"));
+  view->btnGoLabs = &MakeButton(engine, ui, "BtnGoLabs", {0, -470, 0}, Phrase(engine, "menu/lab"));
+  const std::string daily = Phrase(engine, "menu/daily");
+  view->btnDaily = &MakeButton(engine, ui, "BtnDaily", {0, -640, 0}, daily.c_str());
+  // The endless lab: its caption over one button per difficulty.
+  const std::string endless = Phrase(engine, "menu/endless");
+  auto& caption = MakeLabel(ui, "EndlessCaption", {0, -757, 0}, {900, 80}, endless.c_str(),
+                            LabelStyle{kLabelSize, palette::kTextOnDark, false})
+                      .gameObject();
+  constexpr const char* kBandNames[] = {"BtnEndlessEasy", "BtnEndlessMedium", "BtnEndlessHard"};
+  constexpr const char* kBandPhrases[] = {"menu/endless/easy", "menu/endless/medium",
+                                          "menu/endless/hard"};
+  constexpr levels::EndlessBand kBands[] = {
+      levels::EndlessBand::kEasy, levels::EndlessBand::kMedium, levels::EndlessBand::kHard};
+  std::vector<engine::SceneObject*> bandButtons;
+  for (int k = 0; k < 3; ++k) {
+    const std::string label = Phrase(engine, kBandPhrases[k]);
+    auto& button =
+        MakeShortSecondaryButton(ui, kBandNames[k], {-330.0f + 330.0f * k, -875, 0}, label.c_str());
+    const levels::EndlessBand band = kBands[k];
+    button.onClick.AddListener([view, band] { view->StartEndless(band); });
+    bandButtons.push_back(&button.gameObject());
+  }
+  view->menu = {&view->btnPlay->gameObject(), &view->btnGoLabs->gameObject(),
+                &view->btnDaily->gameObject()};
 
   // On a wide screen the title, its line and the mascot stand on the left, the buttons on
   // the right.
@@ -57,8 +79,14 @@ void BuildMenuScene(engine::Engine& engine, Game& game) {
   wide->Place(title, kMiddle, {kLeft + 82, 260, 0}, std::nullopt, 1 / kGrow);
   wide->Place(subtitle, kMiddle, {kLeft, 40, 0});
   wide->Place(mascot, kMiddle, {kLeft, -230, 0});
-  wide->Place(view->btnPlay->gameObject(), kMiddle, {kRight, 100, 0});
-  wide->Place(view->btnGoLabs->gameObject(), kMiddle, {kRight, -100, 0});
+  wide->Place(view->btnPlay->gameObject(), kMiddle, {kRight, 250, 0});
+  wide->Place(view->btnGoLabs->gameObject(), kMiddle, {kRight, 80, 0});
+  wide->Place(view->btnDaily->gameObject(), kMiddle, {kRight, -90, 0});
+  wide->Place(caption, kMiddle, {kRight, -205, 0});
+  for (int k = 0; k < 3; ++k) {
+    wide->Place(*bandButtons[static_cast<std::size_t>(k)], kMiddle,
+                {kRight - 330.0f + 330.0f * k, -320, 0});
+  }
   // The play button breathes, so the eye finds it first.
   auto* pulse = view->btnPlay->gameObject().AddComponent<ColorTween>();
   pulse->toColor = engine::Color{0.86f, 0.86f, 0.86f, 1};

@@ -19,6 +19,7 @@ namespace {
 
 // 150 units tall: the 44 points of a finger even on a 320 x 568 phone.
 constexpr engine::Vec2 kWideButton{480, 150};
+constexpr engine::Vec2 kShortButton{300, 150};
 constexpr engine::Vec2 kRoundButton{150, 150};
 constexpr engine::Vec2 kIcon{96, 96};
 
@@ -30,13 +31,13 @@ engine::Button& ButtonOn(engine::SceneObject& object, bool clickSound) {
 
 engine::Button& WideButton(engine::SceneObject& parent, const char* name, engine::Vec3 position,
                            std::string label, const char* sprite, engine::Color fallback,
-                           bool clickSound) {
-  auto& object = MakeRect(parent, name, position, kWideButton);
+                           bool clickSound, engine::Vec2 size = kWideButton) {
+  auto& object = MakeRect(parent, name, position, size);
   auto* image = object.AddComponent<engine::Image>();
   image->sprite = FindSprite(object.engine(), sprite);
   if (!image->sprite) image->color = fallback;
   LabelStyle style{kLabelSize, palette::kTextOnLight, true};
-  MakeLabel(object, "Label", {}, kWideButton, std::move(label), style);
+  MakeLabel(object, "Label", {}, size, std::move(label), style);
   return ButtonOn(object, clickSound);
 }
 
@@ -173,6 +174,13 @@ engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* nam
                                     engine::Vec3 position, std::string label, bool clickSound) {
   return WideButton(parent, name, position, std::move(label), "btn-secondary", palette::kCard,
                     clickSound);
+}
+
+engine::Button& MakeShortSecondaryButton(engine::SceneObject& parent, const char* name,
+                                         engine::Vec3 position, const char* label,
+                                         bool clickSound) {
+  return WideButton(parent, name, position, label, "btn-secondary", palette::kCard, clickSound,
+                    kShortButton);
 }
 
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,

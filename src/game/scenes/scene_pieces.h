@@ -95,6 +95,10 @@ engine::Button& MakeButton(engine::Engine& engine, engine::SceneObject& parent, 
 engine::Button& MakeSecondaryButton(engine::SceneObject& parent, const char* name,
                                     engine::Vec3 position, std::string label,
                                     bool clickSound = true);
+// The same, 300 x 150, for a row of three.
+engine::Button& MakeShortSecondaryButton(engine::SceneObject& parent, const char* name,
+                                         engine::Vec3 position, const char* label,
+                                         bool clickSound = true);
 // An amber "btn-round" button (150 x 150) holding the icon sprite as its child "Icon".
 engine::Button& MakeRoundButton(engine::SceneObject& parent, const char* name,
                                 engine::Vec3 position, const char* icon, bool clickSound = true);

@@ -6,18 +6,21 @@ namespace slidelab {
 namespace {
 
 TEST(Contexts, DeclareEveryComponentAtItsIndex) {
-  EXPECT_EQ(GameComponentsLookup::TotalComponents, 29);
+  EXPECT_EQ(GameComponentsLookup::TotalComponents, 31);
   EXPECT_EQ(GameComponentsLookup::Tile, 21);
   EXPECT_EQ(GameComponentsLookup::componentNames[3], "BoardStatus");
   EXPECT_EQ(GameComponentsLookup::componentTypes[3], "BoardStatus");
   EXPECT_EQ(GameComponentsLookup::componentTypes[21], "TileComponent");
   EXPECT_EQ(GameComponentsLookup::componentNames[28], "View");
+  // The made levels' components come after the board's.
+  EXPECT_EQ(GameComponentsLookup::componentNames[29], "Generated");
+  EXPECT_EQ(GameComponentsLookup::componentNames[30], "MakeLevel");
   struct Row {
     std::string_view name;
     int total;
   };
   Contexts c;
-  const Row rows[] = {{c.config.name(), 2},   {c.eventTracker.name(), 3}, {c.game.name(), 29},
+  const Row rows[] = {{c.config.name(), 2},   {c.eventTracker.name(), 3}, {c.game.name(), 31},
                       {c.gameSave.name(), 4}, {c.gameScore.name(), 4},    {c.goLab.name(), 6},
                       {c.input.name(), 1},    {c.level.name(), 5},        {c.popup.name(), 4},
                       {c.scene.name(), 3}};

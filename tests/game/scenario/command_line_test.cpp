@@ -42,6 +42,9 @@ TEST(CommandLine, BadArgumentsAreRefusedSayingWhatWasGiven) {
        "slidelab: --terminal reads its commands from standard input; --script and --dump are "
        "for --headless"},
       {"stats", "slidelab stats: --data-dir DIR is needed (the game's data folder)"},
+      {"--headless --date 2027-02-29", "slidelab: --date needs a date YYYY-MM-DD"},
+      {"--headless --date 2027-1-4", "slidelab: --date needs a date YYYY-MM-DD"},
+      {"generate CH4 8 12 1", "usage: slidelab generate MOLECULE MIN MAX SEED"},
   };
   for (const Case& c : cases) {
     // In a folder of its own, which nothing may be written into.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "made_level_play.h"
 #include "platform/services/services_fixture.h"
 #include "play_script.h"
 #include "replay/replay.h"
@@ -60,6 +61,22 @@ class ServicesScenario : public ::testing::Test {
 
   ::servicestest::DataFolder folder_;
 };
+
+TEST_F(ServicesScenario, TheDaysExperimentSendsItsScoreUnderTheDaysName) {
+  ::servicestest::WriteFile(folder_.path() / "remote_config.json",
+                            R"({"realtime_db_enabled": "true"})");
+  auto game = Start(1);
+  Play(*game, "frames 3\n");
+  const std::string userId = game->contexts().config.gameConfig().value->userId();
+  ASSERT_FALSE(userId.empty());
+  Play(*game, "frames 30\nclick Canvas/SafeArea/UiView/BtnDaily\nwait 1\n");
+  ASSERT_NO_FATAL_FAILURE(SolveMadeLevel(*game));
+  const int moves = game->contexts().game.generated().level.moves;
+  game.reset();  // the queued writes finish
+  // The replay's calendar stands at 2027-01-04.
+  EXPECT_THAT(Query(folder_.db(), "SELECT path || ' ' || value FROM realtime"),
+              ElementsAre("scores/" + userId + "/daily-2027-01-04 " + std::to_string(moves)));
+}
 
 TEST_F(ServicesScenario, PlayingLevel1_1LeavesItsEventsAndItsScoreInTheDatabase) {
   ::servicestest::WriteFile(folder_.path() / "remote_config.json",

@@ -46,11 +46,20 @@ void OnBoardingSystem::Execute(std::vector<GameEntity*>& entities) {
 
 void OnBoardingSystem::InitializeLevel() {
   const GameLevel level = GameContextsExtension::CurrentLevel(_contexts.game);
+  if (level == kMadeLevel) {
+    if (_engine.prefs().HasKey(PREFS_MADE_LEVEL_GUIDE_SEEN)) return;
+    _engine.prefs().SetString(PREFS_MADE_LEVEL_GUIDE_SEEN, "true");
+    createGuide(GUIDE_MADE_LEVEL);
+    return;
+  }
   if (!GuideTemplate(level).empty()) createLevel(level);
 }
 
 void OnBoardingSystem::createLevel(GameLevel level) {
-  const std::string_view path = GuideTemplate(level);
+  createGuide(GuideTemplate(level));
+}
+
+void OnBoardingSystem::createGuide(std::string_view path) {
   auto instance = _engine.resources().Instantiate(path, nullptr);
   if (!instance) {
     _engine.log().Error("The onboarding guide could not be made: " + instance.error());

@@ -3,7 +3,9 @@
 // The component records of every context: plain data, no behaviour. A record without
 // fields is a flag.
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/frame/contexts/config.h"
 #include "game/frame/contexts/enums.h"
 #include "game/frame/contexts/types.h"
+#include "levels/generator.h"
 
 namespace slidelab {
 
@@ -84,8 +87,19 @@ struct GlobalPositionComponent {
   Float3 value;
 };
 struct InteractiveComponent {};
+// A made level, played instead of the book's: the day's experiment, with its day, or one of
+// the endless lab's.
+struct GeneratedComponent {
+  levels::GeneratedLevel level;
+  std::optional<std::int64_t> day;  // none in the endless lab
+};
 struct LevelComponent {
   GameLevel value = GameLevel::LEVEL_1_1;
+};
+// A level to make, a share of it each frame, before the board is built.
+struct MakeLevelComponent {
+  levels::GeneratorRequest request;
+  std::optional<std::int64_t> day;
 };
 struct MovableComponent {};
 struct ObstacleComponent {

@@ -98,6 +98,9 @@ enum class GameExperimentBook : std::int32_t {
   EXP_20,
 };
 
+// The Level of a board that plays a made level (Generated) rather than one of the book's.
+inline constexpr GameLevel kMadeLevel = static_cast<GameLevel>(0);
+
 enum class SceneType : std::int32_t { MENU = 1, LAB = 2, LEVEL = 3, GAME = 4, SPLASH = 5 };
 
 enum class InputAction : std::int32_t { DOWN = 0, MOVE = 1, UP = 2 };

@@ -35,7 +35,10 @@ namespace slidelab {
   X(FLAG,     Undo,                     undo,                     UndoComponent)                     \
   X(DATA,     UndoHistory,              undoHistory,              UndoHistoryComponent)              \
   X(FLAG,     UndoSlide,                undoSlide,                UndoSlideComponent)                \
-  X(DATA,     View,                     view,                     ViewComponent)
+  X(DATA,     View,                     view,                     ViewComponent)                     \
+  /* The made levels' own, after the board's: the indices above stay as they are. */       \
+  X(UNIQUE,   Generated,                generated,                GeneratedComponent)                \
+  X(UNIQUE,   MakeLevel,                makeLevel,                MakeLevelComponent)
 // clang-format on
 
 ECS_DECLARE_CONTEXT(Game, "Game", SLIDELAB_GAME_COMPONENTS)
