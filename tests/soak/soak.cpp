@@ -23,6 +23,7 @@
 #include "engine/scene_manager.h"
 #include "engine/scene_object.h"
 #include "engine/ui.h"
+#include "game/board/game_contexts_extension.h"
 #include "replay/replay.h"
 #include "tool_options.h"
 
@@ -72,11 +73,25 @@ int CountObjects(const engine::SceneObject& o) {
   return n;
 }
 
+// The scene, and on the board the level played: levels differ in their pieces, so only the
+// same level's peaks compare.
+std::string Place(replay::Replay& game) {
+  std::string place(game.engine().scenes().activeSceneName());
+  slidelab::Contexts& c = game.contexts();
+  if (place == "Game" && c.game.hasLevel()) {
+    place += c.game.hasGenerated()
+                 ? " made " + std::to_string(c.game.generated().level.seed)
+                 : " " + std::to_string(slidelab::ToInt(
+                             slidelab::GameContextsExtension::CurrentLevel(c.game)));
+  }
+  return place;
+}
+
 Sample Measure(replay::Replay& game) {
   slidelab::Contexts& c = game.contexts();
   Sample s;
   s.frame = game.engine().time().frameCount();
-  s.scene = std::string(game.engine().scenes().activeSceneName());
+  s.scene = Place(game);
   s.entities = {c.config.count(),    c.eventTracker.count(), c.game.count(),  c.gameSave.count(),
                 c.gameScore.count(), c.goLab.count(),        c.input.count(), c.level.count(),
                 c.popup.count(),     c.scene.count()};
@@ -122,7 +137,7 @@ int main(int argc, char** argv) {
       samples.push_back(Measure(game));
       nextSample += 500;
     }
-    scenes.insert(std::string(game.engine().scenes().activeSceneName()));
+    scenes.insert(Place(game));
     const int roll = below(100);
     if (roll < 50) {
       auto buttons = game.engine().FindObjectsOfType<engine::Button>();

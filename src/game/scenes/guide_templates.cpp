@@ -93,8 +93,7 @@ void RegisterGuideTemplates(engine::Engine& engine) {
   });
   // A made level: one card, shown the first time only.
   resources.RegisterTemplate(OnBoardingSystem::GUIDE_MADE_LEVEL, [](engine::SceneObject& root) {
-    const std::string text = Phrase(root.engine(), "guide/proven_optimal");
-    BuildGuide(root, {{text.c_str(), std::nullopt}});
+    BuildGuide(root, {{"guide/proven_optimal", std::nullopt}});
   });
 }
 

@@ -49,9 +49,13 @@ TEST(Keyboard, SolvesTheFirstLevelFromTheMenuWithKeysAlone) {
   game.Play("wait 1\nkey tab");
   EXPECT_EQ(Focused(game.engine()), "Canvas/SafeArea/UiView/BtnPlay");
   // Round the end and back.
-  game.Play("key tab\nkey tab");
+  const std::size_t menuButtons = game.engine().FocusableButtons().size();
+  ASSERT_GT(menuButtons, 1u);
+  for (std::size_t k = 0; k < menuButtons; ++k) game.Play("key tab");
   EXPECT_EQ(Focused(game.engine()), "Canvas/SafeArea/UiView/BtnPlay");
-  game.Play("key shift+tab\nkey shift+tab\nkey enter\nwait 2");
+  for (std::size_t k = 0; k < menuButtons; ++k) game.Play("key shift+tab");
+  EXPECT_EQ(Focused(game.engine()), "Canvas/SafeArea/UiView/BtnPlay");
+  game.Play("key enter\nwait 2");
   ASSERT_EQ(game.contexts().scene.scene().sceneType, SceneType::LEVEL);
 
   // The back card's buttons lie under the front card: no tab reaches them.

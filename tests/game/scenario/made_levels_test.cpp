@@ -113,6 +113,7 @@ TEST(MadeLevelGuide, SaysTheTargetIsProvenOptimalTheFirstTimeOnly) {
       ASSERT_EQ(guide->steps.size(), 1u);
       EXPECT_EQ(guide->steps[0]->GetComponentInChildren<engine::TextLabel>()->text,
                 "This target is proven optimal: no solution is shorter.");
+      EXPECT_FALSE(game->log().Contains(engine::LogLevel::Warning, "Missing text"));
     }
   }
 }
