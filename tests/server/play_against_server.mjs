@@ -6,10 +6,11 @@
 // usage: node play_against_server.mjs SLIDELAB_SERVER SLIDELAB
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn, execFileSync } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { startServer, query } from '../web/lib.mjs';
 
 const [serverProgram, gameProgram] = process.argv.slice(2);
 const OPERATOR = 'play-test-operator-token';
@@ -28,30 +29,8 @@ function folder(name) {
 }
 test.after(() => folders.forEach((dir) => rmSync(dir, { recursive: true, force: true })));
 
-// slidelab-server on its SQLite store in `data`, on `port` (0: a free one), until stopped.
-async function startServer(data, port = 0) {
-  const child = spawn(serverProgram, ['--data', data, '--port', String(port)], {
-    env: { ...process.env, SLIDELAB_OPERATOR_TOKEN: OPERATOR }, stdio: ['ignore', 'pipe', 'inherit'] });
-  const url = await new Promise((resolve, reject) => {
-    let text = '';
-    child.stdout.on('data', (chunk) => {
-      text += chunk;
-      const m = /listening on (http:\/\/[\d.]+:\d+)/.exec(text);
-      if (m) resolve(m[1]);
-    });
-    child.on('exit', (code) => reject(new Error('slidelab-server stopped: ' + code)));
-  });
-  return {
-    url,
-    port: Number(new URL(url).port),
-    // Killed outright, as a crash or a pulled cable would leave it.
-    stop: () => new Promise((resolve) => {
-      child.removeAllListeners('exit');
-      child.on('exit', resolve);
-      child.kill('SIGKILL');
-    }),
-  };
-}
+const serverAt = (data, port = 0) =>
+  startServer(serverProgram, data, { port, env: { SLIDELAB_OPERATOR_TOKEN: OPERATOR } });
 
 // One replay from the main menu with the game's data in `dataDir`; its dump.
 function play(dataDir, serverUrl, lines) {
@@ -63,10 +42,6 @@ function play(dataDir, serverUrl, lines) {
   return JSON.parse(readFileSync(dump, 'utf8'));
 }
 
-function query(file, sql) {
-  const out = execFileSync('sqlite3', ['-json', file, sql], { encoding: 'utf8' }).trim();
-  return out === '' ? [] : JSON.parse(out);
-}
 const serverDb = (data) => path.join(data, 'slidelab-server.db');
 // The events the server stored, in the order it stored them.
 const storedEvents = (data) => query(serverDb(data), 'SELECT event_id, name, sent_at FROM events ORDER BY rowid');
@@ -86,7 +61,7 @@ function assertStoredOnceInOrder(events, sent) {
 
 test('the replay solves 1-1: the server holds its events in order, its score, and the console counts them', async () => {
   const data = folder('server');
-  const server = await startServer(data);
+  const server = await serverAt(data);
   try {
     const game = folder('game');
     const dump = play(game, server.url, [...TO_1_1, ...SOLVE]);
@@ -107,7 +82,7 @@ test('the replay solves 1-1: the server holds its events in order, its score, an
 
 test('the server down in the middle of a level and back: the outbox sends the rest, nothing lost or doubled', async () => {
   const data = folder('server');
-  let server = await startServer(data);
+  let server = await serverAt(data);
   const game = folder('game');
   const before = play(game, server.url, [...TO_1_1, FIRST_MOVE, 'frames 10']);
   const url = server.url;
@@ -121,7 +96,7 @@ test('the server down in the middle of a level and back: the outbox sends the re
   assert.ok(during.log.some((l) => l.level === 'warning' && /^server: no answer/.test(l.text)),
     JSON.stringify(during.log));
 
-  server = await startServer(data, server.port);
+  server = await serverAt(data, server.port);
   try {
     const after = play(game, url, [...TO_1_1, ...SOLVE]);
     assert.equal(outboxSize(game), 0);
