@@ -103,4 +103,13 @@ test('the phone build against the game\'s server', { skip: missing ? missing : f
     assert.deepEqual(stored.slice(before, before + during.length).map((e) => e.name), during);
     assert.equal(new Set(stored.map((e) => e.event_id)).size, stored.length, 'no event twice');
   });
+
+  await t.test('an address that is none is said, and the page plays without a server', async () => {
+    problems.length = 0;
+    const before = events().length;
+    await playOneOne(page, cdp, site.url + '?server=lab.example:8080');
+    assert.ok(problems.some((p) => p.includes('server address "lab.example:8080" does not start with http:// or ' +
+      'https://; the game plays without a server')), problems.join('\n'));
+    assert.equal(events().length, before);
+  });
 });
