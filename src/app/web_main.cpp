@@ -20,6 +20,7 @@
 #include "platform/web/embedded_texts.h"
 #include "platform/web/web_log_sink.h"
 #include "platform/web/web_platform.h"
+#include "platform/web/web_server_link.h"
 #include "replay/game_state.h"
 
 // clang-format off
@@ -89,6 +90,25 @@ void PreloadShownSprites() {
     for (const engine::SceneObject* child : object.children()) self(*child, self);
   };
   for (const engine::SceneObject* root : g_game->engine->roots()) visit(*root, visit);
+}
+
+// With ?server=URL the page also sends what it keeps to the game's server; without one it
+// plays as it always has.
+void UseTheServerOfThePage(engine::Engine& engine, services::EmbeddedServices& services) {
+  services::ServerOptions server;
+  server.url = web::ServerOfThePage();
+  if (server.url.empty()) return;
+  auto address = services::ParseServerUrl(server.url);
+  if (!address) {
+    engine.log().Error(address.error() + "; the game plays without a server");
+    return;
+  }
+  services.UseServer(std::make_unique<services::FrameNetworkBackend>(
+      services.embeddedBackend(), server, engine.log(),
+      [&engine](std::function<void()> task) { engine.Post(std::move(task)); },
+      std::make_unique<web::FetchHttpClient>(address.value(), server),
+      std::make_unique<web::LocalStorageTexts>()));
+  engine.log().Info("backend: the game's server at " + server.url);
 }
 
 EM_BOOL Frame(double now, void*) {
@@ -215,6 +235,7 @@ int main() {
   web::RegisterEmbeddedTexts(g_game->engine->resources());
   g_game->services = std::make_unique<services::EmbeddedServices>(*g_game->engine, std::nullopt);
   g_game->services->embeddedBackend().RecordSentEvents(true);  // for the page's state()
+  UseTheServerOfThePage(*g_game->engine, *g_game->services);
   g_game->engine->SetServices(g_game->services.get());
   g_game->game = std::make_unique<slidelab::Game>(*g_game->engine);
   slidelab_web_mark("game");

@@ -6,7 +6,7 @@
 // usage: node e2e.mjs SITE_DIR
 import test from 'node:test';
 import assert from 'node:assert/strict';
-import { findChromium, loadPlaywright, serve, launch } from './lib.mjs';
+import { findChromium, loadPlaywright, serve, launch, state, framesPass, swipe, press } from './lib.mjs';
 
 const siteDir = process.argv[2];
 const chromium = findChromium();
@@ -20,39 +20,10 @@ const FIRST_MOVE = { x: 5, y: 6, dir: 'left' };
 const SECOND_MOVE = { x: 3, y: 11, dir: 'down' };
 const SOLVED_1_1 = '{"value":[{"move":2,"level":101,"isBestMoved":true}]}';
 
-const state = (page) => page.evaluate(() => SlideLabWeb.state());
-
-// Once the game has run `count` more frames than it has now: what the page was handed
-// before (a touch, a key) has then been taken in by a frame.
-async function framesPass(page, count = 1) {
-  const now = await page.evaluate(() => SlideLabWeb.state().frame);
-  await page.waitForFunction(([f, n]) => SlideLabWeb.state().frame >= f + n, [now, count], { timeout: 10000 });
-}
-
 async function waitForBoard(page, query = '?scene=4&level=101') {
   await page.goto(site.url + query);
   await page.waitForFunction(() => window.SlideLabWeb && window.Module && Module.calledRun &&
     SlideLabWeb.firstBoardFrame() !== null && SlideLabWeb.spritesReady(), null, { timeout: 20000 });
-}
-
-// A finger put down on the centre of a cell, moved 40 CSS pixels (120 device pixels)
-// towards the direction over a few frames, and lifted.
-async function swipe(page, cdp, { x, y, dir }) {
-  const at = await page.evaluate(([cx, cy]) => SlideLabWeb.cellCenter(cx, cy), [x, y]);
-  assert.ok(at, `no board cell (${x}, ${y}) on the page`);
-  const step = { left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1] }[dir];
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
-  for (let i = 1; i <= 4; ++i) {
-    await page.waitForTimeout(20);
-    await cdp.send('Input.dispatchTouchEvent', {
-      type: 'touchMove', touchPoints: [{ x: at.x + step[0] * 10 * i, y: at.y + step[1] * 10 * i }],
-    });
-  }
-  await page.waitForTimeout(20);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  // The release is the game's once a frame has run after it.
-  await framesPass(page);
-  return at;
 }
 
 // Polls a test of the test's own records (console lines the page wrote) until it holds.
@@ -361,27 +332,6 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.deepEqual(errors, []);
   });
 });
-
-// A touch put down on the centre of the button at PATH and lifted.
-async function press(page, cdp, path) {
-  // Where it stays put: a window that is still opening grows, and moves its buttons.
-  // Still over a few frames, however slowly they come.
-  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun
-    ? { at: SlideLabWeb.buttonCenter(p), frame: SlideLabWeb.state().frame } : { at: null, frame: 0 }), path);
-  const deadline = Date.now() + 15000;
-  let at = null;
-  for (let since = null; ;) {
-    const now = await centre();
-    at = now.at;
-    if (!at || !since || at.x !== since.at.x || at.y !== since.at.y) since = at ? now : null;
-    else if (now.frame >= since.frame + 3) break;
-    assert.ok(Date.now() < deadline, `no button ${path} to press: ${JSON.stringify(at)}`);
-    await page.waitForTimeout(50);
-  }
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
-  await page.waitForTimeout(50);
-  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-}
 
 test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => {
   const server = await serve(siteDir);

@@ -5,6 +5,7 @@ import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
+import assert from 'node:assert/strict';
 
 const require = createRequire(import.meta.url);
 
@@ -142,3 +143,87 @@ export const STEP_NAMES = [
   ['first-frame', 'first frame shown (whole: every picture and text in)'],
   ['board', 'BOARD SHOWN WHOLE (takes touches)'],
 ];
+
+// slidelab-server (the program at `program`) on its SQLite store in `data`, on `port` (0: a
+// free one), with `args` more; `url` once it listens, `stop` kills it outright, as a crash
+// or a pulled cable would.
+export async function startServer(program, data, { port = 0, args = [], env = {} } = {}) {
+  const child = spawn(program, ['--data', data, '--port', String(port), ...args], {
+    env: { ...process.env, ...env }, stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    let text = '';
+    child.stdout.on('data', (chunk) => {
+      text += chunk;
+      const m = /listening on (http:\/\/[\d.]+:\d+)/.exec(text);
+      if (m) resolve(m[1]);
+    });
+    child.on('exit', (code) => reject(new Error('slidelab-server stopped: ' + code)));
+  });
+  return {
+    url,
+    port: Number(new URL(url).port),
+    stop: () => new Promise((resolve) => {
+      child.removeAllListeners('exit');
+      if (child.exitCode !== null) return resolve();
+      child.on('exit', resolve);
+      child.kill('SIGKILL');
+    }),
+  };
+}
+
+// Rows of an SQLite file as the sqlite3 program reads them.
+export function query(file, sql) {
+  const out = execFileSync('sqlite3', ['-json', file, sql], { encoding: 'utf8' }).trim();
+  return out === '' ? [] : JSON.parse(out);
+}
+
+// The game in a page, as the tests drive it.
+export const state = (page) => page.evaluate(() => SlideLabWeb.state());
+
+// Once the game has run `count` more frames than it has now: what the page was handed
+// before (a touch, a key) has then been taken in by a frame.
+export async function framesPass(page, count = 1) {
+  const now = await page.evaluate(() => SlideLabWeb.state().frame);
+  await page.waitForFunction(([f, n]) => SlideLabWeb.state().frame >= f + n, [now, count], { timeout: 10000 });
+}
+
+// A finger put down on the centre of a cell, moved 40 CSS pixels (120 device pixels)
+// towards the direction over a few frames, and lifted.
+export async function swipe(page, cdp, { x, y, dir }) {
+  const at = await page.evaluate(([cx, cy]) => SlideLabWeb.cellCenter(cx, cy), [x, y]);
+  assert.ok(at, `no board cell (${x}, ${y}) on the page`);
+  const step = { left: [-1, 0], right: [1, 0], up: [0, -1], down: [0, 1] }[dir];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: at.x, y: at.y }] });
+  for (let i = 1; i <= 4; ++i) {
+    await page.waitForTimeout(20);
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: [{ x: at.x + step[0] * 10 * i, y: at.y + step[1] * 10 * i }],
+    });
+  }
+  await page.waitForTimeout(20);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  // The release is the game's once a frame has run after it.
+  await framesPass(page);
+  return at;
+}
+
+// A touch put down on the centre of the button at PATH and lifted.
+export async function press(page, cdp, path) {
+  // Where it stays put: a window that is still opening grows, and moves its buttons.
+  // Still over a few frames, however slowly they come.
+  const centre = () => page.evaluate((p) => (window.Module && Module.calledRun
+    ? { at: SlideLabWeb.buttonCenter(p), frame: SlideLabWeb.state().frame } : { at: null, frame: 0 }), path);
+  const deadline = Date.now() + 15000;
+  let at = null;
+  for (let since = null; ;) {
+    const now = await centre();
+    at = now.at;
+    if (!at || !since || at.x !== since.at.x || at.y !== since.at.y) since = at ? now : null;
+    else if (now.frame >= since.frame + 3) break;
+    assert.ok(Date.now() < deadline, `no button ${path} to press: ${JSON.stringify(at)}`);
+    await page.waitForTimeout(50);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [at] });
+  await page.waitForTimeout(50);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}

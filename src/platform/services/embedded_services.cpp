@@ -10,6 +10,7 @@ EmbeddedServices::EmbeddedServices(engine::Engine& engine,
       ads_(engine, AdSettings::Load(dataDir, engine.log())),
       feedback_(engine,
                 [this](const std::string& message, const std::vector<std::string>& labels) {
+                  if (frameServer_) return frameServer_->SaveFeedback(message, labels);
 #ifndef __EMSCRIPTEN__
                   if (network_) return network_->SaveFeedback(message, labels);
 #endif
@@ -32,7 +33,12 @@ EmbeddedServices::EmbeddedServices(engine::Engine& engine,
 
 EmbeddedServices::~EmbeddedServices() = default;
 
+void EmbeddedServices::UseServer(std::unique_ptr<FrameNetworkBackend> server) {
+  frameServer_ = std::move(server);
+}
+
 engine::BackendSuite& EmbeddedServices::backend() {
+  if (frameServer_) return *frameServer_;
 #ifndef __EMSCRIPTEN__
   if (network_) return *network_;
 #endif
@@ -40,6 +46,7 @@ engine::BackendSuite& EmbeddedServices::backend() {
 }
 
 bool EmbeddedServices::hasServer() const {
+  if (frameServer_) return true;
 #ifndef __EMSCRIPTEN__
   return network_ != nullptr;
 #else
@@ -49,6 +56,7 @@ bool EmbeddedServices::hasServer() const {
 
 void EmbeddedServices::Drain() {
   backend_.Drain();
+  if (frameServer_) frameServer_->Tick();
 #ifndef __EMSCRIPTEN__
   if (network_) {
     network_->WaitUntilSettled();
@@ -58,6 +66,7 @@ void EmbeddedServices::Drain() {
 }
 
 void EmbeddedServices::Detach() {
+  if (frameServer_) frameServer_->Detach();
 #ifndef __EMSCRIPTEN__
   if (network_) network_->Detach();
 #endif

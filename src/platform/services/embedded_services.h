@@ -9,6 +9,7 @@
 #include "platform/services/embedded_ads.h"
 #include "platform/services/embedded_backend.h"
 #include "platform/services/embedded_feedback.h"
+#include "platform/services/frame_network_backend.h"
 #include "platform/services/server_options.h"
 
 #ifndef __EMSCRIPTEN__
@@ -48,12 +49,15 @@ class EmbeddedServices final : public engine::Services {
   // to the engine.
   void Detach();
   bool hasServer() const;
+  // Where the build has no threads: the server's backend, run by Drain on the frame thread.
+  void UseServer(std::unique_ptr<FrameNetworkBackend> server);
 
  private:
   EmbeddedBackend backend_;
 #ifndef __EMSCRIPTEN__
   std::unique_ptr<NetworkBackend> network_;  // after backend_, which it keeps its records in
 #endif
+  std::unique_ptr<FrameNetworkBackend> frameServer_;
   EmbeddedAdPlatform ads_;
   EmbeddedFeedback feedback_;
   EmbeddedRatePrompt rate_;

@@ -1,70 +1,11 @@
 #include "platform/services/network_backend.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
-#include "engine/escaped_text.h"
 #include "platform/services/random_id.h"
+#include "platform/services/server_protocol.h"
 
 namespace services {
-namespace {
-
-constexpr std::size_t kIdLength = 24;
-// A server asking for more than an hour's pause is taken at an hour.
-constexpr long kMaxRetryAfterSeconds = 3600;
-
-double WallSeconds() {
-  using namespace std::chrono;
-  return duration<double>(system_clock::now().time_since_epoch()).count();
-}
-
-// Texts that are not UTF-8 (a typed message may hold anything) are sent with U+FFFD in
-// their place rather than failing the item.
-std::string JsonText(const nlohmann::json& json) {
-  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-nlohmann::json ParseObject(const std::string& text) {
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  return json.is_object() ? json : nlohmann::json();
-}
-
-bool IsCount(const nlohmann::json& object, const char* key) {
-  const auto it = object.find(key);
-  return it != object.end() && it->is_number_integer() && it->get<std::int64_t>() >= 0;
-}
-
-// What an answer that is no success was, for the log: never its body, which may hold
-// anything, beyond the error code the server names.
-std::string Describe(const HttpAnswer& answer) {
-  if (answer.status == 0) return "no answer (" + answer.error + ")";
-  std::string text = "HTTP " + std::to_string(answer.status);
-  const auto json = ParseObject(answer.body);
-  if (json.is_object() && json.contains("error") && json["error"].is_object()) {
-    const auto& code = json["error"].value("code", nlohmann::json());
-    if (code.is_string()) text += " " + engine::Escaped(code.get<std::string>());
-  } else if (answer.status / 100 == 2) {
-    text += " with an answer that is not the JSON expected";
-  }
-  return text;
-}
-
-std::string WaitText(std::chrono::milliseconds wait) {
-  if (wait < std::chrono::seconds(1)) return std::to_string(wait.count()) + " ms";
-  return std::to_string((wait.count() + 999) / 1000) + " s";
-}
-
-// The level names the scores use: "LEVEL_1_1".
-bool IsLevelName(std::string_view level) {
-  return !level.empty() && level.size() <= 64 &&
-         std::all_of(level.begin(), level.end(), [](char c) {
-           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                  c == '_';
-         });
-}
-
-}  // namespace
-
 NetworkBackend::NetworkBackend(EmbeddedBackend& local, std::optional<std::filesystem::path> dataDir,
                                ServerOptions options, const ServerAddress& address,
                                engine::Log& log, Post post, std::unique_ptr<HttpClient> http)
@@ -77,6 +18,7 @@ NetworkBackend::NetworkBackend(EmbeddedBackend& local, std::optional<std::filesy
       session_(RandomId(16)),
       outbox_(options_.maxEvents),
       http_(http ? std::move(http) : MakeHttpClient(address, options_)),
+      backoff_(options_.firstBackoff, options_.maxBackoff),
       batchLimit_(std::max<std::size_t>(options_.maxBatch, 1)),
       outboxWorker_([this](std::vector<Worker::Job>& batch) { AddToOutbox(batch); }) {
   outboxWorker_.Enqueue([this] {
@@ -122,10 +64,7 @@ void NetworkBackend::LogEvent(std::string_view name) {
   local_.analytics().LogEvent(name);
   // The frame pays for the queueing only; the id and the JSON are made on the worker.
   outboxWorker_.Enqueue([this, name = std::string(name), time = WallSeconds()] {
-    adding_.emplace_back(
-        Outbox::Kind::Event,
-        JsonText(
-            {{"id", RandomId(kIdLength)}, {"name", name}, {"time", time}, {"session", session_}}));
+    adding_.emplace_back(Outbox::Kind::Event, EventItem(name, time, session_));
   });
 }
 
@@ -134,7 +73,7 @@ void NetworkBackend::Write(const std::vector<std::string>& path, std::int64_t va
   // "scores" / user id / level: the server knows the user by the token.
   if (path.size() != 3 || path[0] != "scores") return;
   outboxWorker_.Enqueue([this, level = path[2], value] {
-    adding_.emplace_back(Outbox::Kind::Score, JsonText({{"level", level}, {"moves", value}}));
+    adding_.emplace_back(Outbox::Kind::Score, ScoreItem(level, value));
   });
 }
 
@@ -142,10 +81,7 @@ void NetworkBackend::SaveFeedback(const std::string& message,
                                   const std::vector<std::string>& labels) {
   local_.SaveFeedback(message, labels);
   outboxWorker_.Enqueue([this, message, labels, time = WallSeconds()] {
-    adding_.emplace_back(Outbox::Kind::Feedback, JsonText({{"id", RandomId(kIdLength)},
-                                                           {"message", message},
-                                                           {"labels", labels},
-                                                           {"time", time}}));
+    adding_.emplace_back(Outbox::Kind::Feedback, FeedbackItem(message, labels, time));
   });
 }
 
@@ -273,17 +209,9 @@ HttpAnswer NetworkBackend::Exchange(HttpRequest request) {
 bool NetworkBackend::SignIn(HttpAnswer& answer) {
   if (identity_) return true;
   answer = Exchange({"POST", "/v1/signin", "{}", {}, {}});
-  const auto json = ParseObject(answer.body);
-  auto text = [&](const char* key) {
-    return json.is_object() && json.contains(key) && json[key].is_string()
-               ? json[key].get<std::string>()
-               : std::string();
-  };
-  ServerIdentity identity{options_.url, text("user_id"), text("token")};
-  if (answer.status / 100 != 2 || identity.userId.empty() || identity.token.empty()) {
-    if (answer.status / 100 == 2) answer.status = 502;  // an answer without what it should hold
-    return false;
-  }
+  auto signedIn = SignedIn(options_.url, answer);
+  if (!signedIn) return false;
+  const ServerIdentity identity = *signedIn;
   identity_ = identity;
   if (dataDir_) {
     if (auto saved = SaveServerIdentity(*dataDir_ / ServerIdentity::kFileName, identity); !saved) {
@@ -305,41 +233,23 @@ NetworkBackend::Sent NetworkBackend::SendNext() {
     Failed(answer, "the sign-in");
     return Sent::Failed;
   }
-  HttpRequest request;
-  if (kind == Outbox::Kind::Event) {
-    request = {"POST", "/v1/events", "{\"events\":[", {}, {}};
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      request.body += (i ? "," : "") + items[i].body;
-    }
-    request.body += "]}";
-  } else if (kind == Outbox::Kind::Score) {
-    const auto score = ParseObject(items.front().body);
-    request = {"PUT",
-               "/v1/scores/" + score.value("level", std::string()),
-               nlohmann::json{{"moves", score.value("moves", 0)}}.dump(),
-               {},
-               {}};
-  } else {
-    request = {"POST", "/v1/feedback", items.front().body, {}, {}};
-  }
-  const HttpAnswer answer = Exchange(std::move(request));
-  const auto json = ParseObject(answer.body);
-  const bool understood =
-      json.is_object() && (kind != Outbox::Kind::Event || IsCount(json, "stored"));
-  if (answer.status / 100 == 2 && understood) {
+  std::vector<std::string> bodies;
+  for (const auto& item : items) bodies.push_back(item.body);
+  const HttpAnswer answer = Exchange(RequestFor(kind, bodies));
+  const Delivery delivery = DeliveryOf(kind, answer);
+  if (delivery == Delivery::Delivered) {
     outbox_.Remove(items);
     batchLimit_ = std::max<std::size_t>(options_.maxBatch, 1);
     Reached();
     return Sent::Delivered;
   }
-  if (answer.status == 401) {
+  if (delivery == Delivery::SignInAgain) {
     identity_.reset();
     ToFrame([this] { log_.Info("server: the sign-in is no longer valid; signing in again"); });
     Failed(answer, what);
     return Sent::Failed;
   }
-  const bool refused = answer.status / 100 == 4 && answer.status != 408 && answer.status != 429;
-  if (!refused) {
+  if (delivery == Delivery::TryLater) {
     Failed(answer, what);
     return Sent::Failed;
   }
@@ -363,15 +273,8 @@ void NetworkBackend::SendAll() {
 }
 
 void NetworkBackend::Failed(const HttpAnswer& answer, const std::string& what) {
-  std::chrono::milliseconds wait;
-  const bool limited = answer.status == 429 && answer.retryAfterSeconds;
-  if (limited) {
-    wait = std::chrono::seconds(std::min(*answer.retryAfterSeconds, kMaxRetryAfterSeconds));
-  } else {
-    backoff_ =
-        backoff_.count() == 0 ? options_.firstBackoff : std::min(backoff_ * 2, options_.maxBackoff);
-    wait = backoff_;
-  }
+  const bool limited = Backoff::IsRateLimit(answer);
+  const std::chrono::milliseconds wait = backoff_.Next(answer);
   {
     std::lock_guard lock(mutex_);
     retryAt_ = Clock::now() + wait;
@@ -390,7 +293,7 @@ void NetworkBackend::Failed(const HttpAnswer& answer, const std::string& what) {
 }
 
 void NetworkBackend::Reached() {
-  backoff_ = std::chrono::milliseconds(0);
+  backoff_.Reset();
   if (!unreachable_) return;
   unreachable_ = false;
   ToFrame([this] { log_.Info("server: answering again; the outbox is sent"); });
@@ -436,10 +339,8 @@ void NetworkBackend::FetchAsync(std::chrono::seconds cacheExpiry,
       config_->at = now;
       return deliver(config_->values, {});
     }
-    const auto json = ParseObject(answer.body);
-    if (answer.status == 200 && json.is_object() && json.contains("values") &&
-        json["values"].is_object()) {
-      ParsedRemoteConfig parsed = ParseRemoteConfig(json["values"].dump(), defaults);
+    if (const auto values = ConfigValuesFrom(answer)) {
+      ParsedRemoteConfig parsed = ParseRemoteConfig(*values, defaults);
       config_ = ConfigCache{now, answer.etag, parsed.values};
       return deliver(std::move(parsed.values), std::move(parsed.problems));
     }
@@ -463,19 +364,8 @@ void NetworkBackend::StandingAsync(
       Ask([this, level, done] {
         SendAll();
         std::optional<engine::LeaderboardStanding> standing;
-        if (identity_) {
-          const HttpAnswer answer = Exchange({"GET", "/v1/leaderboards/" + level, {}, {}, {}});
-          const auto json = ParseObject(answer.body);
-          const auto me = json.is_object() ? json.value("me", nlohmann::json()) : nlohmann::json();
-          if (answer.status == 200 && IsCount(json, "players") && me.is_object() &&
-              IsCount(me, "moves") && IsCount(me, "players_more") && IsCount(me, "players_same") &&
-              IsCount(me, "players_fewer") && json["players"].get<std::int64_t>() > 0) {
-            standing = engine::LeaderboardStanding{
-                static_cast<int>(std::min<std::int64_t>(me["moves"].get<std::int64_t>(), 1 << 30)),
-                json["players"].get<std::int64_t>(), me["players_more"].get<std::int64_t>(),
-                me["players_same"].get<std::int64_t>(), me["players_fewer"].get<std::int64_t>()};
-          }
-        }
+        if (identity_)
+          standing = StandingFrom(Exchange({"GET", "/v1/leaderboards/" + level, {}, {}, {}}));
         ToFrame([standing, done] { done(standing); });
       });
     });

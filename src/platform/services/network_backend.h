@@ -19,6 +19,7 @@
 #include "platform/services/outbox.h"
 #include "platform/services/server_identity.h"
 #include "platform/services/server_options.h"
+#include "platform/services/server_protocol.h"
 #include "platform/services/worker.h"
 
 namespace services {
@@ -133,7 +134,7 @@ class NetworkBackend final : public engine::BackendSuite,
 
   // Sender thread only.
   std::optional<ServerIdentity> identity_;
-  std::chrono::milliseconds backoff_{0};
+  Backoff backoff_;
   bool unreachable_ = false;
   std::size_t batchLimit_;
   struct ConfigCache {

@@ -3,28 +3,6 @@
 #include <algorithm>
 
 namespace services {
-namespace {
-
-std::optional<Outbox::Kind> KindFrom(std::string_view text) {
-  for (auto kind : {Outbox::Kind::Event, Outbox::Kind::Score, Outbox::Kind::Feedback}) {
-    if (ToString(kind) == text) return kind;
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::string_view ToString(Outbox::Kind kind) {
-  switch (kind) {
-    case Outbox::Kind::Event:
-      return "event";
-    case Outbox::Kind::Score:
-      return "score";
-    case Outbox::Kind::Feedback:
-      return "feedback";
-  }
-  return "event";
-}
 
 engine::DependencyStatus Outbox::Open(const std::filesystem::path& path) {
   std::lock_guard lock(mutex_);
@@ -82,7 +60,7 @@ std::vector<Outbox::Item> Outbox::Next(std::size_t maxEvents) {
   Statement s(db_, "SELECT seq, kind, body FROM outbox ORDER BY seq LIMIT ?1");
   s.Bind(1, static_cast<std::int64_t>(std::max<std::size_t>(maxEvents, 1)));
   while (s.Step()) {
-    const auto kind = KindFrom(s.Text(1));
+    const auto kind = OutboxKindFrom(s.Text(1));
     if (!kind) continue;  // no row of this game's
     Item item{s.Int(0), *kind, s.Text(2)};
     if (!out.empty() && (item.kind != Kind::Event || out.front().kind != Kind::Event)) break;

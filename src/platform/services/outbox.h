@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "platform/services/outbox_item.h"
 #include "platform/services/sqlite.h"
 
 namespace services {
@@ -19,12 +20,8 @@ namespace services {
 // twice stores it once. Safe to use from several threads.
 class Outbox {
  public:
-  enum class Kind { Event, Score, Feedback };
-  struct Item {
-    std::int64_t seq = 0;
-    Kind kind = Kind::Event;
-    std::string body;
-  };
+  using Kind = OutboxKind;
+  using Item = OutboxItem;
   struct Added {
     bool ok = false;
     std::size_t droppedEvents = 0;  // the oldest, to keep within the bound
@@ -50,7 +47,5 @@ class Outbox {
   std::size_t maxEvents_;
   bool open_ = false;
 };
-
-std::string_view ToString(Outbox::Kind kind);
 
 }  // namespace services

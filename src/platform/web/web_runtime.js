@@ -957,6 +957,10 @@
   // Preferences in localStorage (see web_preferences.h).
 
   const TYPES_KEY = 'slidelab_pref_types';
+  // The server's outbox and sign-in (see web_server_link.h) live beside the preferences
+  // under keys of their own, which are none of the preferences'.
+  const SERVER_PREFIX = 'slidelab_server_';
+  const ours = (key) => key !== null && key !== TYPES_KEY && !key.startsWith(SERVER_PREFIX);
   const NUMBER = /^-?(0|[1-9]\d*)(\.\d+)?([eE][+-]?\d+)?$/;
   // The index as stored, or, when it cannot be read, one rebuilt from the keys present
   // (each kind guessed from its text) together with what was found instead.
@@ -975,7 +979,7 @@
     const types = {};
     for (let i = 0; i < storage.length; ++i) {
       const key = storage.key(i);
-      if (key === null || key === TYPES_KEY) continue;
+      if (!ours(key)) continue;
       const value = storage.getItem(key);
       types[key] = !NUMBER.test(value) ? 'string' : /^-?\d+$/.test(value) ? 'int' : 'float';
     }
@@ -1006,7 +1010,7 @@
       }
       for (let i = 0; i < storage.length; ++i) {
         const key = storage.key(i);
-        if (key === null || key === TYPES_KEY || Object.prototype.hasOwnProperty.call(types, key)) continue;
+        if (!ours(key) || Object.prototype.hasOwnProperty.call(types, key)) continue;
         unreadable[key] = { text: storage.getItem(key), why: 'the index "' + TYPES_KEY + '" does not list it' };
       }
       let rebuilt = null;
@@ -1049,6 +1053,73 @@
       } catch (error) {
         return false;
       }
+    },
+  };
+
+  // ---------------------------------------------------------------------------------------
+  // The game's server (see web_server_link.h): fetch, never awaited by the frame (answers
+  // wait in `answers` until the next frame takes them), and localStorage for what must
+  // outlive the visit.
+
+  const server = {
+    answers: [],
+    start(id, method, url, token, ifNoneMatch, body, timeoutMs) {
+      const headers = {};
+      if (body) headers['Content-Type'] = 'application/json';
+      if (token) headers.Authorization = 'Bearer ' + token;
+      if (ifNoneMatch) headers['If-None-Match'] = ifNoneMatch;
+      const abort = new AbortController();
+      const timer = setTimeout(() => abort.abort(), timeoutMs);
+      fetch(url, { method, headers, body: body || undefined, signal: abort.signal, cache: 'no-store',
+        credentials: 'omit' })
+        .then((response) => response.text().then((text) => {
+          const retry = parseInt(response.headers.get('Retry-After'), 10);
+          server.answers.push({ id, status: response.status, body: text,
+            etag: response.headers.get('ETag') || '', retryAfter: Number.isFinite(retry) ? retry : null });
+        }))
+        .catch((error) => server.answers.push({ id, status: 0,
+          error: abort.signal.aborted ? 'timed out' : String(error && error.message || error) }))
+        .finally(() => clearTimeout(timer));
+    },
+    take() {
+      const text = JSON.stringify(server.answers);
+      server.answers.length = 0;
+      return text;
+    },
+    // {key: text} of the keys under `prefix`, which must be one of the server's.
+    load(prefix) {
+      const out = {};
+      try {
+        const storage = window.localStorage;
+        for (let i = 0; i < storage.length; ++i) {
+          const key = storage.key(i);
+          if (key !== null && key.startsWith(SERVER_PREFIX) && key.startsWith(prefix)) out[key] = storage.getItem(key);
+        }
+      } catch (error) {
+        // Storage refused: nothing kept.
+      }
+      return JSON.stringify(out);
+    },
+    keep(key, text) {
+      try {
+        if (!key.startsWith(SERVER_PREFIX)) return false;
+        window.localStorage.setItem(key, text);
+        return true;
+      } catch (error) {
+        return false;
+      }
+    },
+    forget(key) {
+      try {
+        if (key.startsWith(SERVER_PREFIX)) window.localStorage.removeItem(key);
+      } catch (error) {
+        // Left for a later visit to send again; the server stores it once.
+      }
+    },
+    // ?server=URL, or null.
+    option() {
+      const url = query.get('server');
+      return url === null ? null : JSON.stringify(url);
     },
   };
 
@@ -1174,6 +1245,7 @@
     openURL,
     quit,
     prefs,
+    server,
     frameDone,
     sceneChanged,
     mark,

@@ -20,7 +20,9 @@ self.addEventListener('activate', (event) => {
 // page itself with any query (?scene=...) is the same cached page.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The game's server, even one under this origin, is asked afresh every time.
+  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin ||
+      request.headers.has('Authorization')) return;
   const navigation = request.mode === 'navigate';
   event.respondWith(caches.open(CACHE).then((cache) =>
     cache.match(navigation ? './' : request, { ignoreSearch: navigation }).then((hit) =>
