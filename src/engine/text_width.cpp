@@ -89,7 +89,8 @@ float DrawnFontSize(float pixels) {
 
 namespace {
 
-// Hinting rounds each glyph's advance to whole pixels, up by at most half a pixel.
+// Hinting rounds each glyph's advance to whole pixels: SDL_ttf draws DejaVu Sans up to half a
+// pixel a glyph wider than its advances say.
 constexpr float kHintingPixels = 0.5f;
 
 // `extra` is added to every glyph's advance, in the units of the font size.

@@ -15,7 +15,7 @@ float CharAdvance(char32_t c, bool bold);
 
 // The width of a UTF-8 text at a font size, in the same units: its advances summed, the
 // widest line of a text of several. Kerning is left out, so it errs a little wide; the
-// renderer's rounding of each glyph to whole pixels moves a small text by about a pixel.
+// renderer's hinting may widen each glyph by up to half a pixel (WrapDrawnText allows it).
 float EstimateTextWidth(std::string_view text, float fontSize, bool bold);
 
 // The renderer draws a font at whole pixel sizes, the nearest to the size asked: the size
@@ -35,6 +35,7 @@ TextWrap WrapText(std::string_view text, float fontSize, bool bold, float width)
 // DrawnFontSize, each glyph's advance rounded to whole pixels by the font's hinting, which
 // widens a glyph by up to half a pixel.
 TextWrap WrapDrawnText(std::string_view text, float pixels, bool bold, float width);
+// WrapText's lines.
 int EstimateTextLines(std::string_view text, float fontSize, bool bold, float width);
 
 }  // namespace engine
