@@ -74,6 +74,31 @@ TEST_F(RendererText, MeasuredWidthsAreTheRenderersWithinAFewPercent) {
   }
 }
 
+// A box sized by the wrap holds the renderer's lines at any width: the renderer keeps a word
+// on its line only with the space after it, and hinting widens its glyphs.
+TEST_F(RendererText, WrappedLinesAreNeverFewerThanTheRenderers) {
+  const char* texts[] = {
+      "aaaa bbbb aaaa bbbb aaaa bbbb",
+      "Ads keep Slide Lab free. May our partners use data from this device to pick ads?",
+      "Schieb das markierte O nach unten. 4 Z\xC3\xBCge l\xC3\xB6sen es von hier aus.",
+  };
+  for (const char* text : texts) {
+    for (const int size : {14, 27}) {
+      for (const bool bold : {false, true}) {
+        const int lineHeight = Drawn("A", size, bold).height;
+        for (int wrap = 8 * size; wrap <= 24 * size; wrap += 3) {
+          const int drawn = Drawn(text, size, bold, wrap).height / lineHeight;
+          const int planned =
+              engine::WrapDrawnText(text, static_cast<float>(size), bold, static_cast<float>(wrap))
+                  .lines;
+          EXPECT_GE(planned, drawn)
+              << text << " at " << size << (bold ? " bold" : "") << " in " << wrap;
+        }
+      }
+    }
+  }
+}
+
 // Guides of wide letters: the size and width the guide layout picks must hold the text as the
 // renderer wraps it, every word whole and no more lines than the box's height allows.
 TEST_F(RendererText, AGuideOfWideLettersFitsTheBoxItWasGiven) {
