@@ -18,17 +18,6 @@ constexpr float kReferenceBody = kBodyShare * kReferenceHeight;
 // Line height as a share of the font size, with room for the renderer's own.
 constexpr float kLineHeight = 1.25f;
 
-// Advance widths as shares of the font size, rounded up from DejaVu Sans's.
-float GlyphWidth(unsigned char c, bool bold) {
-  if (c >= 0x80 && c < 0xC0) return 0;  // a UTF-8 continuation byte
-  if (c == ' ') return bold ? 0.35f : 0.32f;
-  if (c >= 'a' && c <= 'z') return bold ? 0.69f : 0.61f;
-  if (c >= 'A' && c <= 'Z') return bold ? 0.80f : 0.74f;
-  if (c >= '0' && c <= '9') return bold ? 0.70f : 0.64f;
-  if (c >= 0xC0) return bold ? 0.80f : 0.74f;
-  return bold ? 0.55f : 0.48f;
-}
-
 TextLabel& AddLabel(SceneObject& object, std::string text, bool bold, TextAlignment alignment) {
   auto* label = object.AddComponent<TextLabel>();
   label->text = std::move(text);
@@ -52,59 +41,18 @@ Image& AddSpriteImage(SceneObject& object, const char* sprite, Color fallback) {
   return *image;
 }
 
-}  // namespace
-
-float EstimateTextWidth(std::string_view line, float fontSize, bool bold) {
-  float width = 0;
-  for (const char c : line) width += GlyphWidth(static_cast<unsigned char>(c), bold);
-  return width * fontSize;
+// Texts are measured as drawn: in screen pixels, `pixels` to a unit of the canvas.
+float LongestWordWidth(std::string_view text, float fontSize, bool bold, float pixels) {
+  return WrapDrawnText(text, fontSize * pixels, bold, 0).widestWord / pixels;
 }
 
-int EstimateTextLines(std::string_view text, float fontSize, bool bold, float width) {
-  int lines = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    const std::string_view paragraph = text.substr(start, end - start);
-    // Greedy, as the renderer wraps: words while they fit, a word alone when it does not.
-    ++lines;
-    float used = 0;
-    std::size_t at = 0;
-    while (at < paragraph.size()) {
-      std::size_t next = paragraph.find(' ', at);
-      if (next == std::string_view::npos) next = paragraph.size();
-      const float word = EstimateTextWidth(paragraph.substr(at, next - at), fontSize, bold);
-      const float space = used > 0 ? EstimateTextWidth(" ", fontSize, bold) : 0;
-      if (used > 0 && used + space + word > width) {
-        ++lines;
-        used = word;
-      } else {
-        used += space + word;
-      }
-      at = next + 1;
-    }
-    start = end + 1;
-  }
-  return std::max(lines, 1);
+int TextLines(std::string_view text, float fontSize, bool bold, float width, float pixels) {
+  return WrapDrawnText(text, fontSize * pixels, bold, width * pixels).lines;
 }
-
-float LongestWordWidth(std::string_view text, float fontSize, bool bold) {
-  float longest = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t next = text.find_first_of(" \n", at);
-    if (next == std::string_view::npos) next = text.size();
-    longest = std::max(longest, EstimateTextWidth(text.substr(at, next - at), fontSize, bold));
-    at = next + 1;
-  }
-  return longest;
-}
-
-namespace {
 
 // The renderer cuts a word too long for its line: such a text is set smaller instead.
-float FittingSize(std::string_view text, float fontSize, bool bold, float width) {
-  const float longest = LongestWordWidth(text, fontSize, bold);
+float FittingSize(std::string_view text, float fontSize, bool bold, float width, float pixels) {
+  const float longest = LongestWordWidth(text, fontSize, bold, pixels);
   return longest > width && longest > 0 ? fontSize * width / longest : fontSize;
 }
 
@@ -201,6 +149,7 @@ struct WindowCard::Metrics {
   float textFloor = 0;
   float width = 900;
   float wideWidth = 0;  // the widest the screen allows
+  float pixels = 1;     // screen pixels to a unit
   float inner = 0;
   float maxHeight = 0;
 };
@@ -213,6 +162,7 @@ WindowCard::Metrics WindowCard::Measure() const {
   const float screenW = static_cast<float>(std::max(screen.width(), 1));
   const float screenH = static_cast<float>(std::max(screen.height(), 1));
   const float height = screenH / scale;
+  m.pixels = scale;
   m.textFloor = kMinBodyPoints / scale;
   m.body = std::max(kBodyShare * height, m.textFloor);
   m.text = m.body;
@@ -295,8 +245,8 @@ float WindowCard::SizeRow(std::size_t first, std::size_t last, const Metrics& m)
       float size = item.role == TextRole::Title ? m.title : m.text;
       int lines = 1;
       if (label) {
-        size = FittingSize(label->text, size, label->bold, width);
-        lines = EstimateTextLines(label->text, size, label->bold, width);
+        size = FittingSize(label->text, size, label->bold, width, m.pixels);
+        lines = TextLines(label->text, size, label->bold, width, m.pixels);
         label->fontSize = size;
       }
       sizes_[i] = {width, static_cast<float>(lines) * size * kLineHeight};
@@ -373,7 +323,7 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
     if (t.close) {
       const float beside = inset + t.closeSize + 0.5f * m.gap;
       t.width = std::min(m.inner, m.width - 2 * beside);
-      const float longest = LongestWordWidth(text, m.title, true);
+      const float longest = LongestWordWidth(text, m.title, true, m.pixels);
       if (longest > t.width) {
         const float left = m.width - m.pad - beside;
         t.shift = (m.pad - beside) / 2;
@@ -386,8 +336,8 @@ float WindowCard::Arrange(const Metrics& m, TitleZone& t) {
         t.below = true;
       }
     }
-    title_->fontSize = FittingSize(text, m.title, true, t.width);
-    const int lines = EstimateTextLines(text, title_->fontSize, true, t.width);
+    title_->fontSize = FittingSize(text, m.title, true, t.width, m.pixels);
+    const int lines = TextLines(text, title_->fontSize, true, t.width, m.pixels);
     t.height = static_cast<float>(lines) * title_->fontSize * kLineHeight;
   }
   const bool hasZone = t.height > 0 || t.close;

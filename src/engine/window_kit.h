@@ -16,6 +16,7 @@
 #include "engine/math.h"
 #include "engine/scene_object.h"
 #include "engine/text_fit.h"
+#include "engine/text_width.h"
 #include "engine/ui.h"
 
 namespace engine {
@@ -44,11 +45,6 @@ inline constexpr const char* kCloseIcon = "icon-close";
 inline constexpr Vec2 kWideButton{480, 144};
 inline constexpr Vec2 kRoundButton{144, 144};
 }  // namespace window_look
-
-// How wide a line of text is in the game's font (DejaVu Sans), erring on the wide side,
-// and how many lines a text wraps to at a width (lines break at '\n' and between words).
-float EstimateTextWidth(std::string_view line, float fontSize, bool bold);
-int EstimateTextLines(std::string_view text, float fontSize, bool bold, float width);
 
 // The layout of a window's card, on the card's object (its rectangle centred in the
 // window). It places the card's children every frame, so that it follows the screen and

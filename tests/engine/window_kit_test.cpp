@@ -18,15 +18,16 @@ TEST(TextEstimate, WrapsBetweenWordsAndAtLineBreaks) {
     float width;
     int lines;
   };
-  // At size 10 a lower-case letter is taken as 6.1 wide, a space as 3.2.
+  // At size 10 "abcd" is 24.3 wide, a space 3.2.
   const Case cases[] = {
       {"", 100, 1},
       {"abc", 100, 1},
       {"abc\ndef", 100, 2},
       {"abc\n\ndef", 100, 3},
-      {"abcd abcd abcd", 60, 2},    // two words fit a line, the third wraps
-      {"abcd abcd abcd", 20, 3},    // one word a line
-      {"abcdefghijklmnop", 20, 1},  // a word longer than the line stays on its own
+      {"abcd abcd abcd", 60, 2},       // two words fit a line, the third wraps
+      {"abcd abcd abcd abcd", 53, 3},  // as the renderer wraps: the space after a word fits too
+      {"abcd abcd abcd", 20, 3},       // one word a line
+      {"abcdefghijklmnop", 20, 1},     // a word longer than the line stays on its own
       {"abcd abcd\nabcd abcd", 30, 4},
   };
   for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include "engine/camera.h"
 #include "engine/engine.h"
+#include "engine/text_width.h"
 #include "engine/ui.h"
 #include "engine/window_kit.h"
 #include "game/board/game_ui_view.h"
@@ -22,13 +23,11 @@
 namespace slidelab::scenes {
 namespace {
 
-// The font's glyphs are about 0.55 of its size wide on average; a little more keeps the
-// estimate on the safe side, so that a text never outgrows its box.
-constexpr float kAdvance = 0.6f;
 constexpr float kLineHeight = 1.2f;
-// Lines of fewer characters read badly; longer ones are hard to follow on a wide screen.
-constexpr float kMinLineChars = 10;
-constexpr float kMaxLineChars = 42;
+// In font sizes: lines narrower (about ten characters) read badly; wider ones (about forty)
+// are hard to follow on a wide screen.
+constexpr float kMinLineWidth = 6;
+constexpr float kMaxLineWidth = 25.2f;
 constexpr float kSmallestFont = 8;
 constexpr float kReadableFont = 12;
 constexpr int kGridColumns = 9;
@@ -87,9 +86,14 @@ float Padding(float font) {
   return font * 0.5f;
 }
 
+// The guides' texts are regular, their font in screen pixels; -1 when a word is wider than
+// the line.
 float TextHeight(std::string_view text, float font, float boxWidth) {
-  const int lines = WrappedLineCount(text, font, boxWidth - 2 * Padding(font), kAdvance);
-  return lines == 0 ? -1 : static_cast<float>(lines) * kLineHeight * font + 2 * Padding(font);
+  const float drawn = engine::DrawnFontSize(font);
+  const float width = boxWidth - 2 * Padding(font);
+  const engine::TextWrap wrap = engine::WrapDrawnText(text, font, false, width);
+  if (wrap.widestWord > width) return -1;
+  return static_cast<float>(wrap.lines) * kLineHeight * drawn + 2 * Padding(font);
 }
 
 // Half a point apart up to sizes no real screen asks for; beyond them a fixed fraction of the
@@ -105,8 +109,8 @@ std::optional<TextFit> FitTexts(const std::vector<std::string_view>& texts, floa
                                 float areaHeight, float largest) {
   for (float font = largest; font >= kSmallestFont; font = NextSmallerFont(font)) {
     const float pad = Padding(font);
-    if (areaWidth - 2 * pad < kMinLineChars * kAdvance * font) continue;
-    const float width = std::min(areaWidth, kMaxLineChars * kAdvance * font + 2 * pad);
+    if (areaWidth - 2 * pad < kMinLineWidth * font) continue;
+    const float width = std::min(areaWidth, kMaxLineWidth * font + 2 * pad);
     const bool fits = std::all_of(texts.begin(), texts.end(), [&](std::string_view text) {
       const float height = TextHeight(text, font, width);
       return height > 0 && height <= areaHeight;
@@ -114,32 +118,6 @@ std::optional<TextFit> FitTexts(const std::vector<std::string_view>& texts, floa
     if (fits) return TextFit{font, width};
   }
   return std::nullopt;
-}
-
-int WrappedLineCount(std::string_view text, float fontSize, float width, float advance) {
-  const float glyph = fontSize * advance;
-  if (glyph <= 0 || width < glyph) return 0;
-  const auto perLine = static_cast<std::size_t>(width / glyph);
-  int lines = 0;
-  std::size_t used = 0;  // characters on the current line
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] == ' ') {
-      ++i;
-      continue;
-    }
-    const std::size_t end = std::min(text.find(' ', i), text.size());
-    const std::size_t word = end - i;
-    if (word > perLine) return 0;
-    if (lines == 0 || used + 1 + word > perLine) {
-      ++lines;
-      used = word;
-    } else {
-      used += 1 + word;
-    }
-    i = end;
-  }
-  return std::max(lines, 1);
 }
 
 GuideLayout::Key GuideLayout::CurrentKey() const {

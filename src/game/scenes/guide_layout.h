@@ -14,10 +14,6 @@
 
 namespace slidelab::scenes {
 
-// How many lines the text takes, wrapped at the width, with glyphs about `advance` font
-// sizes wide; 0 when a word is wider than the line.
-int WrappedLineCount(std::string_view text, float fontSize, float width, float advance);
-
 struct TextFit {
   float font = 0;
   float width = 0;  // of the box the texts are wrapped in
