@@ -37,6 +37,19 @@ async function waitForBoard(page, query = '?scene=4&level=101') {
 
 // A finger put down on the centre of a cell, moved 40 CSS pixels (120 device pixels)
 // towards the direction over a few frames, and lifted.
+// The pictures' files the page asked for before the performance mark (their paths), and the
+// sprites it has drawn whose pictures are in no atlas.
+async function picturesBefore(page, mark) {
+  return page.evaluate((name) => {
+    const shown = performance.getEntriesByName(name)[0].startTime;
+    return {
+      asked: performance.getEntriesByType('resource').filter((e) => e.startTime < shown && /\/(atlases|pictures)\//.test(e.name))
+        .map((e) => new URL(e.name).pathname),
+      apart: SlideLabWeb.picturesApart(),
+    };
+  }, mark);
+}
+
 async function swipe(page, cdp, { x, y, dir }) {
   const at = await page.evaluate(([cx, cy]) => SlideLabWeb.cellCenter(cx, cy), [x, y]);
   assert.ok(at, `no board cell (${x}, ${y}) on the page`);
@@ -151,6 +164,10 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.equal(s.scene, 'GAME');
     assert.equal(s.level, 101);
     assert.deepEqual(errors, []);
+  });
+
+  await t.test('the board\'s pictures come in one request, its scene\'s atlas', async () => {
+    assert.deepEqual(await picturesBefore(page, 'slidelab:board'), { asked: ['/atlases/Game.webp'], apart: [] });
   });
 
   await t.test('the frame marked as the board shown already shows every character', async () => {
@@ -415,6 +432,9 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     await p.waitForFunction(() => SlideLabWeb.scenesShown().LevelBook !== undefined, null, { timeout: 10000 });
     assert.deepEqual(Object.keys(await p.evaluate(() => SlideLabWeb.scenesShown())).sort(), ['Consent', 'LevelBook', 'MainMenu', 'Splash']);
     assert.equal(await p.evaluate(() => SlideLabWeb.draftFrames()), 0);
+    // The consent window's pictures came in one request; every scene on the way drew only
+    // pictures of the atlases.
+    assert.deepEqual(await picturesBefore(p, 'slidelab:shown:Consent'), { asked: ['/atlases/Consent.webp'], apart: [] });
     assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
       'the consent answer is stored');
   });
@@ -554,15 +574,15 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     }
   });
 
-  // A picture that does not load is drawn from its SVG; one with neither is said once and
-  // left out, and the board still plays.
+  // Pictures that do not load (the board's atlas) are drawn from their SVG; one with neither
+  // is said once and left out, and the board still plays.
   for (const { lost, said } of [
     { lost: ['picture'], said: 0 },
     { lost: ['picture', 'svg'], said: 1 },
   ]) {
     await t.test(`a character without its ${lost.join(' and ')}: said ${said} times, the board still plays`, async () => {
       const p = await context.newPage();
-      await p.route('**/pictures/player-o.webp', (route) => route.fulfill({ status: 404, body: '' }));
+      await p.route('**/atlases/Game.webp', (route) => route.fulfill({ status: 404, body: '' }));
       if (lost.includes('svg')) {
         await p.route('**/sprites.json', async (route) => {
           const response = await route.fetch();

@@ -73,12 +73,14 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: each rasterised at build time at the size a phone draws it (pictures/NAME.webp,
-  // decoded by the browser off the page's thread), and, for a screen that draws one larger,
-  // the SVG art, all of it in one file (sprites.json, fetched only then). A scene's pictures
-  // are fetched as it asks for them; the service worker's install, once the first frame is
-  // shown, has fetched the rest by the time a later scene asks. Each is made once per size
-  // and tint into an ImageBitmap, which the canvas draws without scaling or copying.
+  // Sprites: each rasterised at build time at the size a phone draws it and packed with the
+  // rest of a scene's into one atlas per scene (atlases/SCENE.webp; the few no scene draws at
+  // its start as pictures/NAME.webp), and, for a screen that draws one larger, the SVG art,
+  // all of it in one file (sprites.json, fetched only then). The first scene's atlas is
+  // fetched as this script starts, beside the game's code; the service worker's install, once
+  // the first frame is shown, has fetched the rest by the time a later scene asks. Each is
+  // made once per size and tint into an ImageBitmap, which the canvas draws without scaling
+  // or copying.
 
   // A sprite drawn more than a tenth larger than its picture comes from the SVG instead,
   // but for the smooth ones (bands, ramps, gradient backdrops; the build lists them here),
@@ -130,7 +132,49 @@
       }
     };
   }
+  // The build's atlases: [{ scene, file, sprites: { name: [x, y, w, h] } }], and the atlas
+  // of the scene each start index shows (-1: none).
+  const ATLASES = /* @ATLASES@ */ null || { atlases: [], start: [] };
+  const atlasLoads = new Map();  // atlas index -> promise of a Map of name -> its image
+  // One request and one decode for the atlas, then each picture cut out of it (an
+  // ImageBitmap of its own, drawn as a single picture is). A failed one yields no pictures:
+  // their sprites come from the SVG.
+  function loadAtlas(index) {
+    let load = atlasLoads.get(index);
+    if (load) return load;
+    const atlas = ATLASES.atlases[index];
+    load = fetchOk(atlas.file).then((response) => response.blob()).then(decode).then((sheet) => {
+      if (!sheet) return new Map();
+      const names = Object.keys(atlas.sprites);
+      return Promise.all(names.map((name) => cut(sheet, ...atlas.sprites[name]))).then((images) => {
+        if (sheet.close) sheet.close();
+        return new Map(names.map((name, i) => [name, images[i]]));
+      });
+    }).catch(() => new Map());
+    atlasLoads.set(index, load);
+    return load;
+  }
+  function cut(sheet, x, y, w, h) {
+    if (window.createImageBitmap) return createImageBitmap(sheet, x, y, w, h).catch(() => null);
+    const part = document.createElement('canvas');
+    part.width = w;
+    part.height = h;
+    part.getContext('2d').drawImage(sheet, x, y, w, h, 0, 0, w, h);
+    return Promise.resolve(part);
+  }
+  // The atlas to take a sprite from: one already asked for that holds it, else the first that
+  // does (-1: none, a picture of its own).
+  function atlasHolding(name) {
+    let first = -1;
+    for (let i = 0; i < ATLASES.atlases.length; ++i) {
+      if (!Object.prototype.hasOwnProperty.call(ATLASES.atlases[i].sprites, name)) continue;
+      if (atlasLoads.has(i)) return i;
+      if (first < 0) first = i;
+    }
+    return first;
+  }
   const pictures = new Map();  // url -> promise of its image, or null
+  const picturesApart = new Set();  // sprites asked for that no atlas holds; for tests
   const pictureWaiters = new Map();  // url -> resolve, while the worker has it
   let pictureBatch = [];
   // Made when the first picture is asked for, not while the page's start-up needs the cores.
@@ -153,6 +197,9 @@
     }
   }
   function pictureOf(name) {
+    const atlas = atlasHolding(name);
+    if (atlas >= 0) return loadAtlas(atlas).then((images) => images.get(name) || null);
+    picturesApart.add(name);
     if (pictureWorker === undefined) pictureWorker = startPictureWorker();
     const url = new URL('pictures/' + encodeURIComponent(name) + '.webp', location.href).href;
     let picture = pictures.get(url);
@@ -1141,6 +1188,13 @@
     const value = parseInt(query.get(name), 10);
     return Number.isFinite(value) ? value : fallback;
   }
+  // The first scene's atlas, on its way while the game's code still loads (a start index the
+  // game does not have starts at 0, as the game does).
+  if (startOption('floor', 0) === 0) {
+    const start = startOption('scene', 0);
+    const atlas = ATLASES.start[start >= 0 && start < ATLASES.start.length ? start : 0];
+    if (atlas !== undefined && atlas >= 0) loadAtlas(atlas);
+  }
 
   function openURL(url) {
     // Only web addresses; anything else (javascript:, file:) is refused.
@@ -1189,6 +1243,8 @@
     // Frames drawn with a picture or the font still missing (after being held too long).
     draftFrames: () => draftFrames,
     awake: () => wakeLock !== null,
+    // The sprites drawn so far whose pictures are files of their own, in no atlas.
+    picturesApart: () => [...picturesApart],
     // Every picture asked for is in.
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready()),
     // The most pixels of one picture's bitmap made since the canvas last changed size.
