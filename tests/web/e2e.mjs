@@ -37,15 +37,15 @@ async function waitForBoard(page, query = '?scene=4&level=101') {
 
 // A finger put down on the centre of a cell, moved 40 CSS pixels (120 device pixels)
 // towards the direction over a few frames, and lifted.
-// The pictures' files the page asked for before the performance mark (their paths), and the
-// sprites it has drawn whose pictures are in no atlas.
-async function picturesBefore(page, mark) {
+// The atlases and pictures of their own the page asked for before the performance mark, and
+// after it.
+async function picturesAround(page, mark) {
   return page.evaluate((name) => {
     const shown = performance.getEntriesByName(name)[0].startTime;
+    const asked = SlideLabWeb.picturesAsked();
     return {
-      asked: performance.getEntriesByType('resource').filter((e) => e.startTime < shown && /\/(atlases|pictures)\//.test(e.name))
-        .map((e) => new URL(e.name).pathname),
-      apart: SlideLabWeb.picturesApart(),
+      before: asked.filter((p) => p.at <= shown).map((p) => p.file),
+      after: asked.filter((p) => p.at > shown).map((p) => p.file),
     };
   }, mark);
 }
@@ -167,7 +167,7 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
   });
 
   await t.test('the board\'s pictures come in one request, its scene\'s atlas', async () => {
-    assert.deepEqual(await picturesBefore(page, 'slidelab:board'), { asked: ['/atlases/Game.webp'], apart: [] });
+    assert.deepEqual((await picturesAround(page, 'slidelab:board')).before, ['atlases/Game.webp']);
   });
 
   await t.test('the frame marked as the board shown already shows every character', async () => {
@@ -432,9 +432,11 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     await p.waitForFunction(() => SlideLabWeb.scenesShown().LevelBook !== undefined, null, { timeout: 10000 });
     assert.deepEqual(Object.keys(await p.evaluate(() => SlideLabWeb.scenesShown())).sort(), ['Consent', 'LevelBook', 'MainMenu', 'Splash']);
     assert.equal(await p.evaluate(() => SlideLabWeb.draftFrames()), 0);
-    // The consent window's pictures came in one request; every scene on the way drew only
-    // pictures of the atlases.
-    assert.deepEqual(await picturesBefore(p, 'slidelab:shown:Consent'), { asked: ['/atlases/Consent.webp'], apart: [] });
+    // The consent window's pictures came in one request, and each later scene's in its atlas:
+    // none drew a picture that no atlas holds.
+    const asked = await picturesAround(p, 'slidelab:shown:Consent');
+    assert.deepEqual(asked.before, ['atlases/Consent.webp']);
+    assert.deepEqual(asked.after.filter((file) => !file.startsWith('atlases/')), []);
     assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
       'the consent answer is stored');
   });

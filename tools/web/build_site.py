@@ -40,8 +40,9 @@ STRETCHED_SIZE = 256
 SMOOTH_SCALE = 1 / 4
 # The scenes a visit can start at (a fresh visit, a link to a level): each one's atlas holds
 # every picture it draws, so its first frame waits for one request. Later scenes' atlases hold
-# only what the ones before them lack. Pictures are packed in rows this wide, this far apart
-# (lossy blocks would bleed into a neighbour that touches).
+# only what the ones before them lack. Pictures are packed this far apart (lossy blocks would
+# bleed into a neighbour that touches) into the smallest sheet up to this wide, or as wide as
+# the widest.
 ENTRY_SCENES = {"Consent", "Game"}
 ATLAS_WIDTH = 2048
 ATLAS_GAP = 8
@@ -129,18 +130,56 @@ def plan_atlases(scene_sprites, names):
     return plan
 
 
-def pack(sizes):
-    """Shelves of pictures, tallest first: name -> [x, y, w, h], and the atlas's size."""
-    placed, x, y, shelf, width = {}, 0, 0, 0, 0
-    for name in sorted(sizes, key=lambda n: (-sizes[n][1], n)):
+def pack_at_width(sizes, width):
+    """Bottom-left on a skyline, tallest first: name -> [x, y, w, h], and the height used;
+    None when a picture is wider than the width."""
+    skyline = [(0, width, 0)]  # (x, w, top) segments covering the width
+    placed = {}
+    for name in sorted(sizes, key=lambda n: (-sizes[n][1], -sizes[n][0], n)):
         w, h = sizes[name]
-        if x > 0 and x + w > ATLAS_WIDTH:
-            x, y, shelf = 0, y + shelf + ATLAS_GAP, 0
-        placed[name] = [x, y, w, h]
-        x += w + ATLAS_GAP
-        shelf = max(shelf, h)
-        width = max(width, x - ATLAS_GAP)
-    return placed, width, y + shelf
+        if w > width:
+            return None
+        best = None
+        for i, (x, _, _) in enumerate(skyline):
+            if x + w > width:
+                break
+            reach = min(x + w + ATLAS_GAP, width)  # the gap on its right too
+            top = max(t for sx, sw, t in skyline[i:] if sx < reach)
+            if best is None or (top, x) < best:
+                best = (top, x)
+        top, x = best
+        placed[name] = [x, top, w, h]
+        covered = top + h + ATLAS_GAP
+        right = min(x + w + ATLAS_GAP, width)
+        pieces = []
+        for sx, sw, t in skyline:
+            end = sx + sw
+            if end <= x or sx >= right:
+                pieces.append((sx, sw, t))
+                continue
+            if sx < x:
+                pieces.append((sx, x - sx, t))
+            if end > right:
+                pieces.append((right, end - right, t))
+        pieces.append((x, right - x, covered))
+        skyline = sorted(pieces)
+    height = max(y + h for _, y, _, h in placed.values())
+    return placed, height
+
+
+def pack(sizes):
+    """The pictures in the smallest sheet tried: name -> [x, y, w, h], and its size."""
+    widest = max(w for w, _ in sizes.values())
+    best = None
+    for width in range(widest, max(widest, ATLAS_WIDTH) + 1, 16):
+        packed = pack_at_width(sizes, width)
+        if not packed:
+            continue
+        placed, height = packed
+        used = max(x + w for x, _, w, _ in placed.values())
+        if best is None or used * height < best[1] * best[2]:
+            best = (placed, used, height)
+    return best
 
 
 def build_atlas(sprites, pngs, out, rsvg, cwebp):

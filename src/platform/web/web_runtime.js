@@ -121,38 +121,69 @@
   // what it cannot have (offline, where it cannot reach the service worker's copy) the page
   // fetches itself.
   function pictureWorkerMain() {
+    const blobOf = (url) => fetch(url, { credentials: 'same-origin' }).then((response) => {
+      if (!response.ok) throw new Error(response.status);
+      return response.blob();
+    });
     onmessage = (message) => {
-      for (const url of message.data) {
-        fetch(url, { credentials: 'same-origin' }).then((response) => {
-          if (!response.ok) throw new Error(response.status);
-          return response.blob();
-        }).then((blob) => createImageBitmap(blob)).then(
+      const { urls, atlas } = message.data;
+      for (const url of urls || []) {
+        blobOf(url).then((blob) => createImageBitmap(blob)).then(
           (bitmap) => postMessage({ url, bitmap }, [bitmap]),
           () => postMessage({ url, bitmap: null }));
       }
+      if (!atlas) return;
+      const names = Object.keys(atlas.sprites);
+      blobOf(atlas.url).then((blob) => createImageBitmap(blob)).then((sheet) =>
+        Promise.all(names.map((name) => createImageBitmap(sheet, ...atlas.sprites[name]))).then((images) => {
+          sheet.close();
+          postMessage({ atlas: atlas.url, names, images }, images);
+        })).catch(() => postMessage({ atlas: atlas.url, names: null, images: null }));
     };
   }
   // The build's atlases: [{ scene, file, sprites: { name: [x, y, w, h] } }], and the atlas
   // of the scene each start index shows (-1: none).
   const ATLASES = /* @ATLASES@ */ null || { atlases: [], start: [] };
   const atlasLoads = new Map();  // atlas index -> promise of a Map of name -> its image
+  const picturesAsked = [];  // { file, at }: each atlas or picture of its own asked for; for tests
+  const atlasWaiters = new Map();  // url -> resolve, while the worker has it
+  let atlasMarked = false;  // the first one in is marked, for the benchmark
   // One request and one decode for the atlas, then each picture cut out of it (an
-  // ImageBitmap of its own, drawn as a single picture is). A failed one yields no pictures:
-  // their sprites come from the SVG.
+  // ImageBitmap of its own, drawn as a single picture is), all by the picture worker, made
+  // now if it is not yet: the first atlas is asked for while the page's thread is busy
+  // starting the game, and the worker has its pictures ready when the game asks. A failed
+  // one yields no pictures: their sprites come from the SVG.
   function loadAtlas(index) {
     let load = atlasLoads.get(index);
     if (load) return load;
     const atlas = ATLASES.atlases[index];
-    load = fetchOk(atlas.file).then((response) => response.blob()).then(decode).then((sheet) => {
+    const url = new URL(atlas.file, location.href).href;
+    picturesAsked.push({ file: atlas.file, at: performance.now() });
+    if (pictureWorker === undefined) pictureWorker = startPictureWorker();
+    const cutOut = pictureWorker
+      ? new Promise((resolve) => {
+        atlasWaiters.set(url, resolve);
+        pictureWorker.postMessage({ atlas: { url, sprites: atlas.sprites } });
+      })
+      : Promise.resolve(null);
+    load = cutOut.then((images) => images || atlasHere(url, atlas.sprites)).then((images) => {
+      if (!atlasMarked && images.size > 0) mark('atlas');
+      atlasMarked = atlasMarked || images.size > 0;
+      return images;
+    });
+    atlasLoads.set(index, load);
+    return load;
+  }
+  // The same on the page's thread, where there is no worker (or it failed).
+  function atlasHere(url, sprites) {
+    return fetchOk(url).then((response) => response.blob()).then(decode).then((sheet) => {
       if (!sheet) return new Map();
-      const names = Object.keys(atlas.sprites);
-      return Promise.all(names.map((name) => cut(sheet, ...atlas.sprites[name]))).then((images) => {
+      const names = Object.keys(sprites);
+      return Promise.all(names.map((name) => cut(sheet, ...sprites[name]))).then((images) => {
         if (sheet.close) sheet.close();
         return new Map(names.map((name, i) => [name, images[i]]));
       });
     }).catch(() => new Map());
-    atlasLoads.set(index, load);
-    return load;
   }
   function cut(sheet, x, y, w, h) {
     if (window.createImageBitmap) return createImageBitmap(sheet, x, y, w, h).catch(() => null);
@@ -174,18 +205,29 @@
     return first;
   }
   const pictures = new Map();  // url -> promise of its image, or null
-  const picturesApart = new Set();  // sprites asked for that no atlas holds; for tests
   const pictureWaiters = new Map();  // url -> resolve, while the worker has it
   let pictureBatch = [];
-  // Made when the first picture is asked for, not while the page's start-up needs the cores.
+  // Made when the first picture or atlas is asked for.
   let pictureWorker;
   function startPictureWorker() {
     if (typeof Worker !== 'function' || !window.createImageBitmap) return null;
     try {
       const source = '(' + pictureWorkerMain.toString() + ')()';
       const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-      worker.onerror = (event) => { event.preventDefault(); };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        // A worker that cannot run leaves its atlases to the page.
+        for (const resolve of atlasWaiters.values()) resolve(null);
+        atlasWaiters.clear();
+      };
       worker.onmessage = (message) => {
+        if (message.data.atlas) {
+          const { atlas, names, images } = message.data;
+          const resolve = atlasWaiters.get(atlas);
+          atlasWaiters.delete(atlas);
+          if (resolve) resolve(names && new Map(names.map((name, i) => [name, images[i]])));
+          return;
+        }
         const { url, bitmap } = message.data;
         const resolve = pictureWaiters.get(url);
         pictureWaiters.delete(url);
@@ -199,7 +241,7 @@
   function pictureOf(name) {
     const atlas = atlasHolding(name);
     if (atlas >= 0) return loadAtlas(atlas).then((images) => images.get(name) || null);
-    picturesApart.add(name);
+    picturesAsked.push({ file: 'pictures/' + name + '.webp', at: performance.now() });
     if (pictureWorker === undefined) pictureWorker = startPictureWorker();
     const url = new URL('pictures/' + encodeURIComponent(name) + '.webp', location.href).href;
     let picture = pictures.get(url);
@@ -212,7 +254,7 @@
         Promise.resolve().then(() => {
           const batch = pictureBatch;
           pictureBatch = [];
-          pictureWorker.postMessage(batch);
+          pictureWorker.postMessage({ urls: batch });
         });
       }
       pictureBatch.push(url);
@@ -1243,8 +1285,9 @@
     // Frames drawn with a picture or the font still missing (after being held too long).
     draftFrames: () => draftFrames,
     awake: () => wakeLock !== null,
-    // The sprites drawn so far whose pictures are files of their own, in no atlas.
-    picturesApart: () => [...picturesApart],
+    // The atlases and pictures of their own asked for, in order, each with when (ms since
+    // navigation).
+    picturesAsked: () => picturesAsked.map((asked) => ({ ...asked })),
     // Every picture asked for is in.
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready()),
     // The most pixels of one picture's bitmap made since the canvas last changed size.
