@@ -38,6 +38,11 @@ PICTURE_QUALITY = ["-q", "85", "-alpha_q", "90", "-m", "6"]
 # fills its whole box (a gradient backdrop), rasterised at this share of its own size.
 STRETCHED_SIZE = 256
 SMOOTH_SCALE = 1 / 4
+# A backdrop whose only marks over its gradient are faint (at most this opaque: a grid, outlines
+# in the paper) looks the same from a picture at this share of its own size, a seventh of the
+# pixels to decode before the first frame.
+FAINT_OPACITY = 0.1
+FAINT_SCALE = 1 / 2
 # The scenes a visit can start at (a fresh visit, a link to a level): each one's atlas holds
 # every picture it draws, so its first frame waits for one request. Later scenes' atlases hold
 # only what the ones before them lack. Pictures are packed this far apart (lossy blocks would
@@ -83,8 +88,27 @@ def fills_its_box(svg):
                                 for tag, attributes in shapes)
 
 
+def faint_on_backdrop(svg):
+    text = svg.read_text(encoding="utf-8")
+    size = own_size(text)
+    if not size:
+        return False
+    shapes = re.findall(r"<(?!/|svg|defs|linearGradient|radialGradient|stop)(\w+)([^>]*)>", text)
+    whole = f'x="0" y="0" width="{size[1]}" height="{size[2]}"'
+
+    def backdrop(tag, attributes):
+        return tag == "rect" and whole in attributes and not re.search(r"\b(stroke|rx|ry)=", attributes)
+
+    def faint(attributes):
+        opacities = [float(v) for v in re.findall(r'\b(?:stroke-opacity|fill-opacity|opacity)="([\d.]+)"', attributes)]
+        return bool(opacities) and max(opacities) <= FAINT_OPACITY
+
+    marks = [attributes for tag, attributes in shapes if not backdrop(tag, attributes)]
+    return len(marks) < len(shapes) and bool(marks) and all(faint(attributes) for attributes in marks)
+
+
 def serves_at_any_size(svg):
-    return stretches(svg) or fills_its_box(svg)
+    return stretches(svg) or fills_its_box(svg) or faint_on_backdrop(svg)
 
 
 def picture_size(svg):
@@ -93,7 +117,11 @@ def picture_size(svg):
         return ["-w", str(STRETCHED_SIZE), "-h", str(STRETCHED_SIZE)]
     own = own_size(svg.read_text(encoding="utf-8"))
     small = own and max(float(own[1]), float(own[2])) <= SMALL_SIDE
-    return ["-z", str(SMOOTH_SCALE if fills_its_box(svg) else SMALL_PICTURE_SCALE if small else PICTURE_SCALE)]
+    if fills_its_box(svg):
+        return ["-z", str(SMOOTH_SCALE)]
+    if faint_on_backdrop(svg):
+        return ["-z", str(FAINT_SCALE)]
+    return ["-z", str(SMALL_PICTURE_SCALE if small else PICTURE_SCALE)]
 
 
 def rasterise_pngs(svgs, out, rsvg):
