@@ -26,12 +26,25 @@ target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
 
+# The sprites each scene draws, found by playing the scenes under node: the site packs each
+# scene's pictures into one atlas from them.
+add_executable(slidelab-scene-sprites ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/scene_sprites.cpp)
+target_link_libraries(slidelab-scene-sprites PRIVATE slidelab_replay)
+target_link_options(slidelab-scene-sprites PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node
+  -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
+find_program(SLIDELAB_SITE_NODE node REQUIRED)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/scene_sprites.json
+  COMMAND ${SLIDELAB_SITE_NODE} $<TARGET_FILE:slidelab-scene-sprites> > ${CMAKE_BINARY_DIR}/scene_sprites.json
+  DEPENDS slidelab-scene-sprites ${web_asset_files}
+  COMMENT "Listing the sprites each scene draws")
+
 file(GLOB web_site_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/site/*
   ${CMAKE_CURRENT_SOURCE_DIR}/src/platform/web/*.js)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
     ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
-  DEPENDS slidelab-web ${web_site_sources} ${web_asset_files}
+    ${CMAKE_BINARY_DIR}/scene_sprites.json
+  DEPENDS slidelab-web ${CMAKE_BINARY_DIR}/scene_sprites.json ${web_site_sources} ${web_asset_files}
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
   COMMENT "Putting the site together in ${CMAKE_BINARY_DIR}/site")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)

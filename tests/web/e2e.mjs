@@ -26,6 +26,19 @@ async function waitForBoard(page, query = '?scene=4&level=101') {
     SlideLabWeb.firstBoardFrame() !== null && SlideLabWeb.spritesReady(), null, { timeout: 20000 });
 }
 
+// The atlases and pictures of their own the page asked for before the performance mark, and
+// after it.
+async function picturesAround(page, mark) {
+  return page.evaluate((name) => {
+    const shown = performance.getEntriesByName(name)[0].startTime;
+    const asked = SlideLabWeb.picturesAsked();
+    return {
+      before: asked.filter((p) => p.at <= shown).map((p) => p.file),
+      after: asked.filter((p) => p.at > shown).map((p) => p.file),
+    };
+  }, mark);
+}
+
 // Polls a test of the test's own records (console lines the page wrote) until it holds.
 async function until(test, what, timeout = 10000) {
   const end = Date.now() + timeout;
@@ -122,6 +135,10 @@ test('the site in a phone browser', { skip: missing ? missing : false }, async (
     assert.equal(s.scene, 'GAME');
     assert.equal(s.level, 101);
     assert.deepEqual(errors, []);
+  });
+
+  await t.test('the board\'s pictures come in one request, its scene\'s atlas', async () => {
+    assert.deepEqual((await picturesAround(page, 'slidelab:board')).before, ['atlases/Game.webp']);
   });
 
   await t.test('the frame marked as the board shown already shows every character', async () => {
@@ -365,6 +382,11 @@ test('the scenes on a phone', { skip: missing ? missing : false }, async (t) => 
     await p.waitForFunction(() => SlideLabWeb.scenesShown().LevelBook !== undefined, null, { timeout: 10000 });
     assert.deepEqual(Object.keys(await p.evaluate(() => SlideLabWeb.scenesShown())).sort(), ['Consent', 'LevelBook', 'MainMenu', 'Splash']);
     assert.equal(await p.evaluate(() => SlideLabWeb.draftFrames()), 0);
+    // The consent window's pictures came in one request, and each later scene's in its atlas:
+    // none drew a picture that no atlas holds.
+    const asked = await picturesAround(p, 'slidelab:shown:Consent');
+    assert.deepEqual(asked.before, ['atlases/Consent.webp']);
+    assert.deepEqual(asked.after.filter((file) => !file.startsWith('atlases/')), []);
     assert.equal(await p.evaluate(() => localStorage.getItem('personalised_ads')) !== null, true,
       'the consent answer is stored');
   });
@@ -504,15 +526,15 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     }
   });
 
-  // A picture that does not load is drawn from its SVG; one with neither is said once and
-  // left out, and the board still plays.
+  // Pictures that do not load (the board's atlas) are drawn from their SVG; one with neither
+  // is said once and left out, and the board still plays.
   for (const { lost, said } of [
     { lost: ['picture'], said: 0 },
     { lost: ['picture', 'svg'], said: 1 },
   ]) {
     await t.test(`a character without its ${lost.join(' and ')}: said ${said} times, the board still plays`, async () => {
       const p = await context.newPage();
-      await p.route('**/pictures/player-o.webp', (route) => route.fulfill({ status: 404, body: '' }));
+      await p.route('**/atlases/Game.webp', (route) => route.fulfill({ status: 404, body: '' }));
       if (lost.includes('svg')) {
         await p.route('**/sprites.json', async (route) => {
           const response = await route.fetch();

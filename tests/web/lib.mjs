@@ -139,6 +139,7 @@ export const STEP_NAMES = [
   ['main', 'main() starts (runtime and files set up)'],
   ['game', 'engine, services and game made'],
   ['scene', 'board scene loaded'],
+  ['atlas', 'the first scene\'s atlas decoded and cut into its pictures'],
   ['drawing', 'first frame with every picture decoded starts drawing'],
   ['first-frame', 'first frame shown (whole: every picture and text in)'],
   ['board', 'BOARD SHOWN WHOLE (takes touches)'],

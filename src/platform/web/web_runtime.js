@@ -73,12 +73,14 @@
   if (window.visualViewport) window.visualViewport.addEventListener('resize', remeasure);
 
   // ---------------------------------------------------------------------------------------
-  // Sprites: each rasterised at build time at the size a phone draws it (pictures/NAME.webp,
-  // decoded by the browser off the page's thread), and, for a screen that draws one larger,
-  // the SVG art, all of it in one file (sprites.json, fetched only then). A scene's pictures
-  // are fetched as it asks for them; the service worker's install, once the first frame is
-  // shown, has fetched the rest by the time a later scene asks. Each is made once per size
-  // and tint into an ImageBitmap, which the canvas draws without scaling or copying.
+  // Sprites: each rasterised at build time at the size a phone draws it and packed with the
+  // rest of a scene's into one atlas per scene (atlases/SCENE.webp; the few no scene draws at
+  // its start as pictures/NAME.webp), and, for a screen that draws one larger, the SVG art,
+  // all of it in one file (sprites.json, fetched only then). The first scene's atlas is
+  // fetched as this script starts, beside the game's code; the service worker's install, once
+  // the first frame is shown, has fetched the rest by the time a later scene asks. Each is
+  // made once per size and tint into an ImageBitmap, which the canvas draws without scaling
+  // or copying.
 
   // A sprite drawn more than a tenth larger than its picture comes from the SVG instead,
   // but for the smooth ones (bands, ramps, gradient backdrops; the build lists them here),
@@ -119,29 +121,113 @@
   // what it cannot have (offline, where it cannot reach the service worker's copy) the page
   // fetches itself.
   function pictureWorkerMain() {
+    const blobOf = (url) => fetch(url, { credentials: 'same-origin' }).then((response) => {
+      if (!response.ok) throw new Error(response.status);
+      return response.blob();
+    });
     onmessage = (message) => {
-      for (const url of message.data) {
-        fetch(url, { credentials: 'same-origin' }).then((response) => {
-          if (!response.ok) throw new Error(response.status);
-          return response.blob();
-        }).then((blob) => createImageBitmap(blob)).then(
+      const { urls, atlas } = message.data;
+      for (const url of urls || []) {
+        blobOf(url).then((blob) => createImageBitmap(blob)).then(
           (bitmap) => postMessage({ url, bitmap }, [bitmap]),
           () => postMessage({ url, bitmap: null }));
       }
+      if (!atlas) return;
+      const names = Object.keys(atlas.sprites);
+      blobOf(atlas.url).then((blob) => createImageBitmap(blob)).then((sheet) =>
+        Promise.all(names.map((name) => createImageBitmap(sheet, ...atlas.sprites[name]))).then((images) => {
+          sheet.close();
+          postMessage({ atlas: atlas.url, names, images }, images);
+        })).catch(() => postMessage({ atlas: atlas.url, names: null, images: null }));
     };
+  }
+  // The build's atlases: [{ scene, file, sprites: { name: [x, y, w, h] } }], and the atlas
+  // of the scene each start index shows (-1: none).
+  const ATLASES = /* @ATLASES@ */ null || { atlases: [], start: [] };
+  const atlasLoads = new Map();  // atlas index -> promise of a Map of name -> its image
+  const picturesAsked = [];  // { file, at }: each atlas or picture of its own asked for; for tests
+  const atlasWaiters = new Map();  // url -> resolve, while the worker has it
+  let atlasMarked = false;  // the first one in is marked, for the benchmark
+  // One request and one decode for the atlas, then each picture cut out of it (an
+  // ImageBitmap of its own, drawn as a single picture is), all by the picture worker, made
+  // now if it is not yet: the first atlas is asked for while the page's thread is busy
+  // starting the game, and the worker has its pictures ready when the game asks. A failed
+  // one yields no pictures: their sprites come from the SVG.
+  function loadAtlas(index) {
+    let load = atlasLoads.get(index);
+    if (load) return load;
+    const atlas = ATLASES.atlases[index];
+    const url = new URL(atlas.file, location.href).href;
+    picturesAsked.push({ file: atlas.file, at: performance.now() });
+    if (pictureWorker === undefined) pictureWorker = startPictureWorker();
+    const cutOut = pictureWorker
+      ? new Promise((resolve) => {
+        atlasWaiters.set(url, resolve);
+        pictureWorker.postMessage({ atlas: { url, sprites: atlas.sprites } });
+      })
+      : Promise.resolve(null);
+    load = cutOut.then((images) => images || atlasHere(url, atlas.sprites)).then((images) => {
+      if (!atlasMarked && images.size > 0) mark('atlas');
+      atlasMarked = atlasMarked || images.size > 0;
+      return images;
+    });
+    atlasLoads.set(index, load);
+    return load;
+  }
+  // The same on the page's thread, where there is no worker (or it failed).
+  function atlasHere(url, sprites) {
+    return fetchOk(url).then((response) => response.blob()).then(decode).then((sheet) => {
+      if (!sheet) return new Map();
+      const names = Object.keys(sprites);
+      return Promise.all(names.map((name) => cut(sheet, ...sprites[name]))).then((images) => {
+        if (sheet.close) sheet.close();
+        return new Map(names.map((name, i) => [name, images[i]]));
+      });
+    }).catch(() => new Map());
+  }
+  function cut(sheet, x, y, w, h) {
+    if (window.createImageBitmap) return createImageBitmap(sheet, x, y, w, h).catch(() => null);
+    const part = document.createElement('canvas');
+    part.width = w;
+    part.height = h;
+    part.getContext('2d').drawImage(sheet, x, y, w, h, 0, 0, w, h);
+    return Promise.resolve(part);
+  }
+  // The atlas to take a sprite from: one already asked for that holds it, else the first that
+  // does (-1: none, a picture of its own).
+  function atlasHolding(name) {
+    let first = -1;
+    for (let i = 0; i < ATLASES.atlases.length; ++i) {
+      if (!Object.prototype.hasOwnProperty.call(ATLASES.atlases[i].sprites, name)) continue;
+      if (atlasLoads.has(i)) return i;
+      if (first < 0) first = i;
+    }
+    return first;
   }
   const pictures = new Map();  // url -> promise of its image, or null
   const pictureWaiters = new Map();  // url -> resolve, while the worker has it
   let pictureBatch = [];
-  // Made when the first picture is asked for, not while the page's start-up needs the cores.
+  // Made when the first picture or atlas is asked for.
   let pictureWorker;
   function startPictureWorker() {
     if (typeof Worker !== 'function' || !window.createImageBitmap) return null;
     try {
       const source = '(' + pictureWorkerMain.toString() + ')()';
       const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
-      worker.onerror = (event) => { event.preventDefault(); };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        // A worker that cannot run leaves its atlases to the page.
+        for (const resolve of atlasWaiters.values()) resolve(null);
+        atlasWaiters.clear();
+      };
       worker.onmessage = (message) => {
+        if (message.data.atlas) {
+          const { atlas, names, images } = message.data;
+          const resolve = atlasWaiters.get(atlas);
+          atlasWaiters.delete(atlas);
+          if (resolve) resolve(names && new Map(names.map((name, i) => [name, images[i]])));
+          return;
+        }
         const { url, bitmap } = message.data;
         const resolve = pictureWaiters.get(url);
         pictureWaiters.delete(url);
@@ -153,6 +239,9 @@
     }
   }
   function pictureOf(name) {
+    const atlas = atlasHolding(name);
+    if (atlas >= 0) return loadAtlas(atlas).then((images) => images.get(name) || null);
+    picturesAsked.push({ file: 'pictures/' + name + '.webp', at: performance.now() });
     if (pictureWorker === undefined) pictureWorker = startPictureWorker();
     const url = new URL('pictures/' + encodeURIComponent(name) + '.webp', location.href).href;
     let picture = pictures.get(url);
@@ -165,7 +254,7 @@
         Promise.resolve().then(() => {
           const batch = pictureBatch;
           pictureBatch = [];
-          pictureWorker.postMessage(batch);
+          pictureWorker.postMessage({ urls: batch });
         });
       }
       pictureBatch.push(url);
@@ -1212,6 +1301,13 @@
     const value = parseInt(query.get(name), 10);
     return Number.isFinite(value) ? value : fallback;
   }
+  // The first scene's atlas, on its way while the game's code still loads (a start index the
+  // game does not have starts at 0, as the game does).
+  if (startOption('floor', 0) === 0) {
+    const start = startOption('scene', 0);
+    const atlas = ATLASES.start[start >= 0 && start < ATLASES.start.length ? start : 0];
+    if (atlas !== undefined && atlas >= 0) loadAtlas(atlas);
+  }
 
   function openURL(url) {
     // Only web addresses; anything else (javascript:, file:) is refused.
@@ -1261,6 +1357,9 @@
     // Frames drawn with a picture or the font still missing (after being held too long).
     draftFrames: () => draftFrames,
     awake: () => wakeLock !== null,
+    // The atlases and pictures of their own asked for, in order, each with when (ms since
+    // navigation).
+    picturesAsked: () => picturesAsked.map((asked) => ({ ...asked })),
     // Every picture asked for is in.
     spritesReady: () => sprites.length > 0 && sprites.every((s) => !s || s.ready()),
     // The most pixels of one picture's bitmap made since the canvas last changed size.
