@@ -3,6 +3,10 @@
 # The smallest code: the site's wasm is fetched and compiled before its first frame, and at
 # -Oz it is a fifth smaller than at -O3 (gzipped) while a frame stays well within its time.
 add_compile_options(-Oz)
+# Link-time optimisation drops what no caller reaches across the libraries: about 5 % off
+# the gzipped wasm.
+add_compile_options(-flto)
+add_link_options(-flto)
 
 # Exceptions are caught in the code; the wasm form is the smallest and fastest.
 add_compile_options(-fwasm-exceptions)
