@@ -23,7 +23,7 @@ add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp
   ${CMAKE_BINARY_DIR}/embedded_texts.cpp)
 target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
 target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
-  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback"
+  "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback,_slidelab_make_level_start,_slidelab_make_level_step"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
 
 # The sprites each scene draws, found by playing the scenes under node: the site packs each

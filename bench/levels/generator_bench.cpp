@@ -44,8 +44,8 @@ void BM_GenerateLevel8To12(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateLevel8To12)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The game's share per frame: two searches of a level in the making. The same 200 seeds, the
-// time of every share, with its 99th percentile and worst as counters (in milliseconds).
+// The game's share per frame of a level in the making: searches until its time is up. The same 200
+// seeds, the time of every share, with its 99th percentile and worst as counters (in milliseconds).
 void BM_LevelMakerFrameShare(benchmark::State& state) {
   const int molecules = static_cast<int>(levels::BookMolecules().size());
   std::vector<double> millis;
@@ -60,7 +60,7 @@ void BM_LevelMakerFrameShare(benchmark::State& state) {
       bool done = false;
       while (!done) {
         const auto begin = std::chrono::steady_clock::now();
-        done = maker.Step(2);
+        done = maker.StepFor(levels::kFrameShare);
         const auto end = std::chrono::steady_clock::now();
         millis.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
       }

@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -16,6 +17,7 @@
 #include "engine/ui.h"
 #include "game/frame/contexts/contexts.h"
 #include "game/game.h"
+#include "levels/generator.h"
 #include "platform/services/embedded_services.h"
 #include "platform/web/embedded_texts.h"
 #include "platform/web/web_log_sink.h"
@@ -54,6 +56,7 @@ struct WebGame {
 };
 
 WebGame* g_game = nullptr;
+std::unique_ptr<levels::LevelMaker> g_maker;
 
 // The benchmark's floor (?floor=1): the page, its scripts and this wasm loaded as for the
 // game, and a first frame of one rectangle.
@@ -188,6 +191,27 @@ EMSCRIPTEN_KEEPALIVE const char* slidelab_button_center(const char* path) {
   g_game->reply = "{\"x\":" + std::to_string(centre->x / ratio) +
                   ",\"y\":" + std::to_string((e.screen().height() - centre->y) / ratio) + "}";
   return g_game->reply.c_str();
+}
+
+// A level made as the game makes one, a frame's share per call, for the generator's benchmark:
+// start it, then step once a frame until the answer is no longer 0 (the optimal length, or -1
+// when none could be made). A share below 0 is the game's.
+EMSCRIPTEN_KEEPALIVE void slidelab_make_level_start(int seed, int minMoves, int maxMoves,
+                                                    int molecule) {
+  levels::GeneratorRequest request;
+  request.seed = static_cast<std::uint64_t>(seed);
+  request.band = {minMoves, maxMoves};
+  request.molecule = molecule;
+  g_maker = std::make_unique<levels::LevelMaker>(request);
+}
+
+EMSCRIPTEN_KEEPALIVE int slidelab_make_level_step(int shareMicroseconds) {
+  if (!g_maker) return -1;
+  const auto share = shareMicroseconds < 0
+                         ? std::chrono::steady_clock::duration(levels::kFrameShare)
+                         : std::chrono::microseconds(shareMicroseconds);
+  if (!g_maker->StepFor(share)) return 0;
+  return g_maker->result() ? g_maker->result()->moves : -1;
 }
 
 // The paths of the buttons that can be pressed now, as one JSON array.

@@ -286,6 +286,13 @@ bool LevelMaker::Step(int searches) {
   return result_.has_value();
 }
 
+bool LevelMaker::StepFor(std::chrono::steady_clock::duration budget) {
+  const auto until = std::chrono::steady_clock::now() + budget;
+  while (!Step(1) && std::chrono::steady_clock::now() < until) {
+  }
+  return done();
+}
+
 Expected<GeneratedLevel, std::string> GenerateLevel(const GeneratorRequest& request,
                                                     LevelHistory* made) {
   LevelMaker maker(request, made);

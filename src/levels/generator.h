@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -83,6 +84,10 @@ struct Verdict {
 Verdict JudgeLevel(const LevelGrid& map, const LevelGrid& block, const LevelGrid& setup, Band band,
                    const LevelHistory& made, std::size_t max_states);
 
+// The time a level in the making takes of a frame in the game: with the last search's overrun it
+// stays under 4 ms on a phone's slower core.
+inline constexpr std::chrono::microseconds kFrameShare{2500};
+
 // Makes the level of a request a few searches at a time, so that a frame can take its share
 // and go on; the level is the one GenerateLevel gives.
 class LevelMaker {
@@ -91,6 +96,9 @@ class LevelMaker {
   // Makes at most `searches` searches; true once the level, or the reason there is none, is
   // known.
   bool Step(int searches);
+  // Makes searches until `budget` has passed since the call, at least one: the level made does
+  // not depend on how its searches fall into calls, only the number of calls does.
+  bool StepFor(std::chrono::steady_clock::duration budget);
   bool done() const { return result_.has_value(); }
   // Once done.
   const Expected<GeneratedLevel, std::string>& result() const { return *result_; }

@@ -1,3 +1,4 @@
+#include "levels/daily.h"
 #include "server/auth.h"
 #include "server/game_names.h"
 #include "server/json_fields.h"
@@ -10,11 +11,11 @@ namespace {
 // no path names another player, so none can be written.
 std::optional<std::string> LevelOf(const httplib::Request& req, httplib::Response& res) {
   const std::string level = req.matches[1];
-  if (IsLevelName(level)) return level;
+  if (IsScoreLevel(level, levels::DayNumber(UnixNow()))) return level;
   SendError(res, 404, "not_found",
             "unknown level \"" + level +
-                "\"; levels are LEVEL_1_1 .. "
-                "LEVEL_8_5");
+                "\"; levels are LEVEL_1_1 .. LEVEL_8_5 and the days' experiments, daily-YYYY-MM-DD "
+                "up to tomorrow (UTC)");
   return std::nullopt;
 }
 

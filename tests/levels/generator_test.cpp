@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -103,6 +104,16 @@ TEST(GeneratorTest, TheSameRequestGivesTheSameLevelAndAHistoryNeverRepeatsOne) {
   ASSERT_TRUE(maker.result());
   EXPECT_EQ(FormatGeneratedLevel(maker.result().value()), FormatGeneratedLevel(*first));
   EXPECT_EQ(steps + 1, maker.searches());
+  // Made in shares of a frame's time, however many searches fall in each, it is the same level.
+  for (const auto budget : {std::chrono::microseconds(0), std::chrono::microseconds(300),
+                            std::chrono::microseconds(20000)}) {
+    LevelMaker timed(request);
+    while (!timed.StepFor(budget)) {
+    }
+    ASSERT_TRUE(timed.result());
+    EXPECT_EQ(FormatGeneratedLevel(timed.result().value()), FormatGeneratedLevel(*first))
+        << budget.count() << " us";
+  }
 
   request.seed += 1;
   const auto other = GenerateLevel(request);

@@ -1,5 +1,8 @@
+#include "server/api.h"
+
 #include <gtest/gtest.h>
 
+#include "levels/daily.h"
 #include "server/secrets.h"
 #include "store_fixture.h"
 
@@ -58,6 +61,11 @@ struct Refusal {
   const char* code;
 };
 
+// The day's experiment `offset` days from the server's today.
+std::string DailyName(std::int64_t offset) {
+  return levels::DailyLevelName(levels::DayNumber(server::UnixNow()) + offset);
+}
+
 std::string Events(const std::string& fields) {
   return R"({"events":[{"id":"a","name":"board_started","time":1,"session":"s"},{)" + fields +
          "}]}";
@@ -113,6 +121,18 @@ TEST_P(ApiTest, HostileRequestsAreRefusedWithTheirStatusAndStoreNothing) {
        "unauthorized"},
       {"board of no level", "GET", "/v1/leaderboards/LEVEL_0_0", "", Refusal::Valid, 404,
        "not_found"},
+      {"day that does not exist", "PUT", "/v1/scores/daily-2027-02-29", R"({"moves":5})",
+       Refusal::Valid, 404, "not_found"},
+      {"day of month 00", "PUT", "/v1/scores/daily-2027-01-00", R"({"moves":5})", Refusal::Valid,
+       404, "not_found"},
+      {"day not padded", "PUT", "/v1/scores/daily-2027-1-04", R"({"moves":5})", Refusal::Valid, 404,
+       "not_found"},
+      {"day with a sign", "PUT", "/v1/scores/daily-+027-01-04", R"({"moves":5})", Refusal::Valid,
+       404, "not_found"},
+      {"day after tomorrow", "PUT", "/v1/scores/" + DailyName(2), R"({"moves":5})", Refusal::Valid,
+       404, "not_found"},
+      {"board of a day far ahead", "GET", "/v1/leaderboards/" + DailyName(400), "", Refusal::Valid,
+       404, "not_found"},
       {"empty feedback", "POST", "/v1/feedback", R"({"id":"f","message":"","time":1})",
        Refusal::Valid, 400, "bad_request"},
       {"feedback of 2001", "POST", "/v1/feedback",
@@ -217,6 +237,32 @@ TEST_P(ApiTest, ScoresKeepEachPlayersLastWinAndBestAndTheBoardPlacesThePlayer) {
   ASSERT_TRUE(other);
   EXPECT_EQ(json::parse(other->body),
             json::parse(R"({"level":"LEVEL_1_2","players":0,"counts":[],"me":null})"));
+}
+
+TEST_P(ApiTest, EachDaysExperimentUpToTomorrowHasItsOwnBoard) {
+  auto client = Client();
+  const Player a = SignIn(client), b = SignIn(client);
+  // A player's clock a little ahead of the server's plays tomorrow's; a leap day exists.
+  for (const std::string& day :
+       {DailyName(0), DailyName(1), DailyName(-3), std::string("daily-2024-02-29")}) {
+    SCOPED_TRACE(day);
+    for (const auto& [player, moves] : {std::pair{a, 8}, std::pair{b, 11}}) {
+      const auto res = client.Put(("/v1/scores/" + day).c_str(), player.Headers(),
+                                  json({{"moves", moves}}).dump(), "application/json");
+      ASSERT_TRUE(res);
+      EXPECT_EQ(res->status, 200) << res->body;
+    }
+    const auto board = client.Get(("/v1/leaderboards/" + day).c_str(), a.Headers());
+    ASSERT_TRUE(board);
+    EXPECT_EQ(
+        json::parse(board->body),
+        json({{"level", day},
+              {"players", 2},
+              {"counts", json::parse(R"([{"moves":8,"players":1},{"moves":11,"players":1}])")},
+              {"me", json::parse(
+                         R"({"moves":8,"players_more":1,"players_same":1,"players_fewer":0})")}}));
+  }
+  EXPECT_EQ(Rows("scores"), 8);
 }
 
 TEST_P(ApiTest, FeedbackIsStoredOnceByItsIdAndReachesTheInbox) {

@@ -32,7 +32,7 @@ void MakeLevelSystem::Execute() {
             Making{wanted.request, std::make_unique<levels::LevelMaker>(wanted.request, &_made)};
       }
     }
-    if (!_current->maker->Step(kSearchesPerFrame)) return;
+    if (!_current->maker->StepFor(levels::kFrameShare)) return;
     const auto result = _current->maker->result();
     _current.reset();
     GameEntity* entity = game.makeLevelEntity();
@@ -52,7 +52,7 @@ void MakeLevelSystem::Execute() {
     return;
   }
   // Nothing asked for: the endless lab's next level takes the frame's share.
-  if (_upcoming && !_upcoming->maker->done()) _upcoming->maker->Step(kSearchesPerFrame);
+  if (_upcoming && !_upcoming->maker->done()) _upcoming->maker->StepFor(levels::kFrameShare);
 }
 
 }  // namespace slidelab

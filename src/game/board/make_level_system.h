@@ -11,14 +11,11 @@
 
 namespace slidelab {
 
-// Makes the level that MakeLevel asks for, a few searches each frame so that no frame waits
+// Makes the level that MakeLevel asks for, a share of each frame's time so that no frame waits
 // for all of it, and hands it to the board as Generated. In the endless lab the next level is
 // made meanwhile, while the current one is played.
 class MakeLevelSystem : public ecs::IExecuteSystem {
  public:
-  // A search takes up at most some thousands of positions: well under a millisecond here.
-  static constexpr int kSearchesPerFrame = 2;
-
   MakeLevelSystem(Contexts& contexts, engine::Engine& engine);
   void Execute() override;
 

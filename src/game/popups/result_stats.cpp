@@ -8,6 +8,7 @@
 #include "game/progress/daily_win.h"
 #include "game/progress/game_save_contexts_extension.h"
 #include "game/services/firebase_score_system.h"
+#include "levels/daily.h"
 
 namespace slidelab {
 namespace {
@@ -70,13 +71,20 @@ std::string StandingLine(const std::string& phrase, const engine::LeaderboardSta
 
 void ResultStats::AskStanding(engine::Engine& engine, Contexts& contexts) {
   engine::Leaderboards* boards = engine.services().backend().leaderboards();
-  // Made levels have no board of everyone's.
-  if (!txtStanding || !boards || !contexts.game.hasLevel() || contexts.game.hasGenerated()) {
+  if (!txtStanding || !boards) return;
+  std::string name;
+  if (contexts.game.hasGenerated()) {
+    // Of the made levels only the day's is everyone's, and so has a board.
+    const auto day = contexts.game.generated().day;
+    if (!day) return;
+    name = levels::DailyLevelName(*day);
+  } else if (contexts.game.hasLevel()) {
+    name = GameLevelEnumName(GameContextsExtension::CurrentLevel(contexts.game));
+  } else {
     return;
   }
-  const GameLevel level = GameContextsExtension::CurrentLevel(contexts.game);
   try {
-    boards->StandingAsync(GameLevelEnumName(level),
+    boards->StandingAsync(name,
                           [alive = alive_.flag(), label = txtStanding,
                            phrase = engine.localization().Lookup(kStandingPhrase, engine.log())](
                               std::optional<engine::LeaderboardStanding> standing) {

@@ -140,7 +140,7 @@ bool IsLevelName(std::string_view level) {
   return !level.empty() && level.size() <= 64 &&
          std::all_of(level.begin(), level.end(), [](char c) {
            return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                  c == '_';
+                  c == '_' || c == '-';
          });
 }
 

@@ -53,7 +53,7 @@ std::optional<std::string> ConfigValuesFrom(const HttpAnswer& answer);
 std::string Describe(const HttpAnswer& answer);
 std::string WaitText(std::chrono::milliseconds wait);
 
-// The level names the scores use: "LEVEL_1_1".
+// The level names the scores use: "LEVEL_1_1", "daily-2027-01-03"; the server knows which.
 bool IsLevelName(std::string_view level);
 
 // The wait after answers that were no success: doubling from the first to the most, or what a

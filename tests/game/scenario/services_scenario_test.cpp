@@ -159,6 +159,43 @@ TEST_F(ServicesScenario, WithAServerTheWinIsSentAndTheResultWindowTellsTheStandi
   }
 }
 
+TEST_F(ServicesScenario, WithAServerTheDaysExperimentHasItsStandingAndTheEndlessLabNone) {
+  struct Case {
+    const char* button;
+    bool standing;  // the day's is everyone's; the endless lab's levels are the player's own
+  };
+  for (const Case c : {Case{"BtnDaily", true}, Case{"BtnEndlessEasy", false}}) {
+    SCOPED_TRACE(c.button);
+    ::servicestest::DataFolder folder;
+    fakeserver::FakeGameServer server;
+    // The replay's calendar stands at 2027-01-04.
+    for (int k = 0; k < 3; ++k) server.AddOtherScore("daily-2027-01-04", 99);
+    replay::ReplayOptions options;
+    options.dataDir = folder.path();
+    options.scene = 1;
+    options.server = server.url();
+    auto game = std::make_unique<replay::Replay>(options);
+    ASSERT_EQ(game->startError(), "");
+    Play(*game, std::string("frames 30\nclick Canvas/SafeArea/UiView/") + c.button + "\nwait 1\n");
+    ASSERT_NO_FATAL_FAILURE(SolveMadeLevel(*game));
+    const int moves = game->contexts().game.generated().level.moves;
+    Play(*game, "frames 30\n");
+    std::optional<std::string> line;
+    const auto dump = game->Dump();
+    for (const auto& entry : dump["ui"]) {
+      const std::string path = entry["path"];
+      if (path.ends_with("/TxtStanding")) line = entry["text"];
+    }
+    game.reset();
+    if (c.standing) {
+      EXPECT_EQ(line, std::to_string(moves) + " moves: 75 % of players needed more");
+      EXPECT_EQ(server.lastScore("daily-2027-01-04"), moves);
+    } else {
+      EXPECT_EQ(line.value_or(""), "");
+    }
+  }
+}
+
 TEST_F(ServicesScenario, WithADatabaseFileThatIsNoDatabaseTheGamePlaysOnWithoutServices) {
   const std::string notes = "SQLite format 2, or so I thought\n";
   ::servicestest::WriteFile(folder_.db(), notes);

@@ -187,20 +187,25 @@ TEST_F(FrameNetworkTest, TheConfigurationIsAskedWithItsETagAndAnUnchangedOneKeep
 }
 
 TEST_F(FrameNetworkTest, TheStandingIsAskedOnceTheWinIsSentAndIsNothingWithoutAServer) {
-  for (int moves : {5, 7, 2}) server_.AddOtherScore("LEVEL_1_1", moves);
   auto& network = Visit();
-  WriteScore("LEVEL_1_1", 3);
   std::vector<std::optional<engine::LeaderboardStanding>> got;
-  network.leaderboards()->StandingAsync("LEVEL_1_1",
-                                        [&](auto standing) { got.push_back(standing); });
-  EXPECT_TRUE(got.empty()) << "never inside the call";
-  Frames(6);
-  ASSERT_EQ(got.size(), 1u);
-  ASSERT_TRUE(got[0]);
-  EXPECT_EQ(got[0]->moves, 3);
-  EXPECT_EQ(got[0]->players, 4);
-  EXPECT_EQ(got[0]->playersMore, 2);
-  EXPECT_EQ(got[0]->playersFewer, 1);
+  // A book's level and a day's experiment alike.
+  for (const std::string level : {"LEVEL_1_1", "daily-2027-01-04"}) {
+    SCOPED_TRACE(level);
+    for (int moves : {5, 7, 2}) server_.AddOtherScore(level, moves);
+    WriteScore(level, 3);
+    got.clear();
+    network.leaderboards()->StandingAsync(level, [&](auto standing) { got.push_back(standing); });
+    EXPECT_TRUE(got.empty()) << "never inside the call";
+    Frames(6);
+    ASSERT_EQ(got.size(), 1u);
+    ASSERT_TRUE(got[0]);
+    EXPECT_EQ(got[0]->moves, 3);
+    EXPECT_EQ(got[0]->players, 4);
+    EXPECT_EQ(got[0]->playersMore, 2);
+    EXPECT_EQ(got[0]->playersFewer, 1);
+    EXPECT_EQ(server_.lastScore(level), 3);
+  }
 
   server_.Stop();
   network.leaderboards()->StandingAsync("LEVEL_1_1",

@@ -299,18 +299,24 @@ TEST_F(NetworkTest, TheConfigurationIsFetchedAgainOnlyWhenItsETagChanged) {
 }
 
 TEST_F(NetworkTest, TheStandingIsThePlayersBestAmongEveryPlayersAfterTheWinIsSent) {
-  for (int moves : {7, 12, 12, 9}) server_.AddOtherScore("LEVEL_1_1", moves);
   Start();
-  WriteScore("LEVEL_1_1", 9);
   std::optional<engine::LeaderboardStanding> standing;
-  network_->leaderboards()->StandingAsync("LEVEL_1_1", [&](auto s) { standing = s; });
-  Settle();
-  ASSERT_TRUE(standing);
-  EXPECT_EQ(standing->moves, 9);
-  EXPECT_EQ(standing->players, 5);
-  EXPECT_EQ(standing->playersMore, 2);
-  EXPECT_EQ(standing->playersSame, 2) << "the player among them";
-  EXPECT_EQ(standing->playersFewer, 1);
+  // A book's level and a day's experiment alike.
+  for (const std::string level : {"LEVEL_1_1", "daily-2027-01-04"}) {
+    SCOPED_TRACE(level);
+    for (int moves : {7, 12, 12, 9}) server_.AddOtherScore(level, moves);
+    WriteScore(level, 9);
+    standing.reset();
+    network_->leaderboards()->StandingAsync(level, [&](auto s) { standing = s; });
+    Settle();
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->moves, 9);
+    EXPECT_EQ(standing->players, 5);
+    EXPECT_EQ(standing->playersMore, 2);
+    EXPECT_EQ(standing->playersSame, 2) << "the player among them";
+    EXPECT_EQ(standing->playersFewer, 1);
+    EXPECT_EQ(server_.lastScore(level), 9);
+  }
 
   // No answer, or no score of the player's: nothing.
   for (const char* level : {"LEVEL_1_2", "LEVEL/../x"}) {

@@ -22,5 +22,23 @@ TEST(LayoutFontMeasure, TheWindowsFontWrapsAndMeasuresWords) {
   EXPECT_EQ(measure("", 40, false, 0), std::nullopt);
 }
 
+TEST(LayoutFontMeasure, ALineThatFitsBeforeANewlineIsNotBrokenAgain) {
+  FontMeasure measure({SLIDELAB_BUILD_ASSETS_DIR});
+  ASSERT_TRUE(measure.ready());
+  const auto line = measure("Proven", 64, false, 0);
+  ASSERT_TRUE(line);
+  struct Case {
+    const char* text;
+    int lines;
+  };
+  // Wrapped just wider than "Proven": each paragraph keeps its lines, a blank one included.
+  for (const Case c : {Case{"Proven\n6", 2}, Case{"Moves\n12", 2}, Case{"Proven\n\n6", 3},
+                       Case{"6\nProven\n6", 3}}) {
+    const auto extent = measure(c.text, 64, false, line->width + 4);
+    ASSERT_TRUE(extent) << c.text;
+    EXPECT_EQ(extent->height, c.lines * line->height) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace layout
