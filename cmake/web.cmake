@@ -7,6 +7,9 @@ add_compile_options(-Oz)
 # the gzipped wasm.
 add_compile_options(-flto)
 add_link_options(-flto)
+# With link-time optimisation the code is made at the link, so the link needs -Oz too (the
+# build type's -O3 comes first on its line).
+add_link_options(-Oz)
 
 # Exceptions are caught in the code; the wasm form is the smallest and fastest.
 add_compile_options(-fwasm-exceptions)

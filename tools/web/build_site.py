@@ -71,6 +71,15 @@ def tool(name, package):
     return found
 
 
+def minify(terser, path):
+    """Our own scripts as they are fetched: without comments and with short local names."""
+    # Debian's terser finds its modules on Debian's node path, which another node lacks.
+    env = dict(os.environ)
+    env["NODE_PATH"] = os.pathsep.join(p for p in (env.get("NODE_PATH"), "/usr/share/nodejs") if p)
+    subprocess.run([terser, str(path), "--compress", "--mangle", "--comments", "false",
+                    "--output", str(path)], check=True, env=env)
+
+
 def stretches(svg):
     return 'preserveAspectRatio="none"' in svg.read_text(encoding="utf-8")
 
@@ -279,6 +288,9 @@ def main():
     runtime = runtime.replace("/* @ANY_SIZE@ */", any_size)
     runtime = runtime.replace("/* @ATLASES@ */ null", json.dumps(pictures, separators=(",", ":")))
     (out / "web_runtime.js").write_text(runtime, encoding="utf-8")
+    terser = tool("terser", "terser")
+    for name in ("web_runtime.js", "web_text_input.js", "warm_up.js"):
+        minify(terser, out / name)
     (out / "sprites.json").write_text(json.dumps(sprites, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
     if (source / "assets/audio").is_dir():
         shutil.copytree(source / "assets/audio", out / "audio",
