@@ -31,13 +31,7 @@ const Window kWindows[] = {
 };
 
 std::vector<levels::Move> Optimal(BoardScenario& board, int level) {
-  engine::Resources& resources = board.game().engine().resources();
-  const auto model = levels::LoadBoard(
-      level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
-        auto text = resources.LoadText(path);
-        if (!text) return levels::Unexpected{text.error()};
-        return *text;
-      });
+  const auto model = LoadLevelBoard(board, level);
   if (!model) return {};
   return levels::Solve(*model).moves;
 }

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/resources.h"
+#include "levels/level_source.h"
 #include "play_script.h"
 #include "replay/replay.h"
 #include "replay/script.h"
@@ -112,5 +114,18 @@ class BoardScenario {
  private:
   std::unique_ptr<replay::Replay> game_;
 };
+
+// The level's board as the game reads it: from the scenario's own resources, so a designer
+// folder's files count.
+inline levels::Expected<levels::Board, levels::LevelError> LoadLevelBoard(BoardScenario& board,
+                                                                          int level) {
+  engine::Resources& resources = board.game().engine().resources();
+  return levels::LoadBoard(
+      level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
+        auto text = resources.LoadText(path);
+        if (!text) return levels::Unexpected{text.error()};
+        return *text;
+      });
+}
 
 }  // namespace slidelab::scenario

@@ -58,13 +58,7 @@ TEST(SlidingRuleModel, TheGameAndTheSolverStopEverySlideOnTheSameCell) {
     BoardScenario board(assets, level);
     board.Play("frames 2");
     Contexts& contexts = board.contexts();
-    engine::Resources& resources = board.game().engine().resources();
-    const auto model = levels::LoadBoard(
-        level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
-          auto text = resources.LoadText(path);
-          if (!text) return levels::Unexpected{text.error()};
-          return *text;
-        });
+    const auto model = LoadLevelBoard(board, level);
     ASSERT_TRUE(model.has_value()) << model.error().resource << ": " << model.error().reason;
 
     // The model's character k is the game's character that started on the same cell.

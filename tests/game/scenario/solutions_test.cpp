@@ -20,13 +20,7 @@ TEST(ShippedSolutions, SwipedBackToBackEachWinsInExactlyItsLength) {
     SCOPED_TRACE("level " + std::to_string(level));
     LevelFolder assets;  // empty: the game's own levels
     BoardScenario board(assets, level);
-    engine::Resources& resources = board.game().engine().resources();
-    const auto model = levels::LoadBoard(
-        level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
-          auto text = resources.LoadText(path);
-          if (!text) return levels::Unexpected{text.error()};
-          return *text;
-        });
+    const auto model = LoadLevelBoard(board, level);
     ASSERT_TRUE(model.has_value()) << model.error().resource << ": " << model.error().reason;
     const levels::Solution solution = levels::Solve(*model);
     ASSERT_TRUE(solution.solvable);

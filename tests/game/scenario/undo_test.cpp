@@ -135,13 +135,7 @@ TEST(Undo, UndoingAndRedoingAnOptimalSolutionEndsInTheSameWin) {
     SCOPED_TRACE("level " + std::to_string(level));
     LevelFolder assets;
     BoardScenario board(assets, level);
-    engine::Resources& resources = board.game().engine().resources();
-    const auto model = levels::LoadBoard(
-        level, [&](std::string_view path) -> levels::Expected<std::string, std::string> {
-          auto text = resources.LoadText(path);
-          if (!text) return levels::Unexpected{text.error()};
-          return *text;
-        });
+    const auto model = LoadLevelBoard(board, level);
     ASSERT_TRUE(model.has_value());
     const levels::Solution solution = levels::Solve(*model);
     ASSERT_TRUE(solution.solvable);
