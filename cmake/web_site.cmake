@@ -26,10 +26,11 @@ target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback,_slidelab_make_level_start,_slidelab_make_level_step"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
 
-# The level worker: the generator alone, making levels off the page's thread.
+# The level worker: the generator alone, making levels off the page's thread (and under node,
+# for the parity test).
 add_executable(slidelab-level-worker ${CMAKE_CURRENT_SOURCE_DIR}/src/app/level_worker_main.cpp)
 target_link_libraries(slidelab-level-worker PRIVATE slidelab_levels)
-target_link_options(slidelab-level-worker PRIVATE -sENVIRONMENT=worker -sALLOW_MEMORY_GROWTH=1
+target_link_options(slidelab-level-worker PRIVATE -sENVIRONMENT=worker,node -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_slidelab_answer_level_request" "-sEXPORTED_RUNTIME_METHODS=cwrap"
   -sFILESYSTEM=0)
 
