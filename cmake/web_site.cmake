@@ -26,6 +26,14 @@ target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback,_slidelab_make_level_start,_slidelab_make_level_step"
   "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
 
+# The level worker: the generator alone, making levels off the page's thread (and under node,
+# for the parity test).
+add_executable(slidelab-level-worker ${CMAKE_CURRENT_SOURCE_DIR}/src/app/level_worker_main.cpp)
+target_link_libraries(slidelab-level-worker PRIVATE slidelab_levels)
+target_link_options(slidelab-level-worker PRIVATE -sENVIRONMENT=worker,node -sALLOW_MEMORY_GROWTH=1
+  "-sEXPORTED_FUNCTIONS=_main,_slidelab_answer_level_request" "-sEXPORTED_RUNTIME_METHODS=cwrap"
+  -sFILESYSTEM=0)
+
 # The sprites each scene draws, found by playing the scenes under node: the site packs each
 # scene's pictures into one atlas from them.
 add_executable(slidelab-scene-sprites ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/scene_sprites.cpp)
@@ -44,7 +52,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/site/index.html
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
     ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/site
     ${CMAKE_BINARY_DIR}/scene_sprites.json
-  DEPENDS slidelab-web ${CMAKE_BINARY_DIR}/scene_sprites.json ${web_site_sources} ${web_asset_files}
+  DEPENDS slidelab-web slidelab-level-worker ${CMAKE_BINARY_DIR}/scene_sprites.json ${web_site_sources} ${web_asset_files}
     ${CMAKE_CURRENT_SOURCE_DIR}/tools/web/build_site.py
   COMMENT "Putting the site together in ${CMAKE_BINARY_DIR}/site")
 add_custom_target(site ALL DEPENDS ${CMAKE_BINARY_DIR}/site/index.html)

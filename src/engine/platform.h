@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ class Platform {
 
   // The locale the player's system speaks ("de_DE.UTF-8", "de-AT"); empty when unknown.
   virtual std::string SystemLocale() const { return {}; }
+
+  // Work done off the frame's thread where the platform has a worker for it (the site's
+  // "levels" worker): true when the worker took the request's text. Its answer, once there,
+  // comes from TakeWork; one starting "failed: " says the worker cannot do the work.
+  virtual bool PostWork(std::string_view /*worker*/, int /*id*/, std::string_view /*request*/) {
+    return false;
+  }
+  virtual std::optional<std::string> TakeWork(int /*id*/) { return std::nullopt; }
 
   // The preference store of this platform; called once per engine, errors go to the log.
   virtual std::unique_ptr<PreferenceStore> OpenPreferences(Log& log) = 0;

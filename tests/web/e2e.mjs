@@ -559,6 +559,33 @@ test('bad input in the browser', { skip: missing ? missing : false }, async (t) 
     });
   }
 
+  await t.test('the day\'s level is made in the level worker; without one, on the page, said once', async () => {
+    for (const { worker, warnings } of [
+      { worker: true, warnings: [] },
+      { worker: false, warnings: [/^warning \[warning\] The level worker failed \(.+\): levels are made on the frame$/] },
+    ]) {
+      const p = await context.newPage();
+      await p.goto(server.url + 'manifest.webmanifest');
+      await p.evaluate(() => localStorage.clear());
+      const asked = [];
+      p.on('request', (r) => { if (/level_worker\.js$/.test(r.url())) asked.push(r.url()); });
+      if (!worker) await p.route(/level_worker\.js$/, (route) => route.fulfill({ status: 404, body: '' }));
+      const lines = [];
+      p.on('console', (m) => lines.push(m.type() + ' ' + m.text()));
+      await p.goto(server.url);
+      const c = await context.newCDPSession(p);
+      await press(p, c, 'Canvas/SafeArea/PopupEuropeConsent/Root/Panel/BtnYes');
+      await p.waitForFunction(() => SlideLabWeb.state().scene === 'MENU', null, { timeout: 15000 });
+      await press(p, c, 'Canvas/SafeArea/UiView/BtnDaily');
+      await until(() => lines.some((l) => /Level made: \d+ moves, proven optimal/.test(l)), 'the level is made');
+      assert.equal(asked.length, 1, 'the worker is fetched once');
+      const said = lines.filter((l) => /level worker/.test(l));
+      assert.equal(said.length, warnings.length, said.join(' | '));
+      warnings.forEach((pattern, k) => assert.match(said[k], pattern));
+      await p.close();
+    }
+  });
+
   await t.test('a browser without WebAssembly gets a page that says what it needs', async () => {
     const p = await context.newPage();
     const errors = [];

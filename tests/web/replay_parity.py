@@ -3,10 +3,12 @@
 files, byte for byte, as the native replay: for the solution of every shipped level (each
 must end solved), for a walk through every scene of the build list and for a journey
 through the buttons from the first scene, with a data folder and without. The levels the
-game makes from a table of seeds are the same text on both.
+game makes from a table of seeds are the same text on both, and in the site's level worker.
 
-usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR
+usage: replay_parity.py NATIVE_SLIDELAB LEVELS_TOOL WEB_SLIDELAB_JS WORK_DIR LEVEL_WORKER_JS
 """
+import json
+import os
 import pathlib
 import re
 import shutil
@@ -35,11 +37,38 @@ def solution_script(tool, level):
 GENERATED = [("O2", 3, 6, 1), ("H2", 8, 12, 2), ("CO", 8, 12, 3), ("N2", 10, 12, 4),
              ("H2O", 8, 12, 20270104), ("CO2", 6, 9, 6), ("N2O", 8, 12, 7),
              ("NH3", 8, 12, 18446744073709551615)]
+# The book's molecules in the game's order: the level worker asks for one by its index.
+BOOK_MOLECULES = ["O2", "H2", "CO", "N2", "H2O", "CO2", "N2O", "NH3"]
 
 
-def generated_levels(native, web_js):
+# The level worker's wasm under node, answering each request as the page's worker does.
+WORKER_DRIVER = """
+delete globalThis.fetch;  // node's fetch reads no files: the glue then reads the wasm itself
+const worker = require(process.env.WORKER_JS);
+worker.onRuntimeInitialized = () => {
+  const answer = worker.cwrap('slidelab_answer_level_request', 'string', ['string']);
+  for (const request of JSON.parse(process.env.REQUESTS)) console.log(JSON.stringify(answer(request)));
+};
+"""
+
+
+def worker_levels(worker_js):
+    # Each request a visit of its own: an empty history, as `generate` has.
+    requests = [f"{k + 1} {seed >> 32} {seed & 0xffffffff} {low} {high} {BOOK_MOLECULES.index(molecule)}"
+                for k, (molecule, low, high, seed) in enumerate(GENERATED)]
+    done = subprocess.run(["node", "-e", WORKER_DRIVER], capture_output=True, timeout=300,
+                          env={**os.environ, "REQUESTS": json.dumps(requests),
+                               "WORKER_JS": str(pathlib.Path(worker_js).resolve())})
+    if done.returncode != 0:
+        raise SystemExit(f"the level worker exited {done.returncode}\n"
+                         f"{done.stderr.decode(errors='replace')}")
+    return [json.loads(line).encode() for line in done.stdout.decode().splitlines()]
+
+
+def generated_levels(native, web_js, worker_js):
     failures = []
-    for molecule, low, high, seed in GENERATED:
+    answers = worker_levels(worker_js)
+    for k, (molecule, low, high, seed) in enumerate(GENERATED):
         args = ["generate", molecule, str(low), str(high), str(seed)]
         texts = []
         for command in ([native], ["node", web_js]):
@@ -50,6 +79,8 @@ def generated_levels(native, web_js):
             texts.append(done.stdout)
         if texts[0] != texts[1]:
             failures.append(f"{' '.join(args)}: native and web make different levels")
+        if k >= len(answers) or answers[k] != texts[0]:
+            failures.append(f"{' '.join(args)}: the level worker makes a different level")
     return failures
 
 
@@ -85,7 +116,7 @@ def run(command, case):
 
 
 def main():
-    native, tool, web_js, work = sys.argv[1:5]
+    native, tool, web_js, work, worker_js = sys.argv[1:6]
     work = pathlib.Path(work)
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
@@ -114,7 +145,7 @@ def main():
             failures.append(f"{name}: native and web differ (see {case_dir})")
         elif name.startswith("level") and b'"boardStatus": "COMPLETED"' not in outputs["native"][1]:
             failures.append(f"{name}: the solution did not solve the level (see {case_dir})")
-    generated = generated_levels(native, web_js)
+    generated = generated_levels(native, web_js, worker_js)
     failures += generated
     for f in failures:
         print(f)

@@ -271,12 +271,14 @@ def main():
     out.mkdir(parents=True)
     for name in ("index.html", "manifest.webmanifest"):
         shutil.copy(web / "site" / name, out / name)
-    for name in ("web_text_input.js", "warm_up.js"):
+    for name in ("web_text_input.js", "warm_up.js", "level_worker.js"):
         shutil.copy(web / name, out / name)
     svgs = sorted((source / "assets/sprites").glob("*.svg"))
     runtime = (web / "web_runtime.js").read_text(encoding="utf-8")
     any_size = json.dumps([svg.stem for svg in svgs if serves_at_any_size(svg)])[1:-1]
     shutil.copy(build / "slidelab-web.wasm", out / "slidelab-web.wasm")
+    for name in ("slidelab-level-worker.js", "slidelab-level-worker.wasm"):
+        shutil.copy(build / name, out / name)
     # Chrome compiles a script's functions when they are first called, on the main thread;
     # this comment has it compile them all as the script loads, mostly off that thread.
     glue = (build / "slidelab-web.js").read_text(encoding="utf-8")

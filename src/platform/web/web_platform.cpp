@@ -59,6 +59,19 @@ EM_JS(char*, slidelab_web_text_input_take, (int composition), {
   stringToUTF8(text, out, size);
   return out;
 });
+// The page's workers (web_runtime.js): true when the worker took the request. The answer once
+// there, else null; the caller frees the text.
+EM_JS(int, slidelab_web_post_work, (const char* worker, int id, const char* request), {
+  return SlideLabWeb.postWork(UTF8ToString(worker), id, UTF8ToString(request)) ? 1 : 0;
+});
+EM_JS(char*, slidelab_web_take_work, (int id), {
+  const text = SlideLabWeb.takeWork(id);
+  if (text === null) return 0;
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
 // clang-format on
 
 namespace web {
@@ -357,6 +370,18 @@ std::string WebPlatform::SystemLocale() const {
   if (!language) return {};
   std::string text = language;
   std::free(language);
+  return text;
+}
+
+bool WebPlatform::PostWork(std::string_view worker, int id, std::string_view request) {
+  return slidelab_web_post_work(std::string(worker).c_str(), id, std::string(request).c_str()) != 0;
+}
+
+std::optional<std::string> WebPlatform::TakeWork(int id) {
+  char* answer = slidelab_web_take_work(id);
+  if (!answer) return std::nullopt;
+  std::string text = answer;
+  std::free(answer);
   return text;
 }
 

@@ -47,6 +47,8 @@ class WebPlatform : public engine::Platform {
   void Quit() override;
   void SetTextInput(const engine::TextInputFocus* field) override;
   std::unique_ptr<engine::PreferenceStore> OpenPreferences(engine::Log& log) override;
+  bool PostWork(std::string_view worker, int id, std::string_view request) override;
+  std::optional<std::string> TakeWork(int id) override;
 
   // Has the page fetch the sprite's picture now, before a frame draws it.
   void Preload(const engine::Sprite& sprite) { SpriteId(sprite); }

@@ -1318,6 +1318,53 @@
     window.open(url, '_blank', 'noopener');
   }
 
+  // The page's workers by name ("levels": level_worker.js), each started on its first request.
+  // A worker that cannot start or fails answers every request it holds with "failed: " and
+  // the reason, and takes no more.
+  const WORKER_SCRIPTS = { levels: 'level_worker.js' };
+  const workers = new Map();  // name -> {worker, waiting: Set of ids} or null once failed
+  const workAnswers = new Map();  // id -> answer, until the game takes it
+  function startWork(name) {
+    if (typeof Worker !== 'function' || !WORKER_SCRIPTS[name]) return null;
+    const entry = { worker: null, waiting: new Set() };
+    const fail = (why) => {
+      if (workers.get(name) !== entry) return;
+      workers.set(name, null);
+      for (const id of entry.waiting) workAnswers.set(id, 'failed: ' + why);
+      if (entry.worker) entry.worker.terminate();
+    };
+    try {
+      entry.worker = new Worker(WORKER_SCRIPTS[name]);
+    } catch (error) {
+      return null;
+    }
+    entry.worker.onerror = (event) => {
+      event.preventDefault();
+      fail(event.message || 'the worker stopped');
+    };
+    entry.worker.onmessage = (message) => {
+      if (message.data.failed !== undefined) return fail(message.data.failed);
+      entry.waiting.delete(message.data.id);
+      workAnswers.set(message.data.id, message.data.text);
+    };
+    workers.set(name, entry);
+    return entry;
+  }
+  function postWork(name, id, request) {
+    let entry = workers.get(name);
+    if (entry === undefined) entry = startWork(name);
+    if (!entry) return false;
+    entry.waiting.add(id);
+    entry.worker.postMessage({ id, request });
+    return true;
+  }
+  function takeWork(id) {
+    if (!workAnswers.has(id)) return null;
+    const answer = workAnswers.get(id);
+    workAnswers.delete(id);
+    return answer;
+  }
+
   window.SlideLabWeb = {
     readScreen(heap32, index) {
       if (!measured) measure();
@@ -1340,6 +1387,8 @@
     keepAwake,
     openURL,
     quit,
+    postWork,
+    takeWork,
     prefs,
     server,
     frameDone,
