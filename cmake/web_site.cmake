@@ -22,9 +22,10 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/embedded_texts.cpp
 add_executable(slidelab-web ${CMAKE_CURRENT_SOURCE_DIR}/src/app/web_main.cpp
   ${CMAKE_BINARY_DIR}/embedded_texts.cpp)
 target_link_libraries(slidelab-web PRIVATE slidelab_web_platform slidelab_replay)
+# emmalloc: the smaller allocator (some 3 KB of the gzipped wasm); swipe frames measure the same.
 target_link_options(slidelab-web PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=_main,_malloc,_free,_slidelab_state,_slidelab_cell_center,_slidelab_button_center,_slidelab_buttons,_slidelab_feedback,_slidelab_make_level_start,_slidelab_make_level_step"
-  "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0)
+  "-sEXPORTED_RUNTIME_METHODS=UTF8ToString" -sINITIAL_MEMORY=33554432 -sFILESYSTEM=0 -sMALLOC=emmalloc)
 
 # The level worker: the generator alone, making levels off the page's thread (and under node,
 # for the parity test).

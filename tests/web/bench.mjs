@@ -254,10 +254,15 @@ if (protocolArg) {
 } else {
   const all = files(siteDir);
   const code = all.filter((f) => /\.(js|wasm)$/.test(f) && !/service_worker/.test(f));
-  const codeSize = code.reduce((n, f) => n + gz(readFileSync(f)), 0);
+  // The level worker's code is fetched only when a level is first made, never before a
+  // first frame: it is counted apart, and the bound holds for the page's own code.
+  const later = code.filter((f) => /level[-_]worker/.test(path.basename(f)));
+  const laterSize = later.reduce((n, f) => n + gz(readFileSync(f)), 0);
+  const codeSize = code.reduce((n, f) => n + gz(readFileSync(f)), 0) - laterSize;
   const assets = all.filter((f) => !code.includes(f) && !/(index\.html|service_worker\.js|manifest\.webmanifest)$/.test(f));
   const assetSize = assets.reduce((n, f) => n + gz(readFileSync(f)), 0);
-  console.log(`wasm + JS, gzipped: ${kb(codeSize)} (${code.map((f) => path.basename(f)).join(', ')})   goal ${CODE_BOUND_KB} KB: ${within(codeSize, CODE_BOUND_KB * 1024)}`);
+  console.log(`wasm + JS, gzipped: ${kb(codeSize)} (${code.filter((f) => !later.includes(f)).map((f) => path.basename(f)).join(', ')})   goal ${CODE_BOUND_KB} KB: ${within(codeSize, CODE_BOUND_KB * 1024)}`);
+  console.log(`  and, fetched when a level is first made: ${kb(laterSize)} (${later.map((f) => path.basename(f)).join(', ')})`);
   console.log(`assets, gzipped: ${kb(assetSize)} (${assets.length} files: sprites, sounds, fonts, icons)`);
   const visit = await firstVisitBytes();
   console.log(`first visit, gzipped: ${kb(visit.total)} in ${visit.requests} requests (the page, the game and the service worker's copy of every file)` +

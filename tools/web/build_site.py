@@ -291,7 +291,7 @@ def main():
     runtime = runtime.replace("/* @ATLASES@ */ null", json.dumps(pictures, separators=(",", ":")))
     (out / "web_runtime.js").write_text(runtime, encoding="utf-8")
     terser = tool("terser", "terser")
-    for name in ("web_runtime.js", "web_text_input.js", "warm_up.js"):
+    for name in ("web_runtime.js", "web_text_input.js", "warm_up.js", "level_worker.js"):
         minify(terser, out / name)
     (out / "sprites.json").write_text(json.dumps(sprites, ensure_ascii=False, separators=(",", ":")), encoding="utf-8")
     if (source / "assets/audio").is_dir():
